@@ -1,0 +1,27 @@
+// tagalong: the game. --headless runs the scripted runner; otherwise a window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "engine/host/headless/headless_host.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << engine::RunUsage();
+        return 0;
+    }
+    engine::RunOptions options;
+    try {
+        options = engine::ParseRunOptions(args);
+    } catch (const engine::UsageError& e) {
+        std::cerr << "tagalong: " << e.what() << "\n" << engine::RunUsage();
+        return 2;
+    }
+    if (!options.headless) {
+        std::cerr << "tagalong: this build has no window yet; run it with --headless\n";
+        return 1;
+    }
+    return engine::RunHeadless(options, tagalong_app::MakeGameSetup(), TAGALONG_CONTENT_DIR, std::cout, std::cerr);
+}

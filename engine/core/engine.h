@@ -1,0 +1,119 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/console.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/screen.h"
+#include "engine/core/stored_settings.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+struct Template;
+
+// Engine systems hook into fixed places of the frame.
+enum class FramePhase {
+    Input,    // after input is sampled: pointer delivery
+    Physics,  // once per fixed step on scaled time
+    BeforeGui,
+    Draw,     // backends only
+};
+
+// The platform layer as the toolkit and game see it: one per run (and per test).
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this run; static toolkit classes reach the platform through it.
+    static Engine& Get();
+    static bool Exists();
+
+    Time time;
+    Random random;
+    Console console;
+    Screen screen;
+    Application application;
+    StoredSettings settings;
+    Resources resources;
+    Input input;
+    SceneManager scenes;
+
+    // Objects. New objects are roots of the active scene unless given a parent.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
+    // An instance of a template, its root placed at the template's position and
+    // rotation in world terms, then made a child of `parent` keeping that placement.
+    // Null (with an error line naming the file and place) when the template is bad.
+    SceneObject* Instantiate(const Template& tpl, Transform* parent = nullptr);
+    // Destruction takes effect at the end of the frame, children included.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // The object's root and everything under it survive scene loads.
+    void MarkPersistent(SceneObject& object);
+
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+    template <class T>
+    T* FindFirstObjectOfType() const {
+        for (SceneObject* r : roots_)
+            if (T* t = r->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    SceneObject* FindObject(const std::string& name) const;
+
+    // Start-up: the before-scene hooks, the first scene (loaded at once), the after-load hooks.
+    void AddBeforeFirstSceneHook(std::function<void()> hook) { beforeFirstScene_.push_back(std::move(hook)); }
+    void AddAfterFirstSceneHook(std::function<void()> hook) { afterFirstScene_.push_back(std::move(hook)); }
+    void Boot(const std::string& firstScene);
+
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    // One whole frame of `unscaledDelta` seconds.
+    void Frame(float unscaledDelta);
+
+    // Loader support: wake a freshly built tree, or drop it unwoken after an error.
+    void WakeTree(SceneObject& root);
+    void DiscardUnwoken(SceneObject& root);
+    // Scene replacement: destroys every object that does not survive scene loads, now.
+    void DestroySceneObjectsNow();
+
+    // Internal bookkeeping used by SceneObject.
+    void RegisterComponent(Component& c);
+    void Wake(Component& c);
+    void AddRoot(SceneObject& o) { roots_.push_back(&o); }
+    void RemoveRoot(SceneObject& o);
+
+private:
+    void StartPass();
+    template <class Fn>
+    void RunPhase(Fn step);
+    void EndOfFrame();
+    void DestroyTreeNow(SceneObject& object);
+    void DeleteObject(SceneObject* object);
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Component*> components_;  // by (execution order, creation)
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> snapshot_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<Component>> destroyComponentQueue_;
+    std::vector<std::function<void()>> beforeFirstScene_, afterFirstScene_;
+    std::vector<std::function<void()>> phaseHooks_[4];
+    std::uint64_t nextSerial_ = 1;
+    float physicsAccumulator_ = 0.0f;
+    double realtime_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+// How editor fields are read from scene and template files. Higher layers add
+// their own value kinds by specialising FieldIO.
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/content_error.h"
+#include "engine/core/json_record.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Component;
+struct Template;
+
+// What a file being loaded knows while its fields are read.
+struct LoadContext {
+    Engine& engine;
+    std::string file;
+    std::vector<SceneObject*> roots;            // the file's root objects, in order
+    std::vector<std::function<void()>> fixups;  // object references, resolved once all objects exist
+
+    [[noreturn]] void Fail(const std::string& place, const std::string& what) const {
+        throw ContentError(file, place, what);
+    }
+    // An object by its path from a root of this file: "Canvas/Lobby/Title".
+    SceneObject& ResolvePath(const std::string& path, const std::string& place) const;
+};
+
+template <class V, class = void>
+struct FieldIO {
+    static void Read(const Json& j, V& v, LoadContext& ctx, const std::string& place) {
+        if constexpr (IsRecord<V>::value) {
+            if (!j.is_object()) ctx.Fail(place, std::string("expected an object, found ") + j.type_name());
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                bool known = false;
+                V::Fields(v, [&](const char* name, auto&) { known = known || it.key() == name; });
+                if (!known) ctx.Fail(place, "unknown field \"" + it.key() + "\"");
+            }
+            V::Fields(v, [&](const char* name, auto& field) {
+                auto it = j.find(name);
+                if (it == j.end()) return;
+                using F = std::remove_reference_t<decltype(field)>;
+                FieldIO<F>::Read(*it, field, ctx, place + "." + name);
+            });
+        } else {
+            try {
+                RecordCodec<V>::Read(j, v, "");
+            } catch (const RecordError& e) {
+                ctx.Fail(place, e.what());
+            }
+        }
+    }
+};
+
+namespace detail {
+template <int N>
+void ReadFloats(const Json& j, float* out, LoadContext& ctx, const std::string& place) {
+    if (!j.is_array() || j.size() != N)
+        ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
+    for (int i = 0; i < N; ++i) {
+        if (!j[i].is_number()) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
+        out[i] = j[i].get<float>();
+    }
+}
+}  // namespace detail
+
+template <>
+struct FieldIO<glm::vec2> {
+    static void Read(const Json& j, glm::vec2& v, LoadContext& ctx, const std::string& place) {
+        detail::ReadFloats<2>(j, &v.x, ctx, place);
+    }
+};
+template <>
+struct FieldIO<glm::vec3> {
+    static void Read(const Json& j, glm::vec3& v, LoadContext& ctx, const std::string& place) {
+        detail::ReadFloats<3>(j, &v.x, ctx, place);
+    }
+};
+// Colours: [r, g, b, a].
+template <>
+struct FieldIO<glm::vec4> {
+    static void Read(const Json& j, glm::vec4& v, LoadContext& ctx, const std::string& place) {
+        detail::ReadFloats<4>(j, &v.x, ctx, place);
+    }
+};
+// Rotations: Euler angles in degrees, [x, y, z].
+template <>
+struct FieldIO<glm::quat> {
+    static void Read(const Json& j, glm::quat& v, LoadContext& ctx, const std::string& place) {
+        glm::vec3 e;
+        detail::ReadFloats<3>(j, &e.x, ctx, place);
+        v = glm::quat(glm::radians(e));
+    }
+};
+template <class V>
+struct FieldIO<std::vector<V>> {
+    static void Read(const Json& j, std::vector<V>& v, LoadContext& ctx, const std::string& place) {
+        if (!j.is_array()) ctx.Fail(place, std::string("expected a list, found ") + j.type_name());
+        v.assign(j.size(), V{});
+        for (size_t i = 0; i < j.size(); ++i)
+            FieldIO<V>::Read(j[i], v[i], ctx, place + "[" + std::to_string(i) + "]");
+    }
+};
+
+// Object references: a path inside the same file, or null. Component references
+// name the object; the component of that type on it is taken.
+template <class T>
+struct FieldIO<Ref<T>> {
+    static void Read(const Json& j, Ref<T>& v, LoadContext& ctx, const std::string& place);
+};
+
+// Template references: a resource name.
+template <>
+struct FieldIO<std::shared_ptr<const Template>> {
+    static void Read(const Json& j, std::shared_ptr<const Template>& v, LoadContext& ctx,
+                     const std::string& place);
+};
+
+}  // namespace engine
+
+#include "engine/core/field_io_refs.h"

@@ -1,0 +1,166 @@
+#pragma once
+// Plain records to and from JSON by field name. A record lists its public
+// fields once:
+//   template <class S, class V> static void Fields(S& self, V&& field) {
+//       field("level", self.level); field("coins", self.coins);
+//   }
+// Reading fills only the members present and ignores unknown ones; writing
+// emits every field in declaration order.
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// A record that does not fit its JSON text; `where` names the member.
+class RecordError : public std::runtime_error {
+public:
+    RecordError(const std::string& where, const std::string& what)
+        : std::runtime_error(where.empty() ? what : where + ": " + what), where_(where) {}
+    const std::string& where() const { return where_; }
+
+private:
+    std::string where_;
+};
+
+template <class T, class = void>
+struct IsRecord : std::false_type {};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(T::Fields(std::declval<T&>(), [](const char*, auto&) {}))>>
+    : std::true_type {};
+
+template <class T, class = void>
+struct RecordCodec;
+
+namespace detail {
+inline std::string JsonKind(const Json& j) { return j.type_name(); }
+[[noreturn]] inline void Mismatch(const std::string& where, const char* expected, const Json& j) {
+    throw RecordError(where, std::string("expected ") + expected + ", found " + JsonKind(j));
+}
+}  // namespace detail
+
+template <>
+struct RecordCodec<int> {
+    static void Read(const Json& j, int& v, const std::string& where) {
+        if (!j.is_number_integer()) detail::Mismatch(where, "an integer", j);
+        auto x = j.get<std::int64_t>();
+        if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
+            throw RecordError(where, "integer out of range");
+        v = static_cast<int>(x);
+    }
+    static Json Write(const int& v) { return v; }
+};
+template <>
+struct RecordCodec<float> {
+    static void Read(const Json& j, float& v, const std::string& where) {
+        if (!j.is_number()) detail::Mismatch(where, "a number", j);
+        v = j.get<float>();
+    }
+    static Json Write(const float& v) { return v; }
+};
+template <>
+struct RecordCodec<bool> {
+    static void Read(const Json& j, bool& v, const std::string& where) {
+        if (!j.is_boolean()) detail::Mismatch(where, "true or false", j);
+        v = j.get<bool>();
+    }
+    static Json Write(const bool& v) { return v; }
+};
+template <>
+struct RecordCodec<std::string> {
+    static void Read(const Json& j, std::string& v, const std::string& where) {
+        if (!j.is_string()) detail::Mismatch(where, "a text", j);
+        v = j.get<std::string>();
+    }
+    static Json Write(const std::string& v) { return v; }
+};
+template <>
+struct RecordCodec<std::optional<std::string>> {
+    static void Read(const Json& j, std::optional<std::string>& v, const std::string& where) {
+        if (j.is_null()) v.reset();
+        else if (j.is_string()) v = j.get<std::string>();
+        else detail::Mismatch(where, "a text or null", j);
+    }
+    static Json Write(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
+};
+template <>
+struct RecordCodec<glm::ivec2> {
+    static void Read(const Json& j, glm::ivec2& v, const std::string& where) {
+        if (!j.is_object()) detail::Mismatch(where, "an object with x and y", j);
+        if (j.contains("x")) RecordCodec<int>::Read(j["x"], v.x, where + ".x");
+        if (j.contains("y")) RecordCodec<int>::Read(j["y"], v.y, where + ".y");
+    }
+    static Json Write(const glm::ivec2& v) { return Json{{"x", v.x}, {"y", v.y}}; }
+};
+template <class T>
+struct RecordCodec<std::vector<T>> {
+    static void Read(const Json& j, std::vector<T>& v, const std::string& where) {
+        if (!j.is_array()) detail::Mismatch(where, "a list", j);
+        std::vector<T> out(j.size());
+        for (size_t i = 0; i < j.size(); ++i)
+            RecordCodec<T>::Read(j[i], out[i], where + "[" + std::to_string(i) + "]");
+        v = std::move(out);
+    }
+    static Json Write(const std::vector<T>& v) {
+        Json a = Json::array();
+        for (const auto& x : v) a.push_back(RecordCodec<T>::Write(x));
+        return a;
+    }
+};
+template <class R>
+struct RecordCodec<R, std::enable_if_t<IsRecord<R>::value>> {
+    static void Read(const Json& j, R& r, const std::string& where) {
+        if (!j.is_object()) detail::Mismatch(where, "an object", j);
+        R::Fields(r, [&](const char* name, auto& field) {
+            auto it = j.find(name);
+            if (it == j.end()) return;
+            using F = std::remove_reference_t<decltype(field)>;
+            RecordCodec<F>::Read(*it, field, where.empty() ? std::string(name) : where + "." + name);
+        });
+    }
+    static Json Write(const R& r) {
+        Json j = Json::object();
+        R::Fields(r, [&](const char* name, const auto& field) {
+            using F = std::remove_const_t<std::remove_reference_t<decltype(field)>>;
+            j[name] = RecordCodec<F>::Write(field);
+        });
+        return j;
+    }
+};
+
+// Fills `record` from JSON text. Invalid JSON or a member of the wrong type
+// throws RecordError and leaves the record as it was.
+template <class R>
+void FromJsonText(std::string_view text, R& record) {
+    Json j;
+    try {
+        j = Json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw RecordError("", std::string("invalid JSON: ") + e.what());
+    }
+    R scratch = record;  // all or nothing: a failure leaves the record untouched
+    RecordCodec<R>::Read(j, scratch, "");
+    record = std::move(scratch);
+}
+
+template <class R>
+Json ToJson(const R& record) {
+    return RecordCodec<R>::Write(record);
+}
+
+template <class R>
+std::string ToJsonText(const R& record) {
+    return ToJson(record).dump();
+}
+
+}  // namespace engine

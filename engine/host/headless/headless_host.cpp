@@ -1,0 +1,101 @@
+#include "engine/host/headless/headless_host.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A save file in a fresh temporary folder, removed with the run.
+class TempSave {
+public:
+    TempSave() {
+        std::string tmpl = (fs::temp_directory_path() / "tagalong-XXXXXX").string();
+        if (char* made = ::mkdtemp(tmpl.data())) dir_ = made;
+    }
+    ~TempSave() {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+    std::string file() const { return (fs::path(dir_) / "settings.json").string(); }
+
+private:
+    std::string dir_;
+};
+
+}  // namespace
+
+std::string ConfigureEngine(Engine& engine, const RunOptions& o, const std::string& defaultContent) {
+    engine.screen.width = o.width;
+    engine.screen.height = o.height;
+    engine.screen.dpi = o.dpi;
+    engine.screen.safeArea = o.safeArea ? *o.safeArea
+                                        : ScreenRect{0, 0, static_cast<float>(o.width), static_cast<float>(o.height)};
+    engine.random.Seed(o.seed);
+    engine.resources.SetRoot(o.content.empty() ? defaultContent : o.content);
+    engine.settings.Open(std::make_unique<FileSettingsBackend>(o.save), &engine.console);
+    return o.save;
+}
+
+int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent,
+                std::ostream& out, std::ostream& err) {
+    ScriptVerbs verbs;
+    if (setup.verbs) setup.verbs(verbs);
+    std::vector<ScriptCommand> script;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script, std::ios::binary);
+        if (!in) {
+            err << "tagalong: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            script = ParseScript(text.str(), verbs);
+        } catch (const ScriptError& e) {
+            err << "tagalong: " << options.script << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    std::string content = options.content.empty() ? defaultContent : options.content;
+    std::error_code ec;
+    if (!fs::is_directory(content, ec)) {
+        err << "tagalong: --content: no folder at " << content << "\n";
+        return 2;
+    }
+
+    TempSave temp;
+    RunOptions o = options;
+    if (o.save.empty()) o.save = temp.file();
+
+    Engine engine;
+    engine.console.SetSink([&out](const ConsoleEntry& e) { out << Console::Name(e.type) << ": " << e.text << "\n"; });
+    // the manual clock has no display: the density and rate are the configured ones
+    engine.screen.currentRefreshRate = 60;
+    ConfigureEngine(engine, o, defaultContent);
+    if (setup.install) setup.install(engine);
+    engine.Boot(o.scene.empty() ? setup.firstScene : o.scene);
+
+    ScriptHost host{engine, out};
+    size_t next = 0;
+    const float dt = 1.0f / static_cast<float>(o.fps);
+    for (long frame = 0; frame < o.frames; ++frame) {
+        while (next < script.size() && script[next].frame == frame) script[next++].action(host);
+        if (host.quit) break;
+        engine.Frame(dt);
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace engine
