@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -79,6 +81,16 @@ public:
     void Boot(const std::string& firstScene);
 
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+    // Per-run state of an engine system (physics world, UI events, mixer): made on
+    // first use with this engine, dropped with it after every object is gone.
+    template <class S>
+    S& Service() {
+        auto it = services_.find(std::type_index(typeid(S)));
+        if (it == services_.end())
+            it = services_.emplace(std::type_index(typeid(S)), std::make_shared<S>(*this)).first;
+        return *static_cast<S*>(it->second.get());
+    }
     // One whole frame of `unscaledDelta` seconds.
     void Frame(float unscaledDelta);
 
@@ -102,6 +114,7 @@ private:
     void DestroyTreeNow(SceneObject& object);
     void DeleteObject(SceneObject* object);
 
+    std::map<std::type_index, std::shared_ptr<void>> services_;  // outlives objects_: declared first
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;  // by (execution order, creation)
