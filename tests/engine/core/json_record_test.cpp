@@ -1,0 +1,94 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/json_record.h"
+
+namespace {
+
+struct Cell {
+    glm::ivec2 at{0};
+    template <class S, class V>
+    static void Fields(S& s, V&& f) {
+        f("at", s.at);
+    }
+};
+
+struct Sample {
+    int level = 0;
+    int coins = 0;
+    float speed = 1.0f;
+    bool on = false;
+    std::string name = "none";
+    std::optional<std::string> note;
+    glm::ivec2 size{0};
+    std::vector<glm::ivec2> walls;
+    template <class S, class V>
+    static void Fields(S& s, V&& f) {
+        f("level", s.level);
+        f("coins", s.coins);
+        f("speed", s.speed);
+        f("on", s.on);
+        f("name", s.name);
+        f("note", s.note);
+        f("size", s.size);
+        f("walls", s.walls);
+    }
+};
+
+TEST(JsonRecord, FillsPresentMembersIgnoresUnknownOnes) {
+    Sample s;
+    engine::FromJsonText(R"({"coins": 7, "extra": [1], "size": {"x": 4}, "walls": [{"x": 1, "y": 2}],
+                             "note": null, "speed": 2})",
+                         s);
+    EXPECT_EQ(s.level, 0) << "a missing member leaves the field as it was";
+    EXPECT_EQ(s.coins, 7);
+    EXPECT_EQ(s.size, glm::ivec2(4, 0));
+    EXPECT_FLOAT_EQ(s.speed, 2.0f) << "an integer is a fine float";
+    ASSERT_EQ(s.walls.size(), 1u);
+    EXPECT_EQ(s.walls[0], glm::ivec2(1, 2));
+    EXPECT_FALSE(s.note.has_value());
+}
+
+TEST(JsonRecord, WritesEveryFieldInDeclarationOrderAndReadsItBack) {
+    Sample s;
+    s.level = 2;
+    s.note = "n";
+    s.walls = {{3, 4}};
+    std::string text = engine::ToJsonText(s);
+    EXPECT_EQ(text.substr(0, 30), R"({"level":2,"coins":0,"speed":1)");
+    Sample back;
+    engine::FromJsonText(text, back);
+    EXPECT_EQ(engine::ToJsonText(back), text);
+}
+
+TEST(JsonRecord, BadTextIsAnErrorNamingTheMemberAndLeavesTheRecord) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"{\"level\": 1, ", ""},
+        {"{\"level\": \"3\"}", "level"},
+        {"{\"level\": 1.5}", "level"},
+        {"{\"level\": 99999999999}", "level"},
+        {"{\"on\": 1}", "on"},
+        {"{\"walls\": [{\"x\": 1}, {\"y\": true}]}", "walls[1].y"},
+        {"[1, 2]", ""},
+    };
+    for (const auto& c : cases) {
+        Sample s;
+        s.level = 5;
+        try {
+            engine::FromJsonText(c.text, s);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const engine::RecordError& e) {
+            EXPECT_EQ(e.where(), c.where) << c.text;
+        }
+        EXPECT_EQ(s.level, 5) << "a failed read changes nothing: " << c.text;
+    }
+}
+
+}  // namespace

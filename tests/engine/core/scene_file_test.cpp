@@ -1,0 +1,115 @@
+#include <string>
+
+#include "engine/core/scene_file.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using testing_support::EngineTest;
+
+struct Holder : engine::Component {
+    ENGINE_COMPONENT("Tests.Holder")
+public:
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    glm::vec4 tint{0};
+    engine::Ref<engine::SceneObject> target;
+    engine::Ref<engine::Transform> targetTransform;
+    std::shared_ptr<const engine::Template> prefab;
+    std::vector<int> numbers;
+    bool wokeWithTarget = false;
+    void OnWake() override { wokeWithTarget = static_cast<bool>(target); }
+};
+
+class SceneFileTest : public EngineTest {
+protected:
+    SceneFileTest() {
+        engine::ComponentRegistry::Global()
+            .Register<Holder>("Holder")
+            .Field("count", &Holder::count)
+            .Field("speed", &Holder::speed)
+            .Field("label", &Holder::label)
+            .Field("tint", &Holder::tint)
+            .Field("target", &Holder::target)
+            .Field("targetTransform", &Holder::targetTransform)
+            .Field("prefab", &Holder::prefab)
+            .Field("numbers", &Holder::numbers);
+        WriteContent("templates/Box.json", R"({"object": {"name": "Box",
+            "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
+            "children": [{"name": "Lid"}]}})");
+    }
+    // Loads a one-scene file and returns the error line, or "" when it loaded.
+    std::string LoadError(const std::string& objects) {
+        WriteContent("scenes/S.json", "{\"objects\": " + objects + "}");
+        lines.clear();
+        engine.scenes.LoadFirst("S");
+        for (const auto& l : lines)
+            if (l.rfind("error: ", 0) == 0) return l.substr(7);
+        return "";
+    }
+};
+
+TEST_F(SceneFileTest, FillsFieldsAndResolvesReferencesBeforeWaking) {
+    ASSERT_EQ(LoadError(R"([
+        {"name": "A", "tag": "Player", "components": [{"type": "Holder", "count": 3, "speed": 1.5, "label": "hi",
+            "tint": [1, 0.5, 0, 1], "target": "B/Deep", "targetTransform": "B", "prefab": "templates/Box",
+            "numbers": [4, 5]}]},
+        {"name": "B", "active": false, "children": [{"name": "Deep"}]}])"),
+              "");
+    auto* a = engine.FindObject("A");
+    ASSERT_NE(a, nullptr);
+    auto* h = a->GetComponent<Holder>();
+    EXPECT_EQ(a->tag(), "Player");
+    EXPECT_EQ(h->count, 3);
+    EXPECT_FLOAT_EQ(h->speed, 1.5f);
+    EXPECT_EQ(h->tint, glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_EQ(h->target->name(), "Deep");
+    EXPECT_EQ(&h->targetTransform->object(), engine.FindObject("B"));
+    EXPECT_TRUE(h->wokeWithTarget) << "references are resolved before anything wakes";
+    EXPECT_EQ(h->numbers, (std::vector<int>{4, 5}));
+    ASSERT_TRUE(h->prefab);
+
+    auto* box = engine.Instantiate(*h->prefab, &a->transform());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->transform().parent(), &a->transform());
+    EXPECT_NEAR(glm::distance(box->transform().position(), glm::vec3(1, 2, 3)), 0.0f, 1e-5f)
+        << "a template's placement is taken in world terms";
+    EXPECT_EQ(box->transform().GetChild(0)->object().name(), "Lid");
+}
+
+TEST_F(SceneFileTest, ErrorsNameTheFileAndThePlace) {
+    struct Case {
+        const char* objects;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([{"name": "A", "components": [{"type": "Nope"}]}])",
+         "content/scenes/S.json: object \"A\" components[0]: unknown component type \"Nope\""},
+        {R"([{"name": "A", "components": [{"type": "Holder", "colour": 1}]}])",
+         "content/scenes/S.json: object \"A\" components[0] Holder: unknown field \"colour\" of Holder"},
+        {R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "count": "three"}]}]}])",
+         "content/scenes/S.json: object \"A/B\" components[0] Holder field \"count\": expected an integer, found string"},
+        {R"([{"name": "A", "components": [{"type": "Holder", "tint": [1, 2]}]}])",
+         "content/scenes/S.json: object \"A\" components[0] Holder field \"tint\": expected a list of 4 numbers"},
+        {R"([{"name": "A", "components": [{"type": "Holder", "target": "A/Missing"}]}])",
+         "content/scenes/S.json: object \"A\" components[0] Holder field \"target\": no object at the path \"A/Missing\" in this file"},
+        {R"([{"name": "A", "components": [{"type": "Holder", "targetTransform": "A"}]}, {"nme": "B"}])",
+         "content/scenes/S.json: objects: unknown member \"nme\" of an object"},
+        {R"([{"name": "A", "components": [{"type": "Holder", "prefab": "../outside"}]}])",
+         "Resources: refused the name \"../outside\": names are relative to the content folder and stay inside it"},
+    };
+    for (const auto& c : cases) {
+        std::string err = LoadError(c.objects);
+        EXPECT_NE(err.find(c.error), std::string::npos) << err;
+        EXPECT_TRUE(engine.roots().empty()) << "a bad file leaves nothing behind: " << c.objects;
+    }
+}
+
+TEST_F(SceneFileTest, InvalidJsonNamesTheLine) {
+    std::string err = LoadError("[{\"name\": \"A\",\n }]");
+    EXPECT_NE(err.find("content/scenes/S.json: invalid JSON"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// A fresh engine per test, with its console captured and a scratch content folder.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/component_registry.h"
+#include "engine/core/engine.h"
+
+namespace testing_support {
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() {
+        engine::RegisterCoreComponents(engine::ComponentRegistry::Global());
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tagalong-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(counter_++) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(dir_ / "content");
+        engine.resources.SetRoot((dir_ / "content").string());
+        engine.console.SetSink([this](const engine::ConsoleEntry& e) {
+            lines.push_back(std::string(engine::Console::Name(e.type)) + ": " + e.text);
+        });
+    }
+    ~EngineTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Writes a content file (name relative to the content folder).
+    void WriteContent(const std::string& name, const std::string& text) {
+        auto path = dir_ / "content" / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::filesystem::path dir() const { return dir_; }
+    void Frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) engine.Frame(dt);
+    }
+    bool Logged(const std::string& line) const {
+        for (const auto& l : lines)
+            if (l == line) return true;
+        return false;
+    }
+    bool LoggedContaining(const std::string& part) const {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    engine::Engine engine;
+    std::vector<std::string> lines;
+
+private:
+    std::filesystem::path dir_;
+    static inline int counter_ = 0;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,28 @@
+#pragma once
+// Runs the built game binary and captures what it writes.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace testing_support {
+
+struct RunResult {
+    int status = -1;
+    std::string out;  // standard output; standard error is folded in when asked
+};
+
+inline RunResult RunTagalong(const std::string& args, bool withStderr = false, const std::string& env = "") {
+    std::string cmd = env + (env.empty() ? "" : " ") + std::string(TAGALONG_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+    RunResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+}  // namespace testing_support
