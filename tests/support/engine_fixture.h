@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/component_registry.h"
@@ -17,8 +19,7 @@ protected:
     EngineTest() {
         engine::RegisterCoreComponents(engine::ComponentRegistry::Global());
         dir_ = std::filesystem::temp_directory_path() /
-               ("tagalong-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(counter_++) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+               ("tagalong-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(dir_ / "content");
         engine.resources.SetRoot((dir_ / "content").string());
         engine.console.SetSink([this](const engine::ConsoleEntry& e) {
