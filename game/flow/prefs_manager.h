@@ -1,0 +1,17 @@
+#pragma once
+#include "toolkit/core/base_prefs.h"
+
+// The player's saved progress.
+class PrefsManager : public KestrelTools::Core::BasePrefs<PrefsManager> {
+public:
+    int level = 0;  // index of the level to play next; keeps growing past the last level
+    int coins = 0;
+
+    PrefsManager() { Load(); }
+
+    template <class S, class V>
+    static void Fields(S& s, V&& field) {
+        field("level", s.level);
+        field("coins", s.coins);
+    }
+};
