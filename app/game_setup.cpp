@@ -1,14 +1,25 @@
 #include "app/game_setup.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/host/headless/ui_verbs.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_components.h"
 
 namespace tagalong_app {
 
 engine::GameSetup MakeGameSetup() {
     engine::GameSetup setup;
     setup.firstScene = "Boot";
-    setup.install = [](engine::Engine&) { engine::RegisterCoreComponents(engine::ComponentRegistry::Global()); };
+    setup.install = [](engine::Engine&) {
+        auto& registry = engine::ComponentRegistry::Global();
+        engine::RegisterCoreComponents(registry);
+        engine::RegisterSpriteComponents(registry);
+        engine::RegisterUiComponents(registry);
+        engine::RegisterAudioComponents(registry);
+    };
+    setup.verbs = [](engine::ScriptVerbs& verbs) { engine::RegisterUiVerbs(verbs); };
     return setup;
 }
 

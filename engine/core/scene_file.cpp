@@ -48,7 +48,7 @@ SceneObject& BuildOne(Engine& engine, const Json& desc, LoadContext& ctx, Transf
     auto fillFields = [&](const ComponentRegistry::TypeEntry& type, Component& c, const Json& fields,
                           const std::string& cplace) {
         for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (it.key() == "type") continue;
+            if (it.key() == "type" || (&c != &obj.transform() && it.key() == "enabled")) continue;
             const auto* f = type.FindField(it.key());
             if (!f) ctx.Fail(cplace, "unknown field \"" + it.key() + "\" of " + type.name);
             f->read(c, it.value(), ctx, cplace + " field \"" + it.key() + "\"");
@@ -76,6 +76,10 @@ SceneObject& BuildOne(Engine& engine, const Json& desc, LoadContext& ctx, Transf
             const auto* type = registry.Find(typeName);
             if (!type || type->transform) ctx.Fail(cplace, "unknown component type \"" + typeName + "\"");
             Component& c = obj.AttachUnwoken(type->make());
+            if (cd.contains("enabled")) {  // as the editor's check box left it
+                if (!cd["enabled"].is_boolean()) ctx.Fail(cplace + " " + typeName, "\"enabled\" must be true or false");
+                c.SetEnabled(cd["enabled"].get<bool>());
+            }
             fillFields(*type, c, cd, cplace + " " + typeName);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Scene and template files: JSON object trees with their components.
 //   object: { "name", "tag", "active", "transform": {"type"?, fields…},
-//             "components": [ {"type": NAME, fields…} ], "children": [ object… ] }
+//             "components": [ {"type": NAME, "enabled"?, fields…} ], "children": [ object… ] }
 //   scene file (content/scenes/NAME.json): { "objects": [ object… ] }
 //   template file (content/templates/NAME.json): { "object": object }
 #include <memory>

@@ -1,0 +1,21 @@
+#include "engine/audio/audio_playback.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+
+namespace engine {
+
+void AudioPlayback::Play(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volume) {
+    std::string name = clip->name;
+    played_.push_back({std::move(clip), std::move(name), volume, static_cast<double>(engine_.time.realtimeSinceStartup),
+                       Ref<AudioSource>(&source)});
+}
+
+std::vector<const OneShot*> AudioPlayback::ActiveVoices(double now) const {
+    std::vector<const OneShot*> out;
+    for (const auto& s : played_)
+        if (s.PlayingAt(now)) out.push_back(&s);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// A text label. A null text draws nothing and is kept apart from "".
+class Text : public Graphic {
+    ENGINE_COMPONENT("Engine.Text")
+public:
+    std::optional<std::string> text = std::string();
+    int fontSize = 14;  // canvas units
+    TextAlignment alignment = TextAlignment::UpperLeft;
+};
+
+}  // namespace engine

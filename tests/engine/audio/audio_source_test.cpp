@@ -1,0 +1,63 @@
+#include "engine/audio/audio_source.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_playback.h"
+#include "engine/core/engine.h"
+
+namespace engine {
+namespace {
+
+const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
+
+struct AudioFixture : ::testing::Test {
+    Engine engine;
+    std::vector<std::string> errors;
+    AudioFixture() {
+        engine.resources.SetRoot(kContent);
+        engine.console.SetSink([this](const ConsoleEntry& e) {
+            if (e.type == LogType::Error) errors.push_back(e.text);
+        });
+    }
+};
+
+TEST_F(AudioFixture, OneShotsOverlapAndAreRecordedWithVolumeAndTime) {
+    auto tick = LoadAudioClip(engine, "sounds/tick");  // 0.1 s
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->name, "tick");
+    EXPECT_DOUBLE_EQ(tick->length(), 0.1);
+    AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.volume = 0.5f;
+
+    engine.Frame(0.25f);
+    source.PlayOneShot(tick);
+    engine.Frame(0.05f);
+    source.PlayOneShot(tick, 2.0f);  // the first is still sounding: both play
+
+    const auto& audio = engine.Service<AudioPlayback>();
+    ASSERT_EQ(audio.played().size(), 2u);
+    EXPECT_EQ(audio.played()[0].clipName, "tick");
+    EXPECT_FLOAT_EQ(audio.played()[0].volume, 0.5f);
+    EXPECT_NEAR(audio.played()[0].time, 0.25, 1e-6);
+    EXPECT_FLOAT_EQ(audio.played()[1].volume, 1.0f);
+    EXPECT_EQ(audio.ActiveVoices(0.32).size(), 2u);
+    EXPECT_EQ(audio.ActiveVoices(0.37).size(), 1u);
+    EXPECT_EQ(audio.ActiveVoices(0.5).size(), 0u);
+
+    source.PlayOneShot(nullptr);
+    EXPECT_EQ(audio.played().size(), 2u);
+    EXPECT_EQ(errors, std::vector<std::string>{"Speaker (Engine.AudioSource): PlayOneShot was given no clip"});
+}
+
+TEST_F(AudioFixture, BadOrMissingFilesGetAnErrorNamingTheFile) {
+    EXPECT_EQ(LoadAudioClip(engine, "sounds/cut"), nullptr);  // cut off inside its format chunk
+    EXPECT_EQ(LoadAudioClip(engine, "sounds/none"), nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          kContent + "/sounds/cut.wav: the \"fmt \" chunk at byte 12 runs past the end of the file",
+                          kContent + "/sounds/none.wav: no such sound"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/sprite.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+namespace {
+
+const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
+
+struct SpriteFixture : ::testing::Test {
+    Engine engine;
+    std::vector<std::string> errors;
+    SpriteFixture() {
+        engine.resources.SetRoot(kContent);
+        engine.console.SetSink([this](const ConsoleEntry& e) {
+            if (e.type == LogType::Error) errors.push_back(e.text);
+        });
+    }
+};
+
+TEST_F(SpriteFixture, LoadsOncePerNameWithItsSizeAndPixels) {
+    auto red = LoadSprite(engine, "flags/Red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->name, "flags/Red");
+    EXPECT_EQ(red->width, 2);
+    EXPECT_EQ(red->height, 2);
+    ASSERT_EQ(red->pixels.size(), 16u);
+    EXPECT_EQ(red->pixels[0], 255);   // red
+    EXPECT_EQ(red->pixels[15], 128);  // alpha of the last pixel
+    EXPECT_EQ(LoadSprite(engine, "flags/Red"), red);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SpriteFixture, FolderListsItsSpritesInLoaderOrderAndReportsBadOnes) {
+    auto flags = LoadSprites(engine, "flags");
+    ASSERT_EQ(flags.size(), 2u);
+    EXPECT_EQ(flags[0]->name, "flags/Blue");
+    EXPECT_EQ(flags[1]->name, "flags/Red");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(kContent + "/flags/Broken.png: not a readable PNG image", 0), 0u) << errors[0];
+
+    errors.clear();
+    EXPECT_EQ(LoadSprite(engine, "flags/Missing"), nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{kContent + "/flags/Missing.png: no such sprite"});
+    std::string why;
+    EXPECT_EQ(DecodeSprite("GIF89a", "x", why), nullptr);
+    EXPECT_FALSE(why.empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/game_setup.h"
+#include "engine/host/headless/script.h"
+#include "engine/host/headless/ui_verbs.h"
+#include "tests/engine/ui/ui_test_scene.h"
+
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST(TapVerb, TapsTheCentreOfAShownElementAndReportsOneThatIsNot) {
+    Engine engine;
+    engine.screen.width = 400;
+    engine.screen.height = 800;
+    Log errors, log;
+    engine.console.SetSink([&](const ConsoleEntry& e) {
+        if (e.type == LogType::Error) errors.push_back(e.text);
+    });
+    Canvas& canvas = testing::AddCanvas(engine, "Canvas", 0);
+    // upper-right quarter: its centre is (300, 200) from the top-left
+    testing::AddElement(engine, canvas.transform(), "Play", &log, {0.5f, 0.5f}, {1, 1});
+    testing::AddElement(engine, canvas.transform(), "Hidden", &log).SetActive(false);
+    Canvas& off = testing::AddCanvas(engine, "Off", 1);
+    off.SetEnabled(false);
+    testing::AddElement(engine, off.transform(), "Covered", &log);
+    engine.CreateObject("World");
+
+    ScriptVerbs verbs;
+    tagalong_app::MakeGameSetup().verbs(verbs);
+    auto script = ParseScript("0 tap Play\n0 tap Missing\n0 tap Hidden\n0 tap Covered\n0 tap World\n", verbs);
+    std::ostringstream out;
+    ScriptHost host{engine, out};
+    for (auto& c : script) c.action(host);
+    engine.Frame(1.0f / 60);
+
+    EXPECT_EQ(log, (Log{"Play press", "Play release 0,0", "Play click"}));
+    EXPECT_EQ(engine.input.pointerPosition(), glm::vec2(300, 200));
+    EXPECT_EQ(errors, (Log{"tap Missing: no object is named \"Missing\"", "tap Hidden: \"Hidden\" is inactive",
+                           "tap Covered: the canvas of \"Covered\" is disabled",
+                           "tap World: \"World\" is not on a canvas"}));
+    EXPECT_FALSE(host.quit);
+    EXPECT_THROW(ParseScript("0 tap\n", verbs), ScriptError);
+}
+
+}  // namespace
+}  // namespace engine
