@@ -46,14 +46,15 @@ private:
     void Leave();
     std::size_t pending() const { return actions_.size() - head_; }
 
+    // what a tick reads first, together
+    EZTask currentAction_;
+    float startTime_;
+    bool hasCurrent_ = false;
+    bool isLooped_ = false;
+    QueueSet* set_ = nullptr;  // the set holding this queue's entry, if any
     // pending steps are actions_[head_..]; the consumed front is dropped in batches
     std::vector<EZTask> actions_;
     std::size_t head_ = 0;
-    EZTask currentAction_;
-    bool hasCurrent_ = false;
-    float startTime_;
-    bool isLooped_ = false;
-    QueueSet* set_ = nullptr;  // the set holding this queue's entry, if any
 };
 
 }  // namespace KestrelTools::Core
