@@ -6,18 +6,20 @@
 #include "engine/host/headless/ui_verbs.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_components.h"
+#include "toolkit/core/ez.h"
 
 namespace tagalong_app {
 
 engine::GameSetup MakeGameSetup() {
     engine::GameSetup setup;
     setup.firstScene = "Boot";
-    setup.install = [](engine::Engine&) {
+    setup.install = [](engine::Engine& engine) {
         auto& registry = engine::ComponentRegistry::Global();
         engine::RegisterCoreComponents(registry);
         engine::RegisterSpriteComponents(registry);
         engine::RegisterUiComponents(registry);
         engine::RegisterAudioComponents(registry);
+        engine.AddAfterFirstSceneHook([] { KestrelTools::Core::EZ::Init(); });
     };
     setup.verbs = [](engine::ScriptVerbs& verbs) { engine::RegisterUiVerbs(verbs); };
     return setup;
