@@ -18,6 +18,7 @@ struct EnterCase {
     const char* name;
     bool trigger;  // a trigger sphere, or a solid body sphere (no gravity)
     const char* expected;
+    friend void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EnterOnce : public testing::TestWithParam<EnterCase> {};
