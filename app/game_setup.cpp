@@ -4,6 +4,8 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/host/headless/ui_verbs.h"
+#include "engine/physics/register_physics.h"
+#include "engine/render/register_render.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_components.h"
 #include "toolkit/core/ez.h"
@@ -16,6 +18,8 @@ engine::GameSetup MakeGameSetup() {
     setup.install = [](engine::Engine& engine) {
         auto& registry = engine::ComponentRegistry::Global();
         engine::RegisterCoreComponents(registry);
+        engine::RegisterPhysicsComponents(registry);
+        engine::RegisterRenderComponents(registry);
         engine::RegisterSpriteComponents(registry);
         engine::RegisterUiComponents(registry);
         engine::RegisterAudioComponents(registry);

@@ -1,0 +1,64 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+namespace {
+glm::vec3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
+float MaxOf(const glm::vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
+}  // namespace
+
+bool Collider::TakesPart() const { return IsActiveAndEnabled() && !object().destroyed(); }
+
+Body* Collider::attachedBody() const {
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (Body* b = t->object().GetComponent<Body>()) return b;
+    return nullptr;
+}
+
+void Collider::OnWake() { engine().Service<PhysicsWorld>().Add(*this); }
+void Collider::OnDestroyed() { engine().Service<PhysicsWorld>().Remove(*this); }
+
+glm::vec3 Collider::WorldCenter() const { return glm::vec3(transform().localToWorld() * glm::vec4(center, 1.0f)); }
+
+WorldShape SphereCollider::WorldPose() const {
+    WorldShape s;
+    s.kind = ShapeKind::Sphere;
+    s.center = WorldCenter();
+    s.radius = std::fabs(radius) * MaxOf(AbsScale(transform()));
+    return s;
+}
+
+WorldShape BoxCollider::WorldPose() const {
+    WorldShape s;
+    s.kind = ShapeKind::Box;
+    s.center = WorldCenter();
+    glm::mat3 r = glm::mat3_cast(transform().rotation());
+    for (int i = 0; i < 3; ++i) s.axes[i] = r[i];
+    s.half = glm::abs(size) * 0.5f * AbsScale(transform());
+    return s;
+}
+
+WorldShape CapsuleCollider::WorldPose() const {
+    WorldShape s;
+    s.kind = ShapeKind::Capsule;
+    s.center = WorldCenter();
+    int a = static_cast<int>(axis);
+    glm::vec3 sc = AbsScale(transform());
+    float across = 0.0f;
+    for (int i = 0; i < 3; ++i)
+        if (i != a) across = std::max(across, sc[i]);
+    s.radius = std::fabs(radius) * across;
+    float halfCore = std::max(0.0f, std::fabs(height) * sc[a] * 0.5f - s.radius);
+    glm::mat3 r = glm::mat3_cast(transform().rotation());
+    s.segmentHalf = r[a] * halfCore;
+    return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/field_io.h"
+#include "engine/physics/collision_layer.h"
+#include "engine/physics/shapes.h"
+
+namespace engine {
+
+class Body;
+
+// A physics shape on a scene object. It follows the object's transform (position,
+// rotation, lossy scale); a trigger reports what enters it and stops nothing.
+class Collider : public Component {
+public:
+    glm::vec3 center{0.0f};  // in the object's local space
+    bool isTrigger = false;
+    CollisionLayer layer;
+
+    virtual WorldShape WorldPose() const = 0;
+    // Takes part in contacts: enabled, on an active object, not marked for destruction.
+    bool TakesPart() const;
+    // The body that carries this collider: the nearest one on this object or a parent.
+    Body* attachedBody() const;
+
+    void OnWake() override;
+    void OnDestroyed() override;
+
+protected:
+    glm::vec3 WorldCenter() const;
+
+private:
+    friend class PhysicsWorld;
+    bool tracked_ = false;  // lastPose_ holds where it was at the previous step
+    WorldShape lastPose_;
+};
+
+class SphereCollider final : public Collider {
+    ENGINE_COMPONENT("Engine.SphereCollider")
+public:
+    float radius = 0.5f;
+    WorldShape WorldPose() const override;
+};
+
+class BoxCollider final : public Collider {
+    ENGINE_COMPONENT("Engine.BoxCollider")
+public:
+    glm::vec3 size{1.0f};
+    WorldShape WorldPose() const override;
+};
+
+enum class CapsuleAxis { X, Y, Z };
+
+class CapsuleCollider final : public Collider {
+    ENGINE_COMPONENT("Engine.CapsuleCollider")
+public:
+    float radius = 0.5f;
+    float height = 2.0f;  // end to end, caps included
+    CapsuleAxis axis = CapsuleAxis::Y;
+    WorldShape WorldPose() const override;
+};
+
+// Capsule axes in files: "x", "y" or "z".
+template <>
+struct FieldIO<CapsuleAxis> {
+    static void Read(const Json& j, CapsuleAxis& v, LoadContext& ctx, const std::string& place) {
+        std::string s = j.is_string() ? j.get<std::string>() : "";
+        if (s == "x") v = CapsuleAxis::X;
+        else if (s == "y") v = CapsuleAxis::Y;
+        else if (s == "z") v = CapsuleAxis::Z;
+        else ctx.Fail(place, "expected \"x\", \"y\" or \"z\"");
+    }
+};
+
+}  // namespace engine

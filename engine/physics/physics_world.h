@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Body;
+class Collider;
+class Engine;
+
+// The per-engine physics: the colliders and bodies that are awake, the layer
+// matrix, and the contacts that are going on. Steps in the frame's physics phase.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Engine& engine);
+
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    bool floorEnabled = true;  // the ground plane: stops bodies, reports nothing
+    float floorHeight = 0.0f;
+    float contactOffset = 0.01f;    // solid shapes this close still count as touching
+    float bounceThreshold = 1.0f;   // slower impacts do not bounce, so bodies settle
+
+    // Which layers may touch which; every pair may touch until told otherwise.
+    void SetLayersCollide(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void Add(Body& b);
+    void Remove(Body& b);
+
+    // One fixed step of `dt` seconds: move bodies, then report the contacts that began.
+    void Step(float dt);
+
+private:
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct Part {
+        Collider* collider;
+        Body* body;  // the attached body, if any
+    };
+    struct Report {
+        float time;  // within the step, for ordering
+        bool trigger;
+        Collider* a;
+        Collider* b;
+    };
+
+    std::vector<Part> LiveParts();
+    void MoveBodies(float dt, const std::vector<Part>& parts, std::set<PairKey>& touched);
+    void MoveBody(Body& body, float dt, const std::vector<Part>& parts, std::set<PairKey>& touched);
+    void Deliver(const Report& r);
+    void DropContacts(const Collider& c);
+    static PairKey Key(const Collider& a, const Collider& b);
+
+    Engine& engine_;
+    std::vector<Collider*> colliders_;  // in order of waking
+    std::vector<Body*> bodies_;
+    std::set<PairKey> contacts_;  // pairs touching at the end of the last step
+    std::uint32_t layerMask_[32];
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+// A view of the scene. It looks along its object's forward axis (+z).
+class Camera final : public Component {
+    ENGINE_COMPONENT("Engine.Camera")
+public:
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the view's height, in world units
+    float fieldOfView = 60.0f;      // vertical, degrees, when not orthographic
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+    // View width over height, from the engine's screen.
+    float aspect() const;
+
+    // The running engine's main camera: the first enabled camera on an active object
+    // tagged "MainCamera", depth first from the scene roots; null when there is none.
+    static Camera* main();
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+void ParticleSystem::OnWake() {
+    random_.Seed(serial());
+    if (playOnWake) Play(false);
+}
+
+std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
+    if (!withChildren) return {this};
+    return object().GetComponentsInChildren<ParticleSystem>();
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* p : Family(withChildren)) {
+        p->playing_ = p->emitting_ = true;
+        p->cycleTime_ = 0.0f;
+        p->rateCarry_ = 0.0f;
+        p->Emit(p->burstCount);
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    for (ParticleSystem* p : Family(withChildren)) {
+        p->emitting_ = false;
+        if (clear) p->particles_.clear();
+        p->playing_ = false;  // particles already out fly on unless cleared
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    glm::vec3 at = transform().position();
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
+        particles_.push_back({at, random_.OnUnitSphere() * speed, color, size, 0.0f, lifetime});
+}
+
+void ParticleSystem::OnFrame() {
+    float dt = engine().time.deltaTime;
+    glm::vec3 pull(0.0f, -9.81f * gravity, 0.0f);
+    for (Particle& p : particles_) {
+        p.velocity += pull * dt;
+        p.position += p.velocity * dt;
+        p.age += dt;
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.lifetime; }),
+                     particles_.end());
+    if (emitting_) {
+        cycleTime_ += dt;
+        rateCarry_ += emissionRate * std::min(dt, std::max(0.0f, duration - (cycleTime_ - dt)));
+        int n = static_cast<int>(rateCarry_);
+        rateCarry_ -= static_cast<float>(n);
+        Emit(n);
+        if (cycleTime_ >= duration) {
+            if (looping) {
+                cycleTime_ -= duration;
+                Emit(burstCount);
+            } else {
+                emitting_ = false;
+            }
+        }
+    }
+    if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/random.h"
+
+namespace engine {
+
+struct Particle {
+    glm::vec3 position;  // world
+    glm::vec3 velocity;
+    glm::vec4 color;
+    float size;
+    float age;
+    float lifetime;
+};
+
+// Particles as data: a burst when played, an optional steady rate, motion under a
+// share of gravity. Runs on scaled time. Directions come from the system's own
+// generator, so effects never shift the game's random draws.
+class ParticleSystem final : public Component {
+    ENGINE_COMPONENT("Engine.ParticleSystem")
+public:
+    bool playOnWake = false;
+    bool looping = false;
+    float duration = 1.0f;      // seconds of emission per cycle
+    int burstCount = 10;        // emitted at the start of each cycle
+    float emissionRate = 0.0f;  // per second, during the cycle
+    float lifetime = 1.0f;
+    float speed = 5.0f;
+    float size = 0.1f;
+    glm::vec4 color{1.0f};
+    float gravity = 0.0f;  // share of the downward 9.81 pull
+    int maxParticles = 1000;
+
+    // Starts a cycle (a fresh burst, even while playing); with children, every system below too.
+    void Play(bool withChildren = true);
+    // Ends emission and playing; live particles fly on, or with `clear` all go at once.
+    void Stop(bool withChildren = true, bool clear = false);
+    // From Play until Stop, or until a cycle that does not loop has ended and its particles have died.
+    bool isPlaying() const { return playing_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    void OnWake() override;
+    void OnFrame() override;
+
+private:
+    std::vector<ParticleSystem*> Family(bool withChildren);
+    void Emit(int count);
+
+    std::vector<Particle> particles_;
+    Random random_;
+    bool playing_ = false;
+    bool emitting_ = false;
+    float cycleTime_ = 0.0f;
+    float rateCarry_ = 0.0f;
+};
+
+}  // namespace engine

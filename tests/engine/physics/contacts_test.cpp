@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/body.h"
+#include "engine/physics/layer_collision_rules.h"
+#include "engine/physics/physics_world.h"
+#include "tests/engine/physics/contact_recorder.h"
+
+namespace engine_test {
+namespace {
+
+using engine::Body;
+using engine::BoxCollider;
+using engine::SceneObject;
+using engine::SphereCollider;
+using Seen = std::vector<std::string>;
+
+struct EnterCase {
+    const char* name;
+    bool trigger;  // a trigger sphere, or a solid body sphere (no gravity)
+    const char* expected;
+    friend void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EnterOnce : public testing::TestWithParam<EnterCase> {};
+
+// Away, in, still in, away, in again: a report at each beginning only, on both sides.
+TEST_P(EnterOnce, ReportsEachBeginningOnce) {
+    const EnterCase& c = GetParam();
+    engine::Engine eng;
+    SceneObject* mover;
+    auto& shape = AddShape<SphereCollider>(eng, "mover", {-3, 0.5f, 0}, &mover);
+    shape.isTrigger = c.trigger;
+    if (!c.trigger) mover->AddComponent<Body>().useGravity = false;
+    auto& moverLog = mover->AddComponent<ContactRecorder>();
+    SceneObject* block;
+    AddShape<BoxCollider>(eng, "block", {0, 0.5f, 0}, &block);
+    auto& blockLog = block->AddComponent<ContactRecorder>();
+
+    const float xs[] = {-3.0f, -0.5f, -0.4f, -3.0f, -0.6f};
+    std::vector<int> frames;
+    for (int f = 0; f < 5; ++f) {
+        mover->transform().localPosition.x = xs[f];
+        size_t before = moverLog.seen.size();
+        eng.Frame(kStep);
+        if (moverLog.seen.size() > before) frames.push_back(f);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 4}));
+    EXPECT_EQ(moverLog.seen, (Seen{std::string(c.expected) + " block", std::string(c.expected) + " block"}));
+    EXPECT_EQ(blockLog.seen, (Seen{std::string(c.expected) + " mover", std::string(c.expected) + " mover"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EnterOnce,
+                         testing::Values(EnterCase{"Trigger", true, "trigger"},
+                                         EnterCase{"Collision", false, "collision"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Contacts, LayerMatrixKeepsLayersApart) {
+    engine::Engine eng;
+    auto& trigger = AddShape<SphereCollider>(eng, "runner", {0, 0, 0});
+    trigger.isTrigger = true;
+    trigger.layer = 8;
+    auto& log = trigger.object().AddComponent<ContactRecorder>();
+    AddShape<BoxCollider>(eng, "wall", {0.3f, 0, 0}).layer = 9;
+    AddShape<SphereCollider>(eng, "bot", {-0.3f, 0, 0}).layer = 10;
+    eng.Service<engine::PhysicsWorld>().SetLayersCollide(8, 9, false);
+    eng.Frame(kStep);
+    EXPECT_EQ(log.seen, (Seen{"trigger bot"}));
+    EXPECT_FALSE(eng.Service<engine::PhysicsWorld>().LayersCollide(9, 8));
+    EXPECT_TRUE(eng.Service<engine::PhysicsWorld>().LayersCollide(8, 10));
+}
+
+TEST(Contacts, LayerRulesComponentAppliesWhileAwake) {
+    engine::Engine eng;
+    auto& world = eng.Service<engine::PhysicsWorld>();
+    SceneObject& o = eng.CreateObject("rules");
+    o.SetActive(false);
+    o.AddComponent<engine::LayerCollisionRules>().ignore = {{2, 3}};
+    o.SetActive(true);  // wakes with its list filled
+    EXPECT_FALSE(world.LayersCollide(3, 2));
+    eng.Destroy(o);
+    eng.Frame(kStep);
+    EXPECT_TRUE(world.LayersCollide(3, 2));
+}
+
+// The runner's figure is moved several cells in one frame; both bots on the way are caught, nearest first.
+TEST(Contacts, FastTriggerReportsEveryColliderPassedInOrder) {
+    engine::Engine eng;
+    AddShape<SphereCollider>(eng, "far", {3, 0, 0}).radius = 0.2f;
+    AddShape<SphereCollider>(eng, "near", {1, 0, 0.1f}).radius = 0.2f;
+    SceneObject* runner;
+    auto& trigger = AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, &runner);
+    trigger.isTrigger = true;
+    trigger.radius = 0.2f;
+    auto& log = runner->AddComponent<ContactRecorder>();
+    eng.Frame(kStep);
+    runner->transform().localPosition.x = 6.0f;
+    eng.Frame(kStep);
+    EXPECT_EQ(log.seen, (Seen{"trigger near", "trigger far"}));
+}
+
+TEST(Contacts, ColliderDestroyedDuringReportsReportsNothingMore) {
+    engine::Engine eng;
+    auto& first = AddShape<SphereCollider>(eng, "first", {1, 0, 0});
+    auto& second = AddShape<SphereCollider>(eng, "second", {3, 0, 0});
+    (void)first;
+    SceneObject* runner;
+    AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, &runner).isTrigger = true;
+    auto& log = runner->AddComponent<ContactRecorder>();
+    log.onTrigger = [&](engine::Collider&) { eng.Destroy(second); };
+    eng.Frame(kStep);
+    runner->transform().localPosition.x = 6.0f;
+    eng.Frame(kStep);
+    runner->transform().localPosition.x = 3.0f;
+    eng.Frame(kStep);
+    EXPECT_EQ(log.seen, (Seen{"trigger first"}));
+}
+
+// Out of play in any of these ways, a collider is not reported; back in play it is.
+TEST(Contacts, CollidersOutOfPlayTakeNoPart) {
+    const std::vector<std::function<void(SceneObject&, bool)>> ways = {
+        [](SceneObject& o, bool out) { o.GetComponent<SphereCollider>()->SetEnabled(!out); },
+        [](SceneObject& o, bool out) { o.SetActive(!out); },
+    };
+    for (size_t w = 0; w < ways.size(); ++w) {
+        engine::Engine eng;
+        SceneObject* bot;
+        AddShape<SphereCollider>(eng, "bot", {0, 0, 0}, &bot);
+        SceneObject* runner;
+        AddShape<SphereCollider>(eng, "runner", {0.2f, 0, 0}, &runner).isTrigger = true;
+        auto& log = runner->AddComponent<ContactRecorder>();
+        ways[w](*bot, true);
+        eng.Frame(kStep);
+        EXPECT_TRUE(log.seen.empty()) << "way " << w;
+        ways[w](*bot, false);
+        eng.Frame(kStep);
+        EXPECT_EQ(log.seen, (Seen{"trigger bot"})) << "way " << w;
+    }
+}
+
+}  // namespace
+}  // namespace engine_test
