@@ -8,6 +8,9 @@ namespace engine {
 
 namespace {
 
+SceneObject& BuildOne(Engine& engine, const Json& desc, LoadContext& ctx, Transform* parent,
+                      const std::string& parentPath, std::vector<SceneObject*>& made);
+
 const char* const kObjectKeys[] = {"name", "tag", "active", "transform", "components", "children"};
 
 std::string Label(const std::string& path) { return "object \"" + path + "\""; }
@@ -16,6 +19,19 @@ SceneObject& BuildOne(Engine& engine, const Json& desc, LoadContext& ctx, Transf
                       const std::string& parentPath, std::vector<SceneObject*>& made) {
     const std::string where = parentPath.empty() ? "objects" : parentPath;
     if (!desc.is_object()) ctx.Fail(where, "expected an object description");
+    if (desc.contains("template")) {
+        // an instance of a template file: each part of a scene can live in a file of its own
+        if (desc.size() != 1 || !desc["template"].is_string())
+            ctx.Fail(where, "a template entry is {\"template\": NAME} and nothing else");
+        const std::string name = desc["template"].get<std::string>();
+        auto tpl = LoadTemplate(engine, name);
+        if (!tpl) ctx.Fail(where, "template \"" + name + "\" cannot be loaded");
+        std::string outer = ctx.file;
+        ctx.file = tpl->file;  // faults inside are the template file's
+        SceneObject& obj = BuildOne(engine, tpl->root, ctx, parent, parentPath, made);
+        ctx.file = outer;
+        return obj;
+    }
     for (auto it = desc.begin(); it != desc.end(); ++it) {
         bool known = false;
         for (const char* k : kObjectKeys) known = known || it.key() == k;

@@ -2,6 +2,7 @@
 // Scene and template files: JSON object trees with their components.
 //   object: { "name", "tag", "active", "transform": {"type"?, fields…},
 //             "components": [ {"type": NAME, "enabled"?, fields…} ], "children": [ object… ] }
+//   an object may instead be { "template": NAME }: the template's object tree in its place
 //   scene file (content/scenes/NAME.json): { "objects": [ object… ] }
 //   template file (content/templates/NAME.json): { "object": object }
 #include <memory>

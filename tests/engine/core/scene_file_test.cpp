@@ -106,6 +106,21 @@ TEST_F(SceneFileTest, ErrorsNameTheFileAndThePlace) {
     }
 }
 
+TEST_F(SceneFileTest, TemplateEntriesPlaceWholeFilesInAScene) {
+    WriteContent("templates/Bad.json", R"({"object": {"name": "Bad", "components": [{"type": "Nope"}]}})");
+    ASSERT_EQ(LoadError(R"([{"template": "templates/Box"},
+        {"name": "A", "components": [{"type": "Holder", "target": "Box/Lid"}]}])"),
+              "");
+    EXPECT_EQ(engine.FindObject("A")->GetComponent<Holder>()->target->name(), "Lid")
+        << "objects of the template are reached by path like the scene's own";
+    std::string err = LoadError(R"([{"template": "templates/Bad"}])");
+    EXPECT_NE(err.find("content/templates/Bad.json: object \"Bad\" components[0]: unknown component type"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(LoadError(R"([{"template": "templates/Box", "name": "X"}])").find("a template entry is"),
+              std::string::npos);
+}
+
 TEST_F(SceneFileTest, InvalidJsonNamesTheLine) {
     std::string err = LoadError("[{\"name\": \"A\",\n }]");
     EXPECT_NE(err.find("content/scenes/S.json: invalid JSON"), std::string::npos) << err;
