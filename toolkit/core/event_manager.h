@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 
 #include "toolkit/core/handler.h"
 #include "toolkit/core/handler_list.h"
+#include "toolkit/core/name_map.h"
 #include "toolkit/core/references.h"
 
 namespace KestrelTools::Core {
@@ -57,21 +57,18 @@ public:
     void Invoke(std::string_view name, const T& arg) {
         using A = BusType<T>;
         if constexpr (std::is_same_v<std::decay_t<T>, A>) {
-            Deliver<A>(name, arg);
+            Deliver<A>(name, Map::Hash(name), arg);
         } else {
             const A converted(arg);
-            Deliver<A>(name, converted);
+            Deliver<A>(name, Map::Hash(name), converted);
         }
     }
     // An event without an argument: reaches handlers of any object, with none.
     void Invoke(std::string_view name) { Invoke(name, AnyObject{}); }
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    using Map = std::unordered_map<std::string, ListPtr, NameHash, std::equal_to<>>;
+    friend class ObservableData;  // publishes with the hash it has already made
+    using Map = NameMap<ListPtr>;
 
     template <class T, class A>
     static constexpr void CheckExplicit() {
@@ -86,10 +83,10 @@ private:
 
     template <class A>
     static void BindIn(Map& map, std::string_view name, const BasicHandler<A>& handler) {
-        auto it = map.find(name);
-        if (it == map.end()) it = map.emplace(std::string(name), NewList<A>(nullptr)).first;
-        ListPtr& slot = it->second;
-        if (slot->argType() != detail::TypeKeyOf<A>()) {
+        ListPtr& slot = map.FindOrAdd(name, Map::Hash(name));
+        if (!slot.get()) {
+            slot = NewList<A>(nullptr);
+        } else if (slot->argType() != detail::TypeKeyOf<A>()) {
             if (!slot->empty()) throw TypeError(name, *slot, "bind", TypeName<A>());
             slot = NewList<A>(nullptr);
         } else if (slot->shared()) {
@@ -100,9 +97,9 @@ private:
 
     template <class A>
     static void UnbindIn(Map& map, std::string_view name, const BasicHandler<A>& handler) {
-        auto it = map.find(name);
-        if (it == map.end() || it->second->empty()) return;
-        ListPtr& slot = it->second;
+        ListPtr* found = map.Find(name, Map::Hash(name));
+        if (!found || !found->get() || (*found)->empty()) return;
+        ListPtr& slot = *found;
         if (slot->argType() != detail::TypeKeyOf<A>()) throw TypeError(name, *slot, "unbind", TypeName<A>());
         auto* list = static_cast<HandlerList<A>*>(slot.get());
         if (!list->Contains(handler)) return;
@@ -114,18 +111,18 @@ private:
     }
 
     template <class A>
-    void Deliver(std::string_view name, const A& arg) {
-        DeliverFrom(binds, name, arg);
+    void Deliver(std::string_view name, std::size_t hash, const A& arg) {
+        DeliverFrom(binds, name, hash, arg);
         // looked up only now: a scene-phase handler may have changed the global entry
-        DeliverFrom(global_binds, name, arg);
+        DeliverFrom(global_binds, name, hash, arg);
     }
 
     template <class A>
-    static void DeliverFrom(const Map& map, std::string_view name, const A& arg) {
-        auto it = map.find(name);
-        if (it == map.end() || it->second->empty()) return;
+    static void DeliverFrom(const Map& map, std::string_view name, std::size_t hash, const A& arg) {
+        const ListPtr* found = map.Find(name, hash);
+        if (!found || !found->get() || (*found)->empty()) return;
         // held for the whole delivery: handlers may rebind the name or drop the map
-        const ListPtr list = it->second;
+        const ListPtr list = *found;
         if (list->argType() == detail::TypeKeyOf<A>()) {
             for (const auto& h : static_cast<const HandlerList<A>*>(list.get())->items()) h(arg);
             return;

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 
 #include "toolkit/core/event_manager.h"
+#include "toolkit/core/name_map.h"
 #include "toolkit/core/references.h"
 
 namespace KestrelTools::Core {
@@ -22,13 +22,14 @@ public:
     template <class T>
     void Set(std::string_view key, const T& value) {
         using A = BusType<T>;
+        const std::size_t hash = NameMap<Slot>::Hash(key);
         if constexpr (std::is_same_v<std::decay_t<T>, A>) {
-            Store<A>(key, value);
-            eventManager.Invoke<A>(key, value);
+            Store<A>(key, hash, value);
+            eventManager.Deliver<A>(key, hash, value);
         } else {
             const A converted(value);
-            Store<A>(key, converted);
-            eventManager.Invoke<A>(key, converted);
+            Store<A>(key, hash, converted);
+            eventManager.Deliver<A>(key, hash, converted);
         }
     }
 
@@ -39,9 +40,9 @@ public:
     T Get(std::string_view key, const T& fallback) const {
         static_assert(!std::is_pointer_v<T>, "read texts as std::string or Text");
         using A = BusType<T>;
-        auto it = data.find(key);
-        if (it == data.end()) return fallback;
-        const Slot& slot = it->second;
+        const Slot* found = data.Find(key, NameMap<Slot>::Hash(key));
+        if (!found) return fallback;
+        const Slot& slot = *found;
         if constexpr (IsReference<A>) {
             if (!slot.isReference) return fallback;
             const A ref = slot.reference.template As<A>();
@@ -74,10 +75,6 @@ public:
     }
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
     struct Slot {
         bool isReference = false;
         std::any value;         // a value type
@@ -85,10 +82,8 @@ private:
     };
 
     template <class A>
-    void Store(std::string_view key, const A& value) {
-        auto it = data.find(key);
-        if (it == data.end()) it = data.emplace(std::string(key), Slot{}).first;
-        Slot& slot = it->second;
+    void Store(std::string_view key, std::size_t hash, const A& value) {
+        Slot& slot = data.FindOrAdd(key, hash);
         if constexpr (IsReference<A>) {
             slot.value.reset();
             slot.isReference = true;
@@ -107,7 +102,7 @@ private:
         }
     }
 
-    std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>> data;
+    NameMap<Slot> data;
 };
 
 }  // namespace KestrelTools::Core
