@@ -45,15 +45,16 @@ public:
         C* self = target;
         BasicHandler h;
         h.callee_ = const_cast<void*>(static_cast<const void*>(self));
-        h.identity_ = h.callee_;
         std::memcpy(h.op_.data(), &method, sizeof(method));
-        h.opType_ = detail::TypeKeyOf<M C::*>();
-        h.call_ = [](const BasicHandler& self, const A& arg) {
-            M C::*m;
-            std::memcpy(&m, self.op_.data(), sizeof(m));
-            std::invoke(m, static_cast<C*>(self.callee_), arg);
-        };
-        h.Track(self);
+        h.kind_ = &kKind<M C::*, false>;
+        if constexpr (std::is_base_of_v<engine::Object, C>) {
+            h.extras_ = std::make_shared<const Extras>(Extras{self->LifeToken(), nullptr});
+            h.call_ = [](const BasicHandler& me, const A& arg) {
+                if (!me.extras_->life.expired()) CallMember<C, M>(me, arg);
+            };
+        } else {
+            h.call_ = &CallMember<C, M>;
+        }
         return h;
     }
 
@@ -62,48 +63,54 @@ public:
     template <class F>
         requires std::is_invocable_v<F&, const A&>
     static BasicHandler Of(const void* target, std::uintptr_t op, F fn) {
+        static_assert(sizeof(target) + sizeof(op) <= sizeof(OpBytes));
         BasicHandler h;
         auto owned = std::make_shared<F>(std::move(fn));
         h.callee_ = owned.get();
-        h.owned_ = std::move(owned);
-        h.identity_ = target;
-        std::memcpy(h.op_.data(), &op, sizeof(op));
-        h.opType_ = detail::TypeKeyOf<F>();
-        h.call_ = [](const BasicHandler& self, const A& arg) { (*static_cast<F*>(self.callee_))(arg); };
+        h.extras_ = std::make_shared<const Extras>(Extras{{}, std::move(owned)});
+        std::memcpy(h.op_.data(), &target, sizeof(target));
+        std::memcpy(h.op_.data() + sizeof(target), &op, sizeof(op));
+        h.kind_ = &kKind<F, true>;
+        h.call_ = [](const BasicHandler& me, const A& arg) { (*static_cast<F*>(me.callee_))(arg); };
         return h;
     }
 
-    void operator()(const A& arg) const {
-        if (tracked_ && life_.expired()) return;
-        call_(*this, arg);
-    }
+    void operator()(const A& arg) const { call_(*this, arg); }
 
     friend bool operator==(const BasicHandler& a, const BasicHandler& b) {
-        return a.identity_ == b.identity_ && a.opType_ == b.opType_ && a.op_ == b.op_;
+        return a.kind_ == b.kind_ && a.op_ == b.op_ && (a.kind_->callable || a.callee_ == b.callee_);
     }
 
 private:
     using OpBytes = std::array<unsigned char, 2 * sizeof(void*)>;
     using Call = void (*)(const BasicHandler&, const A&);
+    // One per kind of operation: its address is the operation's type.
+    struct Kind {
+        bool callable;
+    };
+    template <class Op, bool Callable>
+    static constexpr Kind kKind{Callable};
+    // What few handlers need, kept out of the list that a delivery walks.
+    struct Extras {
+        std::weak_ptr<char> life;     // a target that is an engine object
+        std::shared_ptr<void> owned;  // a free callable
+    };
 
     BasicHandler() = default;
 
-    template <class C>
-    void Track(C* self) {
-        if constexpr (std::is_base_of_v<engine::Object, C>) {
-            life_ = self->LifeToken();
-            tracked_ = true;
-        }
+    template <class C, class M>
+    static void CallMember(const BasicHandler& me, const A& arg) {
+        M C::*m;
+        std::memcpy(&m, me.op_.data(), sizeof(m));
+        std::invoke(m, static_cast<C*>(me.callee_), arg);
     }
 
-    void* callee_ = nullptr;
-    const void* identity_ = nullptr;
-    OpBytes op_{};
-    const void* opType_ = nullptr;
+    // what a call reads comes first
     Call call_ = nullptr;
-    bool tracked_ = false;
-    std::weak_ptr<char> life_;
-    std::shared_ptr<void> owned_;
+    void* callee_ = nullptr;
+    OpBytes op_{};
+    const Kind* kind_ = nullptr;
+    std::shared_ptr<const Extras> extras_;
 };
 
 // The handler of values of type T; texts of any spelling share one handler type (of Text).
