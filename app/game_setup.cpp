@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_components.h"
 #include "toolkit/core/ez.h"
+#include "toolkit/core/log.h"
 
 namespace tagalong_app {
 
@@ -23,6 +24,7 @@ engine::GameSetup MakeGameSetup() {
         engine::RegisterSpriteComponents(registry);
         engine::RegisterUiComponents(registry);
         engine::RegisterAudioComponents(registry);
+        engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
         engine.AddAfterFirstSceneHook([] { KestrelTools::Core::EZ::Init(); });
     };
     setup.verbs = [](engine::ScriptVerbs& verbs) { engine::RegisterUiVerbs(verbs); };

@@ -1,0 +1,150 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "toolkit/core/handler.h"
+#include "toolkit/core/handler_list.h"
+#include "toolkit/core/name_map.h"
+#include "toolkit/core/references.h"
+
+namespace KestrelTools::Core {
+
+// Binding (or unbinding) a handler whose argument type differs from that of
+// the handlers already bound to the name: a programming error.
+class HandlerTypeError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Named events with one typed argument. Scene-scoped bindings are dropped at
+// every scene unload; global ones stay until unbound. Main thread only.
+//
+// Bind<T>/Invoke<T> may name T explicitly or let it follow from the handler or
+// the argument; std::string arguments travel as Text.
+class EventManager {
+public:
+    // Registers with the running engine's scene-unloaded notification.
+    EventManager();
+    EventManager(const EventManager&) = delete;
+    EventManager& operator=(const EventManager&) = delete;
+
+    template <class T = void, class A>
+    void Bind(std::string_view name, const BasicHandler<A>& handler) {
+        CheckExplicit<T, A>();
+        BindIn(binds, name, handler);
+    }
+    template <class T = void, class A>
+    void BindGlobal(std::string_view name, const BasicHandler<A>& handler) {
+        CheckExplicit<T, A>();
+        BindIn(global_binds, name, handler);
+    }
+    template <class T = void, class A>
+    void Unbind(std::string_view name, const BasicHandler<A>& handler) {
+        CheckExplicit<T, A>();
+        UnbindIn(binds, name, handler);
+    }
+    template <class T = void, class A>
+    void UnbindGlobal(std::string_view name, const BasicHandler<A>& handler) {
+        CheckExplicit<T, A>();
+        UnbindIn(global_binds, name, handler);
+    }
+
+    // Scene-scoped handlers first, then global ones; each list in binding order.
+    template <class T>
+    void Invoke(std::string_view name, const T& arg) {
+        using A = BusType<T>;
+        if constexpr (std::is_same_v<std::decay_t<T>, A>) {
+            Deliver<A>(name, Map::Hash(name), arg);
+        } else {
+            const A converted(arg);
+            Deliver<A>(name, Map::Hash(name), converted);
+        }
+    }
+    // An event without an argument: reaches handlers of any object, with none.
+    void Invoke(std::string_view name) { Invoke(name, AnyObject{}); }
+
+private:
+    friend class ObservableData;  // publishes with the hash it has already made
+    using Map = NameMap<ListPtr>;
+
+    template <class T, class A>
+    static constexpr void CheckExplicit() {
+        static_assert(std::is_void_v<T> || std::is_same_v<BusType<T>, A>, "the handler takes another argument type");
+    }
+
+    template <class A>
+    static ListPtr NewList(const HandlerList<A>* copyOf) {
+        auto* list = copyOf ? new HandlerList<A>(*copyOf) : new HandlerList<A>();
+        return ListPtr(list);
+    }
+
+    template <class A>
+    static void BindIn(Map& map, std::string_view name, const BasicHandler<A>& handler) {
+        ListPtr& slot = map.FindOrAdd(name, Map::Hash(name));
+        if (!slot.get()) {
+            slot = NewList<A>(nullptr);
+        } else if (slot->argType() != detail::TypeKeyOf<A>()) {
+            if (!slot->empty()) throw TypeError(name, *slot, "bind", TypeName<A>());
+            slot = NewList<A>(nullptr);
+        } else if (slot->shared()) {
+            slot = NewList<A>(static_cast<HandlerList<A>*>(slot.get()));
+        }
+        static_cast<HandlerList<A>*>(slot.get())->Add(handler);
+    }
+
+    template <class A>
+    static void UnbindIn(Map& map, std::string_view name, const BasicHandler<A>& handler) {
+        ListPtr* found = map.Find(name, Map::Hash(name));
+        if (!found || !found->get() || (*found)->empty()) return;
+        ListPtr& slot = *found;
+        if (slot->argType() != detail::TypeKeyOf<A>()) throw TypeError(name, *slot, "unbind", TypeName<A>());
+        auto* list = static_cast<HandlerList<A>*>(slot.get());
+        if (!list->Contains(handler)) return;
+        if (slot->shared()) {
+            slot = NewList<A>(list);
+            list = static_cast<HandlerList<A>*>(slot.get());
+        }
+        list->RemoveLast(handler);
+    }
+
+    template <class A>
+    void Deliver(std::string_view name, std::size_t hash, const A& arg) {
+        DeliverFrom(binds, name, hash, arg);
+        // looked up only now: a scene-phase handler may have changed the global entry
+        DeliverFrom(global_binds, name, hash, arg);
+    }
+
+    template <class A>
+    static void DeliverFrom(const Map& map, std::string_view name, std::size_t hash, const A& arg) {
+        const ListPtr* found = map.Find(name, hash);
+        if (!found || !found->get() || (*found)->empty()) return;
+        // held for the whole delivery: handlers may rebind the name or drop the map
+        const ListPtr list = *found;
+        if (list->argType() == detail::TypeKeyOf<A>()) {
+            for (const auto& h : static_cast<const HandlerList<A>*>(list.get())->items()) h(arg);
+            return;
+        }
+        if constexpr (IsReference<A> && !std::is_same_v<A, AnyObject>) {
+            if (list->argType() == detail::TypeKeyOf<AnyObject>()) {
+                const AnyObject any = AnyObject::From(arg);
+                for (const auto& h : static_cast<const HandlerList<AnyObject>*>(list.get())->items()) h(any);
+                return;
+            }
+        }
+        Mismatch(name, *list, TypeName<A>());
+    }
+
+    static HandlerTypeError TypeError(std::string_view name, const HandlerListBase& list, const char* what,
+                                      const std::string& argType);
+    static void Mismatch(std::string_view name, const HandlerListBase& list, const std::string& argType);
+
+    Map binds;
+    Map global_binds;
+    // lets the scene-unloaded reaction outlive this bus harmlessly
+    std::shared_ptr<EventManager*> self_;
+};
+
+}  // namespace KestrelTools::Core

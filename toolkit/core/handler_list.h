@@ -1,0 +1,94 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/core/handler.h"
+#include "toolkit/core/value_type_name.h"
+
+namespace KestrelTools::Core {
+
+// The handlers bound to one name, all of one argument type. Shared between the
+// map and every delivery in progress by a plain count (one thread, no locks):
+// a change while the count is above one copies the list first, so a delivery
+// keeps walking the list it looked up.
+class HandlerListBase {
+public:
+    virtual ~HandlerListBase() = default;
+    const void* argType() const { return argType_; }
+    bool empty() const { return size_ == 0; }
+    bool shared() const { return refs_ > 1; }
+    // The handlers' callback type, as the type-mismatch line names it.
+    virtual std::string CallbackTypeName() const = 0;
+
+    friend void Retain(HandlerListBase* list) { ++list->refs_; }
+    friend void Release(HandlerListBase* list) {
+        if (--list->refs_ == 0) delete list;
+    }
+
+protected:
+    explicit HandlerListBase(const void* argType) : argType_(argType) {}
+    std::size_t size_ = 0;
+
+private:
+    const void* argType_;
+    int refs_ = 0;
+};
+
+template <class A>
+class HandlerList final : public HandlerListBase {
+public:
+    HandlerList() : HandlerListBase(detail::TypeKeyOf<A>()) {}
+
+    const std::vector<BasicHandler<A>>& items() const { return items_; }
+    void Add(const BasicHandler<A>& h) {
+        items_.push_back(h);
+        size_ = items_.size();
+    }
+    // Removes the last handler equal to `h`; false when there is none.
+    bool RemoveLast(const BasicHandler<A>& h) {
+        for (auto i = items_.size(); i-- > 0;) {
+            if (items_[i] == h) {
+                items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+                size_ = items_.size();
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Contains(const BasicHandler<A>& h) const {
+        for (const auto& item : items_)
+            if (item == h) return true;
+        return false;
+    }
+    std::string CallbackTypeName() const override { return "Handler<" + TypeName<A>() + ">"; }
+
+private:
+    std::vector<BasicHandler<A>> items_;
+};
+
+// Owning pointer to a handler list, counted by hand.
+class ListPtr {
+public:
+    ListPtr() = default;
+    explicit ListPtr(HandlerListBase* p) : p_(p) {
+        if (p_) Retain(p_);
+    }
+    ListPtr(const ListPtr& o) : ListPtr(o.p_) {}
+    ListPtr(ListPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    ListPtr& operator=(ListPtr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+    ~ListPtr() {
+        if (p_) Release(p_);
+    }
+    HandlerListBase* get() const { return p_; }
+    HandlerListBase* operator->() const { return p_; }
+    HandlerListBase& operator*() const { return *p_; }
+
+private:
+    HandlerListBase* p_ = nullptr;
+};
+
+}  // namespace KestrelTools::Core

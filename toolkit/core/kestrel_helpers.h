@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "toolkit/core/references.h"
+#include "toolkit/core/text_form.h"
+
+namespace KestrelTools::Utils {
+
+class KestrelHelpers {
+public:
+    // The praise texts, each once, in a fixed order so that a seeded run picks the same one.
+    static const std::vector<std::string> msg_win;
+
+    // True with probability `prob`, drawn from the engine's generator.
+    static bool Chance(float prob) { return engine::Engine::Get().random.Value() < prob; }
+
+    // A uniformly chosen element; the element type's default when the collection is empty.
+    template <class Collection>
+    static auto GetRandomItem(const Collection& collection) {
+        using T = std::decay_t<decltype(*std::begin(collection))>;
+        const auto n = static_cast<int>(std::size(collection));
+        const int i = engine::Engine::Get().random.Range(0, n);
+        if (i >= n) return T{};
+        return T(*std::next(std::begin(collection), i));
+    }
+
+    // `result` becomes the first element for which `predicate` holds, or none.
+    template <class Collection, class Predicate, class T>
+    static bool ContainsReturn(const Collection& collection, Predicate predicate, T& result) {
+        result = T{};
+        for (const auto& item : collection) {
+            if (predicate(item)) {
+                result = item;
+                break;
+            }
+        }
+        return !Core::IsNone(result);
+    }
+
+    // Replaces each {n} in `str` by the text form of argument n. "{{" and "}}"
+    // stand for single braces; anything else that is not a placeholder of an
+    // existing argument is written as it stands. Arguments are never re-read,
+    // so braces inside them stay as they are.
+    template <class... Args>
+    static std::string Format(std::string_view str, const Args&... args) {
+        const std::array<std::string, sizeof...(Args)> texts{Core::TextOf(args)...};
+        return FormatTexts(str, texts);
+    }
+    static std::string FormatTexts(std::string_view str, std::span<const std::string> args);
+};
+
+}  // namespace KestrelTools::Utils

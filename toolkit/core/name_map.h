@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace KestrelTools::Core {
+
+// A map from names to values for the bus and the store, where names are only
+// ever added (an entry is never removed, only the whole map replaced). Open
+// addressing over a power-of-two table: the caller hashes a name once and
+// looks it up in several maps with that hash.
+template <class V>
+class NameMap {
+public:
+    static std::size_t Hash(std::string_view name) noexcept { return std::hash<std::string_view>{}(name); }
+
+    V* Find(std::string_view name, std::size_t hash) {
+        return const_cast<V*>(std::as_const(*this).Find(name, hash));
+    }
+    const V* Find(std::string_view name, std::size_t hash) const {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (!s.used) return nullptr;
+            if (s.hash == hash && s.name == name) return &s.value;
+        }
+    }
+    // The entry for `name`, made with a default value when there is none.
+    // Adding may move every entry: pointers from Find do not survive it.
+    V& FindOrAdd(std::string_view name, std::size_t hash) {
+        if (V* v = Find(name, hash)) return *v;
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        ++count_;
+        return Place(Slot{hash, std::string(name), V{}, true}).value;
+    }
+    std::size_t size() const { return count_; }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::string name;
+        V value{};
+        bool used = false;
+    };
+
+    Slot& Place(Slot&& slot) {
+        std::size_t i = slot.hash & mask_;
+        while (slots_[i].used) i = (i + 1) & mask_;
+        slots_[i] = std::move(slot);
+        return slots_[i];
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_ = std::vector<Slot>(old.empty() ? 16 : old.size() * 2);
+        mask_ = slots_.size() - 1;
+        for (Slot& s : old)
+            if (s.used) Place(std::move(s));
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+};
+
+}  // namespace KestrelTools::Core

@@ -1,0 +1,108 @@
+#pragma once
+#include <any>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "toolkit/core/event_manager.h"
+#include "toolkit/core/name_map.h"
+#include "toolkit/core/references.h"
+
+namespace KestrelTools::Core {
+
+// Named values of any type. Setting stores the value, then publishes it under
+// the same name on the store's own bus (never on any other bus). Values are
+// kept for the whole run; a reference is held, not copied, and a scene object
+// is not kept alive by it.
+class ObservableData {
+public:
+    EventManager eventManager;
+
+    // Any earlier value under `key`, of any type, is replaced; every call publishes.
+    template <class T>
+    void Set(std::string_view key, const T& value) {
+        using A = BusType<T>;
+        const std::size_t hash = NameMap<Slot>::Hash(key);
+        if constexpr (std::is_same_v<std::decay_t<T>, A>) {
+            Store<A>(key, hash, value);
+            eventManager.Deliver<A>(key, hash, value);
+        } else {
+            const A converted(value);
+            Store<A>(key, hash, converted);
+            eventManager.Deliver<A>(key, hash, converted);
+        }
+    }
+
+    // The value under `key` when it is a T: a value type exactly, a reference
+    // when it refers to a T (a component as any of its bases) and is not none.
+    // Otherwise `fallback`; nothing is converted.
+    template <class T>
+    T Get(std::string_view key, const T& fallback) const {
+        static_assert(!std::is_pointer_v<T>, "read texts as std::string or Text");
+        using A = BusType<T>;
+        const Slot* found = data.Find(key, NameMap<Slot>::Hash(key));
+        if (!found) return fallback;
+        const Slot& slot = *found;
+        if constexpr (IsReference<A>) {
+            if (!slot.isReference) return fallback;
+            const A ref = slot.reference.template As<A>();
+            if (IsNone(ref)) return fallback;
+            if constexpr (std::is_same_v<T, A>)
+                return ref;
+            else
+                return T(*ref);  // a text read as std::string
+        } else {
+            if (const A* v = std::any_cast<A>(&slot.value)) return *v;
+            return fallback;
+        }
+    }
+
+    template <class T = void, class A>
+    void Bind(std::string_view key, const BasicHandler<A>& handler) {
+        eventManager.Bind<T>(key, handler);
+    }
+    template <class T = void, class A>
+    void BindGlobal(std::string_view key, const BasicHandler<A>& handler) {
+        eventManager.BindGlobal<T>(key, handler);
+    }
+    template <class T = void, class A>
+    void Unbind(std::string_view key, const BasicHandler<A>& handler) {
+        eventManager.Unbind<T>(key, handler);
+    }
+    template <class T = void, class A>
+    void UnbindGlobal(std::string_view key, const BasicHandler<A>& handler) {
+        eventManager.UnbindGlobal<T>(key, handler);
+    }
+
+private:
+    struct Slot {
+        bool isReference = false;
+        std::any value;         // a value type
+        AnyObject reference;    // a reference type
+    };
+
+    template <class A>
+    void Store(std::string_view key, std::size_t hash, const A& value) {
+        Slot& slot = data.FindOrAdd(key, hash);
+        if constexpr (IsReference<A>) {
+            slot.value.reset();
+            slot.isReference = true;
+            if constexpr (std::is_same_v<A, AnyObject>)
+                slot.reference = value;
+            else
+                slot.reference = AnyObject::From(value);
+        } else {
+            slot.isReference = false;
+            slot.reference = AnyObject{};
+            // same type as before: assign in place, no new allocation
+            if (A* v = std::any_cast<A>(&slot.value))
+                *v = value;
+            else
+                slot.value = value;
+        }
+    }
+
+    NameMap<Slot> data;
+};
+
+}  // namespace KestrelTools::Core
