@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "app/game_verbs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
@@ -8,6 +9,7 @@
 #include "engine/render/register_render.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_components.h"
+#include "game/flow/game.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 
@@ -25,9 +27,15 @@ engine::GameSetup MakeGameSetup() {
         engine::RegisterUiComponents(registry);
         engine::RegisterAudioComponents(registry);
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
+        // the game's own hooks first: Load must run before anything else of the system
+        Game::Install(engine);
+        engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
         engine.AddAfterFirstSceneHook([] { KestrelTools::Core::EZ::Init(); });
     };
-    setup.verbs = [](engine::ScriptVerbs& verbs) { engine::RegisterUiVerbs(verbs); };
+    setup.verbs = [](engine::ScriptVerbs& verbs) {
+        engine::RegisterUiVerbs(verbs);
+        RegisterGameVerbs(verbs);
+    };
     return setup;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -74,11 +75,21 @@ public:
         eventManager.UnbindGlobal<T>(key, handler);
     }
 
+    // The text form of whatever is stored under `key` (none stored: "");
+    // nothing when the key was never set. For tools that do not know the type.
+    std::optional<std::string> TextAt(std::string_view key) const {
+        const Slot* slot = data.Find(key, NameMap<Slot>::Hash(key));
+        if (!slot) return std::nullopt;
+        if (slot->isReference) return slot->reference.ToString();
+        return slot->text ? slot->text(slot->value) : std::string();
+    }
+
 private:
     struct Slot {
         bool isReference = false;
         std::any value;         // a value type
         AnyObject reference;    // a reference type
+        std::string (*text)(const std::any&) = nullptr;  // the value type's text form
     };
 
     template <class A>
@@ -95,10 +106,12 @@ private:
             slot.isReference = false;
             slot.reference = AnyObject{};
             // same type as before: assign in place, no new allocation
-            if (A* v = std::any_cast<A>(&slot.value))
+            if (A* v = std::any_cast<A>(&slot.value)) {
                 *v = value;
-            else
+            } else {
                 slot.value = value;
+                slot.text = [](const std::any& a) { return TextOf(*std::any_cast<A>(&a)); };
+            }
         }
     }
 

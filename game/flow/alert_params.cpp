@@ -1,0 +1,30 @@
+#include "game/flow/alert_params.h"
+
+#include "game/flow/game.h"
+
+namespace KestrelTools::Utils {
+
+AlertParams AlertParams::Build(std::string text) {
+    AlertParams p;
+    p.text = std::move(text);
+    return p;
+}
+
+AlertParams AlertParams::SetColor(const glm::vec4& value) {
+    color = value;
+    return *this;
+}
+
+AlertParams AlertParams::SetTime(float value) {
+    time = value;
+    return *this;
+}
+
+AlertParams AlertParams::OnHide(std::function<void()> action) {
+    onHide = std::move(action);
+    return *this;
+}
+
+void AlertParams::Show() const { Game::Event().Invoke<AlertParams>("show_alert", *this); }
+
+}  // namespace KestrelTools::Utils

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+namespace KestrelTools::Utils {
+
+// One alert for the alert overlay, raised as the event "show_alert". Copied on
+// assignment and along the bus; the setters return a copy so calls chain.
+struct AlertParams {
+    std::string text;
+    float time = 1.0f;                    // the whole display time, seconds
+    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // the text's colour when fully shown
+    std::function<void()> onHide;         // called once when the alert has finished
+
+    static AlertParams Build(std::string text);
+    AlertParams SetColor(const glm::vec4& value);
+    AlertParams SetTime(float value);
+    AlertParams OnHide(std::function<void()> action);
+    void Show() const;
+
+    std::string ToString() const { return "KestrelTools.Utils.AlertParams"; }
+};
+
+}  // namespace KestrelTools::Utils

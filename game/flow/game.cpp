@@ -1,0 +1,83 @@
+#include "game/flow/game.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/flow/collation.h"
+#include "game/flow/states.h"
+#include "toolkit/core/log.h"
+
+using KestrelTools::Core::Log;
+
+struct Game::Context {
+    explicit Context(engine::Engine&) {}
+    StateMachine fsm;
+    KestrelTools::Core::EventManager event;
+    KestrelTools::Core::ObservableData data;
+    std::unique_ptr<PrefsManager> prefs;
+    KestrelTools::Utils::GameSettings settings;
+    std::vector<Tagalong::LevelData> levels;
+};
+
+Game::Context& Game::context() { return engine::Engine::Get().Service<Context>(); }
+
+Game::StateMachine& Game::Fsm() { return context().fsm; }
+KestrelTools::Core::EventManager& Game::Event() { return context().event; }
+KestrelTools::Core::ObservableData& Game::Data() { return context().data; }
+KestrelTools::Utils::GameSettings& Game::Settings() { return context().settings; }
+std::vector<Tagalong::LevelData>& Game::Levels() { return context().levels; }
+
+PrefsManager& Game::Prefs() {
+    auto& c = context();
+    if (!c.prefs) c.prefs = std::make_unique<PrefsManager>();
+    return *c.prefs;
+}
+
+int Game::RequestedHeight(int width, int height) {
+    return static_cast<int>(static_cast<float>(height) * 720.0f / static_cast<float>(width));
+}
+
+int Game::VSyncCountFor(int refreshRate) { return refreshRate > 70 ? 2 : 1; }
+
+void Game::Load() {
+    auto& e = engine::Engine::Get();
+    Context& c = context();
+    e.screen.SetResolution(720, RequestedHeight(e.screen.width, e.screen.height), true, 60);
+    e.screen.vSyncCount = VSyncCountFor(e.screen.currentRefreshRate);
+
+    c.prefs = std::make_unique<PrefsManager>();
+
+    if (auto settings = e.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings")) {
+        c.settings = *settings;
+    } else {
+        if (!e.resources.Exists("GameSettings", ".json"))
+            e.console.Error("The tuning asset \"GameSettings\" is missing (" +
+                            e.resources.DisplayPath("GameSettings", ".json") + "); playing with the default values");
+        c.settings = KestrelTools::Utils::GameSettings{};
+    }
+
+    c.levels.clear();
+    for (const std::string& name : e.resources.List("levels", ".json")) {
+        auto level = e.resources.LoadRecord<Tagalong::LevelData>(name);
+        if (!level) continue;  // the loader has named the file and the fault
+        level->name = engine::ResourceStem(name);
+        c.levels.push_back(std::move(*level));
+    }
+    std::stable_sort(c.levels.begin(), c.levels.end(), [](const auto& a, const auto& b) {
+        return Tagalong::CompareNames(a.name, b.name) < 0;
+    });
+    if (c.levels.empty())
+        e.console.Error("No level assets in the folder \"levels\" (" + e.resources.DisplayPath("levels", "") +
+                        "); there is nothing to play");
+    for (const auto& level : c.levels) Log::Debug(level.name);
+}
+
+void Game::AfterLoad() {
+    if (engine::Engine::Get().scenes.activeSceneName() == "LevelEditor") return;
+    Fsm().Go(std::make_shared<States::SInit>());
+}
+
+void Game::Install(engine::Engine& engine) {
+    engine.AddBeforeFirstSceneHook([] { Game::Load(); });
+    engine.AddAfterFirstSceneHook([] { Game::AfterLoad(); });
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The game's static context: everything the flow, the gameplay and the screens share.
+#include <memory>
+#include <vector>
+
+#include "game/flow/game_settings.h"
+#include "game/flow/level_data.h"
+#include "game/flow/prefs_manager.h"
+#include "toolkit/core/event_manager.h"
+#include "toolkit/core/fsm.h"
+#include "toolkit/core/observable_data.h"
+
+namespace engine {
+class Engine;
+}
+
+class Game {
+public:
+    Game() = delete;
+    using StateMachine = KestrelTools::Core::FSM<Game>;
+
+    // The first use in a run creates the state machine, the bus and the store.
+    static StateMachine& Fsm();
+    static KestrelTools::Core::EventManager& Event();
+    static KestrelTools::Core::ObservableData& Data();
+    // Filled by Load.
+    static PrefsManager& Prefs();
+    static KestrelTools::Utils::GameSettings& Settings();
+    static std::vector<Tagalong::LevelData>& Levels();
+
+    // Before the first scene: the screen, the saved progress, the tuning and the levels.
+    static void Load();
+    // After the first scene has loaded: starts the flow unless the scene is "LevelEditor".
+    static void AfterLoad();
+
+    // The resolution asked for on a w x h screen, and the vertical-sync count for a refresh rate.
+    static int RequestedHeight(int width, int height);
+    static int VSyncCountFor(int refreshRate);
+
+    // Installs the start-up hooks on an engine.
+    static void Install(engine::Engine& engine);
+
+private:
+    struct Context;
+    static Context& context();
+};

@@ -1,0 +1,139 @@
+#include "game/flow/states.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/engine.h"
+#include "game/flow/alert_params.h"
+#include "toolkit/core/ez.h"
+#include "toolkit/core/kestrel_helpers.h"
+
+using KestrelTools::Core::AnyObject;
+using KestrelTools::Core::EZ;
+using KestrelTools::Utils::KestrelHelpers;
+
+namespace States {
+
+namespace {
+
+engine::Engine& E() { return engine::Engine::Get(); }
+void SetTimeScale(float scale) { E().time.timeScale = scale; }
+std::string Decimal(int v) { return std::to_string(v); }
+
+template <class S, class... A>
+void GoTo(AState& from, A&&... args) {
+    from.Fsm->Go(std::make_shared<S>(std::forward<A>(args)...));
+}
+
+}  // namespace
+
+void SInit::Enter() {
+    std::string title = E().application.productName;
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Game::Data().Set("game_title", title);
+    Game::Data().Set("pending_coins", 0);
+    Game::Data().Set("total_coins", Decimal(Game::Prefs().coins));
+    GoTo<SLoad>(*this);
+}
+
+void SLoad::Enter() {
+    SetTimeScale(0.0f);
+    Game::Data().Set("loader_visible", true);
+    Game::StateMachine* fsm = Fsm;
+    E().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
+    EZ::Spawn(false)->Add([](float t) { Game::Data().Set("loader_progress", EZ::CubicIn(t)); });
+}
+
+void SLoad::Exit() {
+    Game::Event().Invoke("reset_level");
+    const int level = Game::Prefs().level;
+    Game::Data().Set("level_title", "LEVEL " + Decimal(level));
+    Game::Data().Set("level_cur", Decimal(level));
+    Game::Data().Set("level_next", Decimal(level + 1));
+    Game::Data().Set("loader_visible", false);
+}
+
+void SLobby::Enter() {
+    if (Game::Data().Get<bool>("skip_lobby", false)) {
+        GoTo<SPlay>(*this);
+        return;
+    }
+    Game::Data().Set("canvas_lobby_visible", true);
+}
+
+void SLobby::Exit() { Game::Data().Set("canvas_lobby_visible", false); }
+
+void SLobby::Signal(const std::string& signal) {
+    if (signal == "btn_play") GoTo<SPlay>(*this);
+}
+
+void SPlay::Enter() {
+    SetTimeScale(1.0f);
+    Game::Data().Set("is_playing", true);
+    Game::Data().Set("canvas_gameplay_visible", true);
+}
+
+void SPlay::Exit() {
+    SetTimeScale(0.0f);
+    Game::Data().Set("is_playing", false);
+    Game::Data().Set("canvas_gameplay_visible", false);
+}
+
+void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
+    Game::Event().Invoke("joystick_updated", signal);
+}
+
+void SPlay::Signal(const std::string& signal) {
+    if (signal == "get_coin") {
+        std::string praise = KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win);
+        KestrelTools::Utils::AlertParams::Build(praise).Show();
+        const int pending = Game::Data().Get<int>("pending_coins", 0);
+        Game::Data().Set("pending_coins", pending + 1);
+        Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Game::Prefs().coins + pending + 1));
+    } else if (signal == "pause") {
+        GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>());
+    } else if (signal == "restart") {
+        GoTo<SLoad>(*this);
+    } else if (signal == "win") {
+        PrefsManager& prefs = Game::Prefs();
+        prefs.level += 1;
+        prefs.coins += Game::Data().Get<int>("pending_coins", 0);
+        Game::Data().Set("pending_coins", 0);
+        prefs.Save();
+        GoTo<SResult>(*this, "YOU WIN", "NEXT");
+    } else if (signal == "lose") {
+        GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());
+    }
+}
+
+void SMessage::Enter() {
+    Game::Data().Set("message_text", msgText);
+    Game::Data().Set("message_button_text", btnText);
+    Game::Data().Set("canvas_message_visible", true);
+}
+
+void SMessage::Exit() { Game::Data().Set("canvas_message_visible", false); }
+
+void SMessage::Signal(const std::string& signal) {
+    if (signal == "msg_ok") Fsm->Go(next);
+}
+
+void SResult::Enter() {
+    SetTimeScale(1.0f);
+    Game::Data().Set("result_title", msgText);
+    Game::Data().Set("result_button_text", btnText);
+    Game::Data().Set("canvas_result_visible", true);
+    Game::Data().Set("skip_lobby", true);
+}
+
+void SResult::Exit() {
+    SetTimeScale(0.0f);
+    Game::Data().Set("canvas_result_visible", false);
+}
+
+void SResult::Signal(const std::string& signal) {
+    if (signal == "result_ok") GoTo<SLoad>(*this);
+}
+
+}  // namespace States

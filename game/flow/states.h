@@ -1,0 +1,74 @@
+#pragma once
+// The game's six screens as states of Game's state machine.
+#include <memory>
+#include <string>
+
+#include "game/flow/game.h"
+#include "toolkit/core/joystick_signal.h"
+
+namespace States {
+
+using AState = Game::StateMachine::AState;
+template <class T>
+using ISignalHandler = Game::StateMachine::ISignalHandler<T>;
+
+class SInit : public AState {
+public:
+    void Enter() override;
+    std::string ToString() const override { return "States.SInit"; }
+};
+
+class SLoad : public AState {
+public:
+    void Enter() override;
+    void Exit() override;
+    std::string ToString() const override { return "States.SLoad"; }
+};
+
+class SLobby : public AState, public ISignalHandler<std::string> {
+public:
+    void Enter() override;
+    void Exit() override;
+    void Signal(const std::string& signal) override;
+    std::string ToString() const override { return "States.SLobby"; }
+};
+
+class SPlay : public AState,
+              public ISignalHandler<KestrelTools::Controls::JoystickSignal>,
+              public ISignalHandler<std::string> {
+public:
+    void Enter() override;
+    void Exit() override;
+    void Signal(const KestrelTools::Controls::JoystickSignal& signal) override;
+    void Signal(const std::string& signal) override;
+    std::string ToString() const override { return "States.SPlay"; }
+};
+
+class SMessage : public AState, public ISignalHandler<std::string> {
+public:
+    SMessage(std::string messageText, std::string buttonText, std::shared_ptr<AState> nextState)
+        : msgText(std::move(messageText)), btnText(std::move(buttonText)), next(std::move(nextState)) {}
+    void Enter() override;
+    void Exit() override;
+    void Signal(const std::string& signal) override;
+    std::string ToString() const override { return "States.SMessage"; }
+
+    std::string msgText;
+    std::string btnText;
+    std::shared_ptr<AState> next;
+};
+
+class SResult : public AState, public ISignalHandler<std::string> {
+public:
+    SResult(std::string messageText, std::string buttonText)
+        : msgText(std::move(messageText)), btnText(std::move(buttonText)) {}
+    void Enter() override;
+    void Exit() override;
+    void Signal(const std::string& signal) override;
+    std::string ToString() const override { return "States.SResult"; }
+
+    std::string msgText;
+    std::string btnText;
+};
+
+}  // namespace States

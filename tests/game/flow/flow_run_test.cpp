@@ -1,0 +1,41 @@
+// The flow driven through the headless runner, as a player's session would go.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/run_binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunTagalong;
+
+TEST(FlowRun, AWinIsSavedAndTheNextRunStartsThere) {
+    fs::path dir = fs::temp_directory_path() / ("tagalong-flow-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "win.txt") << "3 dump level_title total_coins\n"
+                                      "4 signal btn_play\n"
+                                      "5 signal get_coin\n"
+                                      "6 signal win\n"
+                                      "7 signal result_ok\n"
+                                      "9 dump level_title total_coins skip_lobby never_set\n";
+    std::string save = (dir / "save.json").string();
+    auto first = RunTagalong("--headless --frames 10 --save " + save + " --script " + (dir / "win.txt").string());
+    ASSERT_EQ(first.status, 0);
+    for (const char* line : {"log: Info:    FSM.Go States.SInit\nlog: Info:    FSM.Go States.SLoad\n",
+                             "log: Info:    FSM.Go States.SLobby\ndata: level_title = LEVEL 0\ndata: total_coins = 0\n",
+                             "warning: Trace:    Signal win\nlog: Info:    FSM.Go States.SResult\n",
+                             "log: Info:    FSM.Go States.SPlay\ndata: level_title = LEVEL 1\ndata: total_coins = 1\n"
+                             "data: skip_lobby = True\ndata: never_set = (none)\n"})
+        EXPECT_NE(first.out.find(line), std::string::npos) << line << "\n---\n" << first.out;
+
+    std::ofstream(dir / "again.txt") << "3 dump level_title total_coins\n";
+    auto second = RunTagalong("--headless --frames 4 --save " + save + " --script " + (dir / "again.txt").string());
+    EXPECT_NE(second.out.find("data: level_title = LEVEL 1\ndata: total_coins = 1\n"), std::string::npos)
+        << second.out;
+    EXPECT_NE(second.out.find("FSM.Go States.SLobby"), std::string::npos) << "a new run shows the lobby again";
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "game/flow/collation.h"
+#include "game/flow/states.h"
+#include "tests/game/flow/flow_fixture.h"
+#include "toolkit/core/a_signal.h"
+#include "toolkit/core/joystick_signal.h"
+
+namespace {
+
+using testing_support::FlowTest;
+using KestrelTools::Controls::JoystickSignal;
+using KestrelTools::Controls::JoystickState;
+
+TEST(GameStartup, ResolutionAndVerticalSync) {
+    struct Case {
+        int w, h, height;
+    };
+    for (Case c : {Case{1080, 1920, 1280}, Case{1080, 2340, 1560}, Case{720, 1280, 1280}, Case{1125, 2436, 1559}})
+        EXPECT_EQ(Game::RequestedHeight(c.w, c.h), c.height) << c.w << "x" << c.h;
+    for (auto [rate, count] : {std::pair{60, 1}, {70, 1}, {71, 2}, {90, 2}, {120, 2}, {0, 1}})
+        EXPECT_EQ(Game::VSyncCountFor(rate), count) << rate;
+}
+
+TEST(GameStartup, LevelNamesSortAsText) {
+    std::vector<std::string> names{"Level2", "level1", "Level10", "Level1", "Level_3", "Level01"};
+    std::stable_sort(names.begin(), names.end(),
+                     [](const auto& a, const auto& b) { return Tagalong::CompareNames(a, b) < 0; });
+    EXPECT_EQ(names, (std::vector<std::string>{"Level_3", "Level01", "level1", "Level1", "Level10", "Level2"}));
+}
+
+TEST_F(FlowTest, FirstStartOnANewDevice) {
+    engine.screen.width = 1080;
+    engine.screen.height = 2340;
+    engine.screen.currentRefreshRate = 90;
+    BootToLobby();
+    ASSERT_EQ(engine.screen.resolutionRequests.size(), 1u);
+    EXPECT_EQ(engine.screen.resolutionRequests[0].height, 1560);
+    EXPECT_EQ(engine.screen.resolutionRequests[0].refreshRate, 60);
+    EXPECT_EQ(engine.screen.vSyncCount, 2);
+    EXPECT_EQ(State(), "States.SLobby");
+    EXPECT_EQ(Value<std::string>("game_title"), "TAGALONG");
+    EXPECT_EQ(Value<std::string>("level_title"), "LEVEL 0");
+    EXPECT_EQ(Value<std::string>("level_cur"), "0");
+    EXPECT_EQ(Value<std::string>("level_next"), "1");
+    EXPECT_EQ(Value<std::string>("total_coins"), "0");
+    EXPECT_TRUE(Value<bool>("canvas_lobby_visible"));
+    EXPECT_FALSE(Value<bool>("loader_visible", true));
+    EXPECT_EQ(engine.time.timeScale, 0.0f);
+    // levels in text order, each name logged
+    ASSERT_EQ(Game::Levels().size(), 3u);
+    EXPECT_EQ(Game::Levels()[1].name, "Level10");
+    EXPECT_TRUE(Logged("log: Debug:    Level10"));
+    EXPECT_TRUE(Logged("log: Info:    FSM.Go States.SInit"));
+    EXPECT_FLOAT_EQ(Game::Settings().StepDuration, 0.1f);
+    EXPECT_FLOAT_EQ(Game::Settings().botTimeout, 2.0f) << "members not in the asset keep the new-asset values";
+}
+
+TEST_F(FlowTest, TheLevelEditorSceneStartsNoStateButLoadsEverything) {
+    WriteContent("scenes/LevelEditor.json", R"({"objects": []})");
+    UseSave(R"({"prefs_data": "{\"level\": 4, \"coins\": 2}"})");
+    Boot("LevelEditor");
+    Frames(2);
+    EXPECT_EQ(State(), "");
+    EXPECT_EQ(Game::Levels().size(), 3u);
+    EXPECT_EQ(Game::Prefs().level, 4);
+}
+
+TEST_F(FlowTest, CoinsAreBankedOnAWinAndSaved) {
+    UseSave(R"({"prefs_data": "{\"level\": 0, \"coins\": 5}"})");
+    BootToLobby();
+    Game::Fsm().Signal("btn_play");
+    EXPECT_EQ(State(), "States.SPlay");
+    Game::Fsm().Signal("get_coin");
+    EXPECT_EQ(Value<int>("pending_coins"), 1);
+    EXPECT_EQ(Value<std::string>("total_coins"), "6");
+    Game::Fsm().Signal("get_coin");
+    EXPECT_EQ(Value<std::string>("total_coins"), "7");
+    Game::Fsm().Signal("win");
+    EXPECT_EQ(State(), "States.SResult");
+    EXPECT_EQ(Game::Prefs().coins, 7);
+    EXPECT_EQ(Game::Prefs().level, 1);
+    EXPECT_EQ(Value<int>("pending_coins", -1), 0);
+    EXPECT_EQ(engine.settings.GetString("prefs_data"), R"({"level":1,"coins":7})");
+    EXPECT_EQ(Value<std::string>("result_title"), "YOU WIN");
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+
+    // after the first win the lobby is passed straight through
+    Game::Fsm().Signal("result_ok");
+    Frames(1);
+    EXPECT_EQ(State(), "States.SPlay");
+    EXPECT_EQ(Value<std::string>("level_title"), "LEVEL 1");
+    Game::Fsm().Signal("get_coin");
+    Game::Fsm().Signal("get_coin");
+    EXPECT_EQ(Value<std::string>("total_coins"), "9");
+}
+
+TEST_F(FlowTest, PauseAndContinueMakeAFreshPlayState) {
+    BootToLobby();
+    Game::Fsm().Signal("btn_play");
+    auto before = Game::Fsm().currentState();
+    Game::Fsm().Signal("pause");
+    EXPECT_EQ(State(), "States.SMessage");
+    EXPECT_EQ(Value<std::string>("message_text"), "PAUSED");
+    EXPECT_EQ(Value<std::string>("message_button_text"), "CONTINUE");
+    EXPECT_FALSE(Value<bool>("is_playing", true));
+    EXPECT_EQ(engine.time.timeScale, 0.0f);
+    Game::Fsm().Signal("btn_play");  // not answered by the message screen
+    EXPECT_EQ(State(), "States.SMessage");
+    Game::Fsm().Signal("msg_ok");
+    EXPECT_EQ(State(), "States.SPlay");
+    EXPECT_NE(Game::Fsm().currentState(), before);
+    EXPECT_TRUE(Value<bool>("is_playing"));
+    EXPECT_TRUE(Value<bool>("canvas_gameplay_visible"));
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+}
+
+TEST_F(FlowTest, LoseAndRestartReloadThePlayScene) {
+    BootToLobby();
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("lose");
+    EXPECT_EQ(Value<std::string>("message_text"), "YOU LOSE");
+    Game::Fsm().Signal("msg_ok");
+    EXPECT_EQ(State(), "States.SLoad");
+    EXPECT_TRUE(Value<bool>("loader_visible"));
+    Frames(1);
+    EXPECT_EQ(State(), "States.SLobby") << "no win yet: the lobby shows again";
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("restart");
+    EXPECT_EQ(State(), "States.SLoad");
+}
+
+TEST_F(FlowTest, SignalsOutsideTheirStatesOnlyLeaveATraceLine) {
+    BootToLobby();
+    lines.clear();
+    JoystickSignal s;
+    s.state = JoystickState::Move;
+    s.value = {0.5f, -1.0f};
+    Game::Fsm().Signal(s);
+    Game::Fsm().Signal(KestrelTools::Core::ASignal("finish", {}));
+    Game::Fsm().Signal("restart");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "warning: Trace:    State States.SLobby has no handler for Joystick Move (0.5, -1.0)",
+                         "warning: Trace:    State States.SLobby has no handler for KestrelTools.Core.ASignal",
+                         "warning: Trace:    Signal restart",
+                     }));
+    EXPECT_EQ(State(), "States.SLobby");
+}
+
+TEST_F(FlowTest, JoystickSignalsInPlayAreRepublished) {
+    BootToLobby();
+    Game::Fsm().Signal("btn_play");
+    struct Sink {
+        std::vector<JoystickSignal> got;
+        void On(const JoystickSignal& s) { got.push_back(s); }
+    } sink;
+    Game::Event().Bind(
+        "joystick_updated",
+        KestrelTools::Core::BasicHandler<JoystickSignal>::Of(&sink, &Sink::On));
+    JoystickSignal s;
+    Game::Fsm().Signal(s);
+    ASSERT_EQ(sink.got.size(), 1u);
+    EXPECT_TRUE(LoggedContaining("Trace:    Signal Joystick Press (0.0, 0.0)"));
+}
+
+TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
+    for (const char* bad : {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})"}) {
+        nlohmann::json save = {{"prefs_data", bad}};
+        UseSave(save.dump());
+        lines.clear();
+        PrefsManager prefs;
+        EXPECT_EQ(prefs.level, 0) << bad;
+        EXPECT_EQ(prefs.coins, 0) << bad;
+        int errors = 0;
+        for (auto& l : lines) errors += l.rfind("error: ", 0) == 0;
+        EXPECT_EQ(errors, 1) << bad;
+        EXPECT_EQ(engine.settings.GetString("prefs_data.unreadable-1"), bad);
+        prefs.level = 3;
+        prefs.Save();
+        EXPECT_EQ(engine.settings.GetString("prefs_data.unreadable-1"), bad) << "a save never overwrites it";
+        EXPECT_EQ(PrefsManager().level, 3);
+    }
+}
+
+TEST_F(FlowTest, MissingTuningAndLevelsAreReportedAndTheGameGoesOn) {
+    std::filesystem::remove(dir() / "content" / "GameSettings.json");
+    std::filesystem::remove_all(dir() / "content" / "levels");
+    BootToLobby();
+    EXPECT_TRUE(LoggedContaining("error: The tuning asset \"GameSettings\" is missing"));
+    EXPECT_TRUE(LoggedContaining("error: No level assets in the folder \"levels\""));
+    EXPECT_FLOAT_EQ(Game::Settings().StepDuration, 1.0f);
+    EXPECT_EQ(State(), "States.SLobby");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "toolkit/core/log.h"
+#include "toolkit/core/text_form.h"
+
+namespace KestrelTools::Core {
+
+// A state machine over a context class C. It keeps no list of states: callers
+// make a fresh state object for every transition and hand it to Go.
+template <class C>
+class FSM {
+public:
+    class AState {
+    public:
+        virtual ~AState() = default;
+        virtual void Enter() {}
+        virtual void Exit() {}
+        // The full class name ("States.SLobby"): the state's text form.
+        virtual std::string ToString() const = 0;
+
+        FSM* Fsm = nullptr;  // the machine that last entered this state
+    };
+
+    template <class T>
+    class ISignalHandler {
+    public:
+        virtual ~ISignalHandler() = default;
+        virtual void Signal(const T& signal) = 0;
+    };
+
+    void Go(std::shared_ptr<AState> newState) {
+        if (!newState) return;
+        Log::Info("FSM.Go " + newState->ToString());
+        // kept alive here: a state may go on to another state from its own Enter
+        std::shared_ptr<AState> old = currentState_;
+        if (old) old->Exit();
+        currentState_ = newState;
+        newState->Fsm = this;
+        newState->Enter();
+    }
+
+    // Texts given as literals are string signals.
+    void Signal(const char* signal) { Signal<std::string>(std::string(signal)); }
+
+    template <class T>
+    void Signal(const T& signal) {
+        std::shared_ptr<AState> state = currentState_;
+        if (auto* handler = dynamic_cast<ISignalHandler<T>*>(state.get())) {
+            Log::Trace("Signal " + TextOf(signal));
+            handler->Signal(signal);
+            return;
+        }
+        Log::Trace("State " + (state ? state->ToString() : std::string()) + " has no handler for " + TextOf(signal));
+    }
+
+    const std::shared_ptr<AState>& currentState() const { return currentState_; }
+
+private:
+    std::shared_ptr<AState> currentState_;
+};
+
+}  // namespace KestrelTools::Core
