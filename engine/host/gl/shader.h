@@ -36,6 +36,7 @@ public:
     void Use() const { UseProgram(id_); }
     GLint Uniform(const char* name) const { return GetUniformLocation(id_, name); }
     void Set(const char* name, int v) const { Uniform1i(Uniform(name), v); }
+    void Set(const char* name, float v) const { Uniform1f(Uniform(name), v); }
     void Set(const char* name, glm::vec2 v) const { Uniform2f(Uniform(name), v.x, v.y); }
     void Set(const char* name, glm::vec3 v) const { Uniform3f(Uniform(name), v.x, v.y, v.z); }
     void Set(const char* name, glm::vec4 v) const { Uniform4f(Uniform(name), v.x, v.y, v.z, v.w); }
