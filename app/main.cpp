@@ -5,6 +5,9 @@
 
 #include "app/game_setup.h"
 #include "engine/host/headless/headless_host.h"
+#ifdef TAGALONG_DESKTOP
+#include "engine/host/sdl/sdl_host.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,8 +23,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.headless) {
-        std::cerr << "tagalong: this build has no window yet; run it with --headless\n";
+#ifdef TAGALONG_DESKTOP
+        return engine::RunDesktop(options, tagalong_app::MakeGameSetup(), TAGALONG_CONTENT_DIR, std::cout, std::cerr);
+#else
+        std::cerr << "tagalong: this build has no window; run it with --headless\n";
         return 1;
+#endif
     }
     return engine::RunHeadless(options, tagalong_app::MakeGameSetup(), TAGALONG_CONTENT_DIR, std::cout, std::cerr);
 }

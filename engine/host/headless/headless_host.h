@@ -15,6 +15,7 @@ struct GameSetup {
     std::string firstScene;  // used when --scene is not given
     std::function<void(Engine&)> install;
     std::function<void(ScriptVerbs&)> verbs;
+    std::function<void(Engine&)> onFocusLost;  // windowed hosts: the window lost focus
 };
 
 // Applies the options that every host shares (screen, seed, content, save) to an engine.

@@ -1,0 +1,65 @@
+#include "engine/host/gl/batcher.h"
+
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/host/gl/shader.h"
+
+namespace engine::gl {
+
+Batcher2D::~Batcher2D() {
+    if (vbo_) DeleteBuffers(1, &vbo_);
+    if (vao_) DeleteVertexArrays(1, &vao_);
+}
+
+void Batcher2D::Quad(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                     glm::vec4 color) {
+    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, vertices_.size(), 0});
+    const SpriteVertex a{min, uvMin, color}, b{{max.x, min.y}, {uvMax.x, uvMin.y}, color},
+        c{max, uvMax, color}, d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
+    for (const SpriteVertex& v : {a, b, c, a, c, d}) vertices_.push_back(v);
+    runs_.back().count += 6;
+}
+
+void Batcher2D::Text(const FontAtlas& font, GLuint atlasTexture, std::string_view utf8, float size, TextBox box,
+                     HAlign h, VAlign v, glm::vec4 color) {
+    for (const GlyphQuad& q : font.Layout(utf8, size, box, h, v)) Quad(atlasTexture, q.min, q.max, q.uvMin, q.uvMax, color);
+}
+
+void Batcher2D::Flush(const Program& program, int width, int height) {
+    if (!vertices_.empty()) {
+        if (!vao_) {
+            GenVertexArrays(1, &vao_);
+            BindVertexArray(vao_);
+            GenBuffers(1, &vbo_);
+            BindBuffer(GL_ARRAY_BUFFER, vbo_);
+            auto attrib = [](GLuint index, GLint size, size_t offset) {
+                EnableVertexAttribArray(index);
+                VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                                    reinterpret_cast<const void*>(offset));
+            };
+            attrib(0, 2, offsetof(SpriteVertex, position));
+            attrib(1, 2, offsetof(SpriteVertex, uv));
+            attrib(2, 4, offsetof(SpriteVertex, color));
+        }
+        BindVertexArray(vao_);
+        BindBuffer(GL_ARRAY_BUFFER, vbo_);
+        BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(SpriteVertex)), vertices_.data(),
+                   GL_STREAM_DRAW);
+        program.Use();
+        // y down: the top row of pixels is y = 0
+        program.Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f));
+        program.Set("uTexture", 0);
+        ActiveTexture(GL_TEXTURE0);
+        for (const Run& r : runs_) {
+            BindTexture(GL_TEXTURE_2D, r.texture);
+            DrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+        }
+        BindVertexArray(0);
+    }
+    vertices_.clear();
+    runs_.clear();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,52 @@
+#pragma once
+// 2D drawing in screen pixels (origin top-left): quads collected in order and
+// drawn in as few calls as the texture changes allow.
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/host/gl/font_atlas.h"
+#include "engine/host/gl/gl_api.h"
+
+namespace engine::gl {
+
+class Program;
+
+struct SpriteVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+class Batcher2D {
+public:
+    struct Run {
+        GLuint texture;
+        size_t first, count;  // vertices
+    };
+
+    Batcher2D() = default;
+    ~Batcher2D();
+    Batcher2D(const Batcher2D&) = delete;
+    Batcher2D& operator=(const Batcher2D&) = delete;
+
+    void Quad(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
+    void Text(const FontAtlas& font, GLuint atlasTexture, std::string_view utf8, float size, TextBox box, HAlign h,
+              VAlign v, glm::vec4 color);
+
+    // Draws what was collected with `program` (the sprite shader) over a
+    // `width` × `height` pixel screen, then starts afresh.
+    void Flush(const Program& program, int width, int height);
+
+    const std::vector<SpriteVertex>& vertices() const { return vertices_; }
+    const std::vector<Run>& runs() const { return runs_; }
+
+private:
+    std::vector<SpriteVertex> vertices_;
+    std::vector<Run> runs_;
+    GLuint vao_ = 0, vbo_ = 0;  // made at the first flush
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,159 @@
+#include "engine/host/gl/font_atlas.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <stb/stb_rect_pack.h>
+#include <stb/stb_truetype.h>
+
+namespace engine::gl {
+
+std::u32string DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cb >> 6) != 2) ok = false;
+            c = (c << 6) | (cb & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+FontAtlas FontAtlas::FromFile(const std::string& path, float bakeSize) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FontError("cannot read the font " + path);
+    std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromMemory(ttf, path, bakeSize);
+}
+
+FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std::string& name, float bakeSize) {
+    stbtt_fontinfo info;
+    if (ttf.empty() || stbtt_GetNumberOfFonts(ttf.data()) < 1 ||
+        !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
+        throw FontError(name + ": not a TrueType font");
+
+    FontAtlas atlas;
+    atlas.bakeSize_ = bakeSize;
+    float scale = stbtt_ScaleForPixelHeight(&info, bakeSize);
+    int ascent, descent, gap;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    atlas.ascent_ = static_cast<float>(ascent) * scale;
+    atlas.descent_ = static_cast<float>(descent) * scale;
+    atlas.lineGap_ = static_cast<float>(gap) * scale;
+
+    // printable ASCII and Latin-1: names and labels of the game
+    const int firsts[2] = {32, 160};
+    const int counts[2] = {95, 96};
+    std::vector<stbtt_packedchar> packed[2] = {std::vector<stbtt_packedchar>(95), std::vector<stbtt_packedchar>(96)};
+    for (int side : {512, 1024, 2048}) {
+        std::vector<unsigned char> alpha(static_cast<size_t>(side) * side);
+        stbtt_pack_context ctx;
+        if (!stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr)) break;
+        stbtt_pack_range ranges[2];
+        for (int r = 0; r < 2; ++r) {
+            ranges[r] = {};
+            ranges[r].font_size = bakeSize;
+            ranges[r].first_unicode_codepoint_in_range = firsts[r];
+            ranges[r].num_chars = counts[r];
+            ranges[r].chardata_for_range = packed[r].data();
+        }
+        int ok = stbtt_PackFontRanges(&ctx, ttf.data(), 0, ranges, 2);
+        stbtt_PackEnd(&ctx);
+        if (!ok) continue;
+        atlas.image_.width = atlas.image_.height = side;
+        atlas.image_.rgba.resize(alpha.size() * 4);
+        for (size_t i = 0; i < alpha.size(); ++i) {
+            std::fill_n(&atlas.image_.rgba[i * 4], 3, std::uint8_t{255});
+            atlas.image_.rgba[i * 4 + 3] = alpha[i];
+        }
+        const auto fside = static_cast<float>(side);
+        for (int r = 0; r < 2; ++r)
+            for (int i = 0; i < counts[r]; ++i) {
+                const stbtt_packedchar& p = packed[r][static_cast<size_t>(i)];
+                if (stbtt_FindGlyphIndex(&info, firsts[r] + i) == 0) continue;
+                atlas.glyphs_[static_cast<char32_t>(firsts[r] + i)] =
+                    Glyph{{p.xoff, p.yoff}, {p.xoff2, p.yoff2}, {p.x0 / fside, p.y0 / fside},
+                          {p.x1 / fside, p.y1 / fside}, p.xadvance};
+            }
+        return atlas;
+    }
+    throw FontError(name + ": the glyphs do not fit in a 2048-pixel atlas");
+}
+
+const FontAtlas::Glyph* FontAtlas::Find(char32_t c) const {
+    auto it = glyphs_.find(c);
+    if (it == glyphs_.end()) it = glyphs_.find(U'?');
+    return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+namespace {
+std::vector<std::u32string> Lines(std::string_view utf8) {
+    std::vector<std::u32string> lines(1);
+    for (char32_t c : DecodeUtf8(utf8)) {
+        if (c == U'\n')
+            lines.emplace_back();
+        else if (c != U'\r')
+            lines.back().push_back(c);
+    }
+    return lines;
+}
+}  // namespace
+
+float FontAtlas::LineWidth(const std::u32string& line, float scale) const {
+    float w = 0;
+    for (char32_t c : line)
+        if (const Glyph* g = Find(c)) w += g->advance * scale;
+    return w;
+}
+
+glm::vec2 FontAtlas::Measure(std::string_view utf8, float size) const {
+    auto lines = Lines(utf8);
+    float scale = size / bakeSize_;
+    float widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, LineWidth(line, scale));
+    return {widest, lineHeight(size) * static_cast<float>(lines.size())};
+}
+
+std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, float size, TextBox box, HAlign h, VAlign v) const {
+    auto lines = Lines(utf8);
+    const float scale = size / bakeSize_;
+    const float lh = lineHeight(size);
+    const float total = lh * static_cast<float>(lines.size());
+    float top = box.y;
+    if (v == VAlign::Middle) top += (box.height - total) * 0.5f;
+    if (v == VAlign::Bottom) top += box.height - total;
+    std::vector<GlyphQuad> quads;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float width = LineWidth(lines[i], scale);
+        float pen = box.x;
+        if (h == HAlign::Center) pen += (box.width - width) * 0.5f;
+        if (h == HAlign::Right) pen += box.width - width;
+        float baseline = top + lh * static_cast<float>(i) + ascent_ * scale;
+        for (char32_t c : lines[i]) {
+            const Glyph* g = Find(c);
+            if (!g) continue;
+            if (g->offsetMax.x > g->offsetMin.x)
+                quads.push_back({{pen + g->offsetMin.x * scale, baseline + g->offsetMin.y * scale},
+                                 {pen + g->offsetMax.x * scale, baseline + g->offsetMax.y * scale},
+                                 g->uvMin,
+                                 g->uvMax});
+            pen += g->advance * scale;
+        }
+    }
+    return quads;
+}
+
+}  // namespace engine::gl

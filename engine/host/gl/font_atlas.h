@@ -1,0 +1,66 @@
+#pragma once
+// Text from a TrueType font: the glyphs of Latin-1 baked once into an atlas,
+// then measured and laid out at any pixel size.
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/host/gl/texture.h"
+
+namespace engine::gl {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// Pixels, origin top-left, y growing downwards.
+struct TextBox {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct GlyphQuad {
+    glm::vec2 min, max;      // on screen
+    glm::vec2 uvMin, uvMax;  // in the atlas
+};
+
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes UTF-8; malformed bytes read as U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+class FontAtlas {
+public:
+    // Throws FontError naming the file when it cannot be read or is not a font.
+    static FontAtlas FromFile(const std::string& path, float bakeSize = 48.0f);
+    static FontAtlas FromMemory(const std::vector<unsigned char>& ttf, const std::string& name, float bakeSize);
+
+    // White glyphs with coverage in alpha.
+    const Image& image() const { return image_; }
+    float lineHeight(float size) const { return (ascent_ - descent_ + lineGap_) * size / bakeSize_; }
+    // The widest line and the height of all lines; '\n' starts a line.
+    glm::vec2 Measure(std::string_view utf8, float size) const;
+    // Quads for the text aligned inside `box`; glyphs the font lacks show as '?'.
+    std::vector<GlyphQuad> Layout(std::string_view utf8, float size, TextBox box, HAlign h, VAlign v) const;
+
+private:
+    struct Glyph {
+        glm::vec2 offsetMin, offsetMax;  // from the pen on the baseline, at the bake size
+        glm::vec2 uvMin, uvMax;
+        float advance;
+    };
+    const Glyph* Find(char32_t c) const;
+    float LineWidth(const std::u32string& line, float scale) const;
+
+    Image image_;
+    std::map<char32_t, Glyph> glyphs_;
+    float bakeSize_ = 48.0f;
+    float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // at the bake size; descent is negative
+};
+
+}  // namespace engine::gl

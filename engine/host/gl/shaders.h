@@ -1,0 +1,14 @@
+#pragma once
+// The renderer's shader bodies, without a version line (see VersionedSource).
+namespace engine::gl::shaders {
+
+// Lit meshes: a directional light plus ambient, material colour times a tiled
+// texture, and a soft vignette towards the screen's edges.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+
+// UI quads, sprites and text: a texture times the vertex colour.
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+
+}  // namespace engine::gl::shaders

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/host/gl/gl_api.h"
+
+namespace engine::gl {
+
+// RGBA pixels, 8 bits a channel, rows from the top.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct Rgba8 {
+    std::uint8_t r, g, b, a;
+};
+
+// A checkerboard of `cells` × `cells` squares over `size` × `size` pixels, `a` in the top-left square.
+Image CheckerImage(int size, int cells, Rgba8 a, Rgba8 b);
+
+class Texture {
+public:
+    enum class Wrap { Clamp, Repeat };
+    Texture(const Image& image, Wrap wrap, bool smooth);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    void Bind(int unit = 0) const;
+    GLuint id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    GLuint id_ = 0;
+    int width_, height_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,70 @@
+#include "engine/audio/mixer.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Mixer;
+using engine::PcmBuffer;
+
+std::shared_ptr<const PcmBuffer> Pcm(std::vector<float> samples, int channels = 1, int rate = Mixer::kSampleRate) {
+    auto p = std::make_shared<PcmBuffer>();
+    p->sampleRate = rate;
+    p->channels = channels;
+    p->samples = std::move(samples);
+    return p;
+}
+
+std::vector<float> Mix(Mixer& m, size_t frames) {
+    std::vector<float> out(frames * Mixer::kChannels, 99.0f);
+    m.Mix(out.data(), frames);
+    return out;
+}
+
+TEST(Mixer, OneShotsOfTheSameSoundOverlapAndEndOnTheirOwn) {
+    Mixer m;
+    auto beep = Pcm({0.25f, 0.25f, 0.25f});
+    auto a = m.Play(beep);
+    auto b = m.Play(beep, 0.5f);
+    EXPECT_NE(a, b);
+    auto out = Mix(m, 4);
+    // mono reaches both sides; the two voices add up; silence after the end
+    EXPECT_EQ(out, (std::vector<float>{0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0, 0}));
+    EXPECT_EQ(m.voiceCount(), 0u);
+    EXPECT_FALSE(m.IsPlaying(a));
+}
+
+TEST(Mixer, TheSumIsClampedToFullScale) {
+    Mixer m;
+    auto loud = Pcm({0.8f, -0.8f, 0.8f, -0.8f}, 2);
+    m.Play(loud);
+    m.Play(loud);
+    EXPECT_EQ(Mix(m, 2), (std::vector<float>{1.0f, -1.0f, 1.0f, -1.0f}));
+}
+
+TEST(Mixer, LoopsWrapStopEndsThemAndOtherRatesAreStretched) {
+    Mixer m;
+    auto loop = m.Play(Pcm({0.1f, 0.2f}), 1.0f, true);
+    auto out = Mix(m, 5);
+    EXPECT_FLOAT_EQ(out[8], 0.1f) << "the fifth frame starts the loop a third time";
+    EXPECT_TRUE(m.IsPlaying(loop));
+    m.Stop(loop);
+    EXPECT_EQ(m.voiceCount(), 0u);
+
+    m.Play(Pcm({0.1f, 0.2f}, 1, Mixer::kSampleRate / 2));
+    out = Mix(m, 5);
+    EXPECT_EQ(out, (std::vector<float>{0.1f, 0.1f, 0.1f, 0.1f, 0.2f, 0.2f, 0.2f, 0.2f, 0, 0}));
+}
+
+TEST(Mixer, EmptyOrMalformedBuffersDoNotPlay) {
+    Mixer m;
+    EXPECT_EQ(m.Play(nullptr), 0u);
+    EXPECT_EQ(m.Play(Pcm({})), 0u);
+    EXPECT_EQ(m.Play(Pcm({0.1f, 0.1f, 0.1f}, 3)), 0u);
+    EXPECT_EQ(m.voiceCount(), 0u);
+}
+
+}  // namespace
