@@ -1,9 +1,8 @@
-// The one home of the stb implementations the renderer and its tools use.
+// The one home of the stb implementations the renderer uses; the PNG decoder
+// lives with the engine's sprites, which every build has.
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
