@@ -4,7 +4,8 @@
 set -euo pipefail
 kind=${1:-play}
 
-packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev)
+packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev libsdl2-dev
+  libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core)
 if [ "$kind" = test ]; then
   packages+=(clang libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libsigc++-2.0-dev libtweeny-dev)
 fi
