@@ -26,13 +26,7 @@ std::shared_ptr<const AudioClip> LoadAudioClip(Engine& engine, const std::string
 
 void FieldIO<std::shared_ptr<const AudioClip>>::Read(const Json& j, std::shared_ptr<const AudioClip>& v,
                                                     LoadContext& ctx, const std::string& place) {
-    if (j.is_null()) {
-        v = nullptr;
-        return;
-    }
-    if (!j.is_string()) ctx.Fail(place, "expected a sound name or null");
-    v = LoadAudioClip(ctx.engine, j.get<std::string>());
-    if (!v) ctx.Fail(place, "sound \"" + j.get<std::string>() + "\" cannot be loaded");
+    ReadAssetField(j, v, ctx, place, "sound", &LoadAudioClip);
 }
 
 }  // namespace engine

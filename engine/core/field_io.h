@@ -111,6 +111,19 @@ struct FieldIO<std::vector<V>> {
     }
 };
 
+// An asset named by resource name, or null, loaded through `load` (which reports its own faults).
+template <class Ptr>
+void ReadAssetField(const Json& j, Ptr& v, LoadContext& ctx, const std::string& place, const char* kind,
+                    Ptr (*load)(Engine&, const std::string&)) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    if (!j.is_string()) ctx.Fail(place, std::string("expected a ") + kind + " name or null");
+    v = load(ctx.engine, j.get<std::string>());
+    if (!v) ctx.Fail(place, std::string(kind) + " \"" + j.get<std::string>() + "\" cannot be loaded");
+}
+
 // Object references: a path inside the same file, or null. Component references
 // name the object; the component of that type on it is taken.
 template <class T>

@@ -178,13 +178,7 @@ std::shared_ptr<const Template> LoadTemplate(Engine& engine, const std::string& 
 
 void FieldIO<std::shared_ptr<const Template>>::Read(const Json& j, std::shared_ptr<const Template>& v,
                                                    LoadContext& ctx, const std::string& place) {
-    if (j.is_null()) {
-        v = nullptr;
-        return;
-    }
-    if (!j.is_string()) ctx.Fail(place, "expected a template name or null");
-    v = LoadTemplate(ctx.engine, j.get<std::string>());
-    if (!v) ctx.Fail(place, "template \"" + j.get<std::string>() + "\" cannot be loaded");
+    ReadAssetField(j, v, ctx, place, "template", &LoadTemplate);
 }
 
 }  // namespace engine

@@ -42,13 +42,7 @@ std::shared_ptr<Material> LoadMaterial(Engine& engine, const std::string& name) 
 
 void FieldIO<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<Material>& v, LoadContext& ctx,
                                               const std::string& place) {
-    if (j.is_null()) {
-        v = nullptr;
-        return;
-    }
-    if (!j.is_string()) ctx.Fail(place, "expected a material name or null");
-    v = LoadMaterial(ctx.engine, j.get<std::string>());
-    if (!v) ctx.Fail(place, "material \"" + j.get<std::string>() + "\" cannot be loaded");
+    ReadAssetField(j, v, ctx, place, "material", &LoadMaterial);
 }
 
 }  // namespace engine

@@ -65,13 +65,7 @@ std::vector<std::shared_ptr<const Sprite>> LoadSprites(Engine& engine, const std
 
 void FieldIO<std::shared_ptr<const Sprite>>::Read(const Json& j, std::shared_ptr<const Sprite>& v,
                                                  LoadContext& ctx, const std::string& place) {
-    if (j.is_null()) {
-        v = nullptr;
-        return;
-    }
-    if (!j.is_string()) ctx.Fail(place, "expected a sprite name or null");
-    v = LoadSprite(ctx.engine, j.get<std::string>());
-    if (!v) ctx.Fail(place, "sprite \"" + j.get<std::string>() + "\" cannot be loaded");
+    ReadAssetField(j, v, ctx, place, "sprite", &LoadSprite);
 }
 
 }  // namespace engine
