@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "app/game_verbs.h"
+#include "app/ui_links.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
@@ -12,6 +13,7 @@
 #include "game/flow/game.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
+#include "toolkit/ui/register_ui_toolkit.h"
 
 namespace tagalong_app {
 
@@ -26,6 +28,7 @@ engine::GameSetup MakeGameSetup() {
         engine::RegisterSpriteComponents(registry);
         engine::RegisterUiComponents(registry);
         engine::RegisterAudioComponents(registry);
+        KestrelTools::RegisterUiToolkitComponents(registry, GameUiLinks());
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
         // the game's own hooks first: Load must run before anything else of the system
         Game::Install(engine);

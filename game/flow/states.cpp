@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/core/engine.h"
-#include "game/flow/alert_params.h"
+#include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
 

@@ -1,6 +1,7 @@
 // The flow driven through the headless runner, as a player's session would go.
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::RunTagalong;
+
+// The flow's own lines: the screens' components trace what they show between them.
+std::string FlowLines(const std::string& out) {
+    std::istringstream in(out);
+    std::string kept, line;
+    while (std::getline(in, line))
+        if (line.find(" (KestrelTools.") == std::string::npos) kept += line + "\n";
+    return kept;
+}
 
 TEST(FlowRun, AWinIsSavedAndTheNextRunStartsThere) {
     fs::path dir = fs::temp_directory_path() / ("tagalong-flow-" + std::to_string(::getpid()));
@@ -23,6 +33,7 @@ TEST(FlowRun, AWinIsSavedAndTheNextRunStartsThere) {
     std::string save = (dir / "save.json").string();
     auto first = RunTagalong("--headless --frames 10 --save " + save + " --script " + (dir / "win.txt").string());
     ASSERT_EQ(first.status, 0);
+    first.out = FlowLines(first.out);
     for (const char* line : {"log: Info:    FSM.Go States.SInit\nlog: Info:    FSM.Go States.SLoad\n",
                              "log: Info:    FSM.Go States.SLobby\ndata: level_title = LEVEL 0\ndata: total_coins = 0\n",
                              "warning: Trace:    Signal win\nlog: Info:    FSM.Go States.SResult\n",
@@ -32,6 +43,7 @@ TEST(FlowRun, AWinIsSavedAndTheNextRunStartsThere) {
 
     std::ofstream(dir / "again.txt") << "3 dump level_title total_coins\n";
     auto second = RunTagalong("--headless --frames 4 --save " + save + " --script " + (dir / "again.txt").string());
+    second.out = FlowLines(second.out);
     EXPECT_NE(second.out.find("data: level_title = LEVEL 1\ndata: total_coins = 1\n"), std::string::npos)
         << second.out;
     EXPECT_NE(second.out.find("FSM.Go States.SLobby"), std::string::npos) << "a new run shows the lobby again";

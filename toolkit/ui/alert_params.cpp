@@ -1,6 +1,6 @@
-#include "game/flow/alert_params.h"
+#include "toolkit/ui/alert_params.h"
 
-#include "game/flow/game.h"
+#include "toolkit/ui/game_links.h"
 
 namespace KestrelTools::Utils {
 
@@ -25,6 +25,6 @@ AlertParams AlertParams::OnHide(std::function<void()> action) {
     return *this;
 }
 
-void AlertParams::Show() const { Game::Event().Invoke<AlertParams>("show_alert", *this); }
+void AlertParams::Show() const { GameLinks::Event().Invoke<AlertParams>("show_alert", *this); }
 
 }  // namespace KestrelTools::Utils

@@ -1,0 +1,98 @@
+// The shipped screens: every name a player or script reaches, and every key the flow shows.
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/game_setup.h"
+#include "engine/audio/audio_playback.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/game.h"
+#include "tests/support/engine_fixture.h"
+#include "toolkit/ui/buttons.h"
+#include "toolkit/ui/value_binders.h"
+#include "toolkit/ui/z_bind_canvas.h"
+#include "toolkit/ui/z_bind_audio_source.h"
+#include "toolkit/ui/z_joystick.h"
+
+namespace screens_test {
+namespace {
+
+// The game booted on the shipped content, as the program starts it.
+class ScreensTest : public testing_support::EngineTest {
+protected:
+    ScreensTest() {
+        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        tagalong_app::MakeGameSetup().install(engine);
+        engine.Boot("Boot");
+        Frames(40);  // loaded, in the lobby
+    }
+    template <class T>
+    std::set<std::string> Keys() {
+        std::set<std::string> keys;
+        for (auto* root : engine.roots())
+            for (T* c : root->GetComponentsInChildren<T>(true)) keys.insert(c->key);
+        return keys;
+    }
+};
+
+TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
+    EXPECT_EQ(Game::Fsm().currentState()->ToString(), "States.SLobby");
+    for (const auto& l : lines) EXPECT_EQ(l.rfind("error:", 0), std::string::npos) << l;
+
+    auto labels = Keys<KestrelTools::Binders::ZBindLabel>();
+    for (const char* key : {"game_title", "total_coins", "level_title", "level_cur", "level_next", "message_text",
+                            "message_button_text", "result_title", "result_button_text"})
+        EXPECT_TRUE(labels.count(key)) << key;
+    auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
+    EXPECT_EQ(panels, (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible",
+                                             "canvas_message_visible", "canvas_result_visible"}));
+    EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count("is_playing"));
+    auto bars = Keys<KestrelTools::Binders::ZBindProgressBar>();
+    EXPECT_EQ(bars, (std::set<std::string>{"loader_progress", "level_progress"}));
+
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"PlayButton", "btn_play"}, {"PauseButton", "pause"},    {"RestartButton", "restart"},
+        {"MessageButton", "msg_ok"}, {"ResultButton", "result_ok"}};
+    for (const auto& [name, key] : buttons) {
+        auto* o = engine.FindObject(name);
+        ASSERT_NE(o, nullptr) << name;
+        auto* fsm = o->GetComponent<KestrelTools::Controls::ZButtonFSM>();
+        ASSERT_NE(fsm, nullptr) << name;
+        EXPECT_EQ(fsm->key, key);
+        auto* sound = o->GetComponent<KestrelTools::Controls::ZButtonEvent>();
+        ASSERT_NE(sound, nullptr) << name;
+        EXPECT_EQ(sound->key + "/" + sound->arg, "sound_play/button");
+    }
+    auto* stick = engine.FindObject("Joystick");
+    ASSERT_NE(stick, nullptr);
+    EXPECT_NE(stick->GetComponent<KestrelTools::Controls::ZJoystick>(), nullptr);
+    EXPECT_EQ(stick->GetComponent<engine::Image>()->color.a, 0.0f);
+    EXPECT_TRUE(stick->GetComponent<engine::Image>()->raycastTarget);
+}
+
+TEST_F(ScreensTest, OverlaysSurviveTheLoadAndTheLoaderIsHiddenInTheLobby) {
+    auto* loader = engine.FindObject("LoaderOverlay");
+    auto* alerts = engine.FindObject("AlertOverlay");
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(alerts, nullptr);
+    EXPECT_FALSE(loader->GetComponent<engine::Canvas>()->enabled());
+    const float progress = Game::Data().Get<float>("loader_progress", -1.0f);
+    EXPECT_GT(progress, 0.0f);
+    auto* fill = engine.FindObject("ProgressFill");
+    EXPECT_EQ(static_cast<engine::RectTransform&>(fill->transform()).anchorMax, glm::vec2(progress, 0.5f))
+        << "the global bar kept receiving across the load";
+}
+
+TEST_F(ScreensTest, TheButtonSoundPlaysWhenAButtonIsTapped) {
+    auto* play = engine.FindObject("PlayButton");
+    for (auto* c : play->GetComponents<KestrelTools::Controls::ZButtonAbstract>()) c->OnPointerClick({});
+    const auto& played = engine.Service<engine::AudioPlayback>().played();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].clipName, "button");
+    EXPECT_EQ(Game::Fsm().currentState()->ToString(), "States.SPlay");
+}
+
+}  // namespace
+}  // namespace screens_test

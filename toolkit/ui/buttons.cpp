@@ -1,0 +1,63 @@
+#include "toolkit/ui/buttons.h"
+
+#include "engine/ui/canvas_renderer.h"
+#include "toolkit/core/handler.h"
+#include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/core/log.h"
+#include "toolkit/ui/game_links.h"
+#include "toolkit/ui/own_element.h"
+
+namespace KestrelTools::Controls {
+
+using Core::Log;
+using Utils::KestrelHelpers;
+
+void ZButtonAbstract::OnWake() {
+    mat = OwnElement<engine::CanvasRenderer>(*this, "a CanvasRenderer");
+    activityKey_ = ActivityKey(key);
+    GameLinks::Data().Bind<bool>(activityKey_, Core::Handler<bool>::Of(this, &ZButtonAbstract::SetActive));
+}
+
+void ZButtonAbstract::SetActive(bool) {
+    // the store records a value before it notifies: this is the value just written
+    interactable = GameLinks::Data().Get<bool>(activityKey_, true);
+    Tint(interactable ? kNormal : kDisabled);
+}
+
+void ZButtonAbstract::OnPointerPress(const engine::PointerEventData&) {
+    if (interactable) Tint(kPressed);
+}
+
+void ZButtonAbstract::OnPointerRelease(const engine::PointerEventData&) {
+    if (interactable) Tint(kNormal);
+}
+
+void ZButtonAbstract::Tint(const glm::vec4& tint) {
+    if (mat) mat->color = tint;
+}
+
+void ZButtonData::OnPointerClick(const engine::PointerEventData&) {
+    if (!interactable) return;
+    Log::Trace(KestrelHelpers::Format("{0}: {1} = {2}", *this, key, value), &object());
+    GameLinks::Data().Set<bool>(key, value);
+}
+
+void ZButtonDataToggle::OnPointerClick(const engine::PointerEventData&) {
+    const bool next = !GameLinks::Data().Get<bool>(key, false);
+    Log::Trace(KestrelHelpers::Format("{0}: {1} = {2}", *this, key, next), &object());
+    GameLinks::Data().Set<bool>(key, next);
+}
+
+void ZButtonEvent::OnPointerClick(const engine::PointerEventData&) {
+    if (!interactable) return;
+    Log::Trace(KestrelHelpers::Format("{0}: {1} - {2}", *this, key, arg), &object());
+    GameLinks::Event().Invoke<std::string>(key, arg);
+}
+
+void ZButtonFSM::OnPointerClick(const engine::PointerEventData&) {
+    if (!interactable) return;
+    Log::Trace(KestrelHelpers::Format("{0} FSM.Signal({1})", *this, key), &object());
+    GameLinks::Signal(key);
+}
+
+}  // namespace KestrelTools::Controls

@@ -1,0 +1,25 @@
+#include "toolkit/ui/collider_triggers.h"
+
+#include "engine/physics/collider.h"
+#include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/core/log.h"
+#include "toolkit/ui/game_links.h"
+
+namespace KestrelTools::Controls {
+
+void ZColliderTrigger::Touched(engine::Collider& other) {
+    if (other.object().tag() == "Player") OnPlayer(other.object());
+}
+
+void ZColliderData::OnPlayer(engine::SceneObject&) { GameLinks::Data().Set<std::string>(key, value); }
+
+void ZColliderFSM::OnPlayer(engine::SceneObject&) {
+    Core::Log::Trace(Utils::KestrelHelpers::Format("{0} FSM.Signal({1})", *this, key), &object());
+    GameLinks::Signal(key);
+}
+
+void ZColliderMessage::OnPlayer(engine::SceneObject& player) {
+    player.SendMessageUpwards("Message", std::any(key));
+}
+
+}  // namespace KestrelTools::Controls

@@ -1,0 +1,30 @@
+#pragma once
+// Buttons outside the tinted family: a held flag and a web link.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/ui/pointer_events.h"
+
+namespace KestrelTools::Controls {
+
+// True under `key` while pressed, false once released; every press and release writes.
+class ZButtonDataFlag : public engine::Component,
+                        public engine::PointerPressHandler,
+                        public engine::PointerReleaseHandler {
+    ENGINE_COMPONENT("KestrelTools.Controls.ZButtonDataFlag")
+public:
+    std::string key;
+    void OnPointerPress(const engine::PointerEventData& e) override;
+    void OnPointerRelease(const engine::PointerEventData& e) override;
+};
+
+// Opens `url`, or when it is empty the trimmed text of the label on its own object.
+// Only web addresses reach the browser: the platform refuses anything else.
+class ZButtonUrl : public engine::Component, public engine::PointerClickHandler {
+    ENGINE_COMPONENT("KestrelTools.Controls.ZButtonUrl")
+public:
+    std::string url;
+    void OnPointerClick(const engine::PointerEventData& e) override;
+};
+
+}  // namespace KestrelTools::Controls

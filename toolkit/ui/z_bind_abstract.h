@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "toolkit/core/handler.h"
+#include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/core/log.h"
+#include "toolkit/ui/game_links.h"
+
+namespace KestrelTools::Binders {
+
+// Shows the value stored under `key` in the game's data store on one element.
+// Binds when it starts and shows the stored value, or `defaultValue` when the
+// store holds none of type T; `defaultValue` is never written to the store.
+template <class T>
+class ZBindAbstract : public engine::Component {
+public:
+    T defaultValue{};
+    std::string key;
+    bool global = false;
+
+    void OnStart() override {
+        if (global)
+            GameLinks::Data().BindGlobal<T>(key, Handler());
+        else
+            GameLinks::Data().Bind<T>(key, Handler());
+        SetValue(GameLinks::Data().Get<T>(key, defaultValue));
+    }
+
+    void OnDestroyed() override {
+        // a binding the store already dropped at a scene unload is simply not found
+        if (global)
+            GameLinks::Data().UnbindGlobal<T>(key, Handler());
+        else
+            GameLinks::Data().Unbind<T>(key, Handler());
+    }
+
+protected:
+    virtual void SetValue(T value) = 0;
+
+    // "Label (KestrelTools.Binders.ZBindLabel): key = value"
+    void TraceValue(const T& value) {
+        Core::Log::Trace(Utils::KestrelHelpers::Format("{0}: {1} = {2}", *this, key, value), &object());
+    }
+
+private:
+    Core::Handler<T> Handler() { return Core::Handler<T>::Of(this, &ZBindAbstract::SetValue); }
+};
+
+}  // namespace KestrelTools::Binders

@@ -1,0 +1,36 @@
+#include "toolkit/ui/z_bind_audio_source.h"
+
+#include "engine/audio/audio_source.h"
+#include "toolkit/core/handler.h"
+#include "toolkit/ui/game_links.h"
+#include "toolkit/ui/own_element.h"
+
+namespace KestrelTools::Utils {
+
+void ZBindAudioSource::OnWake() {
+    source = OwnElement<engine::AudioSource>(*this, "an AudioSource");
+    GameLinks::Event().Bind<std::string>("sound_play", Core::Handler<std::string>::Of(this, &ZBindAudioSource::Play));
+    GameLinks::Data().Bind<float>("sound_volume", Core::Handler<float>::Of(this, &ZBindAudioSource::UpdateVolume));
+    for (const auto& clip : clips) {
+        if (!clip) continue;  // the clip loader has named the file already
+        if (!_clips.emplace(clip->name, clip).second)
+            engine().console.Error(ToString() + ": a second clip is named \"" + clip->name + "\"; the first one plays",
+                                   &object());
+    }
+}
+
+void ZBindAudioSource::UpdateVolume(float val) {
+    if (source) source->volume = val;
+}
+
+void ZBindAudioSource::Play(const Core::Text& name) {
+    if (!source || !(source->volume > 0.0f)) return;
+    auto it = name ? _clips.find(*name) : _clips.end();
+    if (it == _clips.end()) {
+        engine().console.Error(ToString() + ": no clip named \"" + name.value_or("") + "\"", &object());
+        return;
+    }
+    source->PlayOneShot(it->second);
+}
+
+}  // namespace KestrelTools::Utils

@@ -1,0 +1,57 @@
+#include "toolkit/ui/z_canvas_alerts.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "toolkit/core/handler.h"
+#include "toolkit/ui/game_links.h"
+#include "toolkit/ui/own_element.h"
+
+namespace KestrelTools::Utils {
+
+using Core::EZ;
+
+void ZCanvasAlerts::OnWake() {
+    _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
+    engine().MarkPersistent(object());
+    GameLinks::Event().BindGlobal<AlertParams>(key, Core::Handler<AlertParams>::Of(this, &ZCanvasAlerts::InvokeMessage));
+    if (_canvas) {
+        _canvas->SetEnabled(false);
+        _canvas->sortingOrder = kSortingOrder;
+    }
+    if (!label) engine().console.Error(ToString() + ": needs its label set", &object());
+}
+
+void ZCanvasAlerts::InvokeMessage(const AlertParams& alert) {
+    if (!label) return;
+    label->text = alert.text;
+    if (_canvas) _canvas->SetEnabled(true);
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&label->transform())) rt->anchoredPosition = {0.0f, 0.0f};
+    const glm::vec4 transparent(1.0f, 1.0f, 1.0f, 0.0f);
+    if (ez) ez->Kill();  // the earlier alert stops where it is, without its completion action
+
+    engine::Ref<engine::Text> text = label;
+    engine::Ref<engine::Canvas> canvas = _canvas;
+    const glm::vec4 colour = alert.color;
+    auto apply = [text, transparent, colour](float s) {
+        if (!text) return;
+        text->transform().localScale = glm::vec3(s);
+        text->color = glm::mix(transparent, colour, std::clamp(s, 0.0f, 1.0f));
+    };
+    auto onHide = alert.onHide;
+    ez = EZ::SpawnGlobal()
+             ->Add(alert.time * 0.25f, [apply](float t) { apply(EZ::BackOut(t)); })
+             ->Wait(alert.time * 0.5f)
+             ->Add(alert.time * 0.25f, [apply](float t) { apply(EZ::QuadIn(1.0f - t)); })
+             ->Add([onHide, canvas] {
+                 if (onHide) onHide();
+                 if (canvas) canvas->SetEnabled(false);
+             });
+}
+
+}  // namespace KestrelTools::Utils

@@ -1,0 +1,48 @@
+#include "toolkit/ui/z_canvas_loader.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
+#include "toolkit/core/handler.h"
+#include "toolkit/ui/game_links.h"
+#include "toolkit/ui/own_element.h"
+
+namespace KestrelTools::Utils {
+
+using Core::EZ;
+
+void ZCanvasLoader::OnWake() {
+    engine().MarkPersistent(object());
+    _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
+    if (_canvas) _canvas->sortingOrder = kSortingOrder;
+    GameLinks::Data().BindGlobal<bool>("loader_visible", Core::Handler<bool>::Of(this, &ZCanvasLoader::SetVisible));
+    for (auto* r : object().GetComponentsInChildren<engine::CanvasRenderer>()) items.emplace_back(r);
+}
+
+void ZCanvasLoader::SetVisible(bool) {
+    const bool value = GameLinks::Data().Get<bool>("loader_visible", false);
+    if (value == curstate) return;
+    curstate = value;
+    if (ez) ez->Kill();
+    if (_canvas) _canvas->SetEnabled(true);
+    object().SetActive(true);
+
+    const float target = value ? 1.0f : 0.0f;
+    auto renderers = items;
+    ez = EZ::SpawnGlobal()->Add(kFade, [renderers, target](float t) {
+        // each call covers the fraction t of what is left, ending exactly on the target
+        const float k = std::clamp(t, 0.0f, 1.0f);
+        for (const auto& r : renderers)
+            if (r) r->alpha = k >= 1.0f ? target : r->alpha + (target - r->alpha) * k;
+    });
+    if (!value) {
+        engine::Ref<engine::Canvas> canvas = _canvas;
+        ez->Add([canvas] {
+            if (canvas) canvas->SetEnabled(false);
+        });
+    }
+}
+
+}  // namespace KestrelTools::Utils
