@@ -43,8 +43,9 @@ ScenePass::ScenePass(Dialect dialect)
           lit_.Uniform("uVignette"),      lit_.Uniform("uEmissive")},
       cube_(BuildCube()),
       plane_(BuildPlane()),
-      sphere_(BuildSphere(20, 12)),
-      capsule_(BuildCapsule(0.5f, 1.2f, 20, 12)) {
+      sphere_(BuildSphere(18, 10)),
+      smallSphere_(BuildSphere(10, 6)),  // eyes and trim: the software rasteriser shades every vertex on our thread
+      capsule_(BuildCapsule(0.5f, 1.2f, 16, 8)) {
     GenVertexArrays(1, &particleVao_);
     BindVertexArray(particleVao_);
     GenBuffers(1, &particleVbo_);
@@ -143,7 +144,8 @@ void ScenePass::DrawFigure(const FigureKind& kind, const engine::Renderer& r, co
     for (const FigurePart& part : kind.parts) {
         // only the body takes the material's texture; the face and trim are plain
         (part.tone == PartTone::Body ? texture : plain).Bind(0);
-        DrawMesh(part.shape == PartShape::Capsule ? capsule_ : sphere_, posed * part.local,
+        const bool small = glm::length(glm::vec3(part.local[1])) < 0.2f;
+        DrawMesh(part.shape == PartShape::Capsule ? capsule_ : small ? smallSphere_ : sphere_, posed * part.local,
                  ToneColor(part.tone, color), tiling);
     }
     const glm::vec3 at(world[3]);

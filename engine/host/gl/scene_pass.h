@@ -62,7 +62,7 @@ private:
 
     Program lit_, particle_;
     Locations at_;
-    GpuMesh cube_, plane_, sphere_, capsule_;
+    GpuMesh cube_, plane_, sphere_, smallSphere_, capsule_;
     GLuint particleVao_ = 0, particleVbo_ = 0;
     // kept between frames so that drawing allocates nothing once warm
     std::vector<const engine::Renderer*> renderers_;
