@@ -35,6 +35,10 @@ engine::GameSetup MakeGameSetup() {
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
         engine.AddAfterFirstSceneHook([] { KestrelTools::Core::EZ::Init(); });
     };
+    // a game left in the background pauses rather than playing on unseen
+    setup.onFocusLost = [](engine::Engine&) {
+        if (Game::Data().Get<bool>("is_playing", false)) Game::Fsm().Signal("pause");
+    };
     setup.verbs = [](engine::ScriptVerbs& verbs) {
         engine::RegisterUiVerbs(verbs);
         RegisterGameVerbs(verbs);

@@ -22,9 +22,19 @@ void Batcher2D::Quad(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvM
     runs_.back().count += 6;
 }
 
+void Batcher2D::Gradient(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom) {
+    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, vertices_.size(), 0});
+    const SpriteVertex a{min, {0, 0}, top}, b{{max.x, min.y}, {1, 0}, top}, c{max, {1, 1}, bottom},
+        d{{min.x, max.y}, {0, 1}, bottom};
+    for (const SpriteVertex& v : {a, b, c, a, c, d}) vertices_.push_back(v);
+    runs_.back().count += 6;
+}
+
 void Batcher2D::Text(const FontAtlas& font, GLuint atlasTexture, std::string_view utf8, float size, TextBox box,
                      HAlign h, VAlign v, glm::vec4 color) {
-    for (const GlyphQuad& q : font.Layout(utf8, size, box, h, v)) Quad(atlasTexture, q.min, q.max, q.uvMin, q.uvMax, color);
+    glyphs_.clear();
+    font.LayoutInto(glyphs_, utf8, size, box, h, v);
+    for (const GlyphQuad& q : glyphs_) Quad(atlasTexture, q.min, q.max, q.uvMin, q.uvMax, color);
 }
 
 void Batcher2D::Flush(const Program& program, int width, int height) {

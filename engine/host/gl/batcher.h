@@ -33,6 +33,8 @@ public:
     Batcher2D& operator=(const Batcher2D&) = delete;
 
     void Quad(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
+    // A plain quad shading from `top` to `bottom`.
+    void Gradient(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom);
     void Text(const FontAtlas& font, GLuint atlasTexture, std::string_view utf8, float size, TextBox box, HAlign h,
               VAlign v, glm::vec4 color);
 
@@ -46,6 +48,7 @@ public:
 private:
     std::vector<SpriteVertex> vertices_;
     std::vector<Run> runs_;
+    std::vector<GlyphQuad> glyphs_;  // kept between texts
     GLuint vao_ = 0, vbo_ = 0;  // made at the first flush
 };
 

@@ -6,6 +6,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+
 namespace engine::gl {
 
 glm::mat4 ViewMatrix(const TiltedCamera& c) {
@@ -30,6 +33,24 @@ glm::mat4 ViewMatrix(const TiltedCamera& c) {
 glm::mat4 ProjectionMatrix(const TiltedCamera& c, float aspect) {
     const float hw = c.halfHeight * aspect;
     return glm::ortho(-hw, hw, -c.halfHeight, c.halfHeight, 0.1f, c.distance * 2.0f + 100.0f);
+}
+
+glm::vec3 ViewUp(const TiltedCamera& c) {
+    const float t = glm::radians(c.tiltDegrees);
+    return {0.0f, std::sin(t), std::cos(t)};
+}
+
+TiltedCamera FromSceneCamera(const Camera& camera, float tiltDegrees) {
+    const Transform& t = camera.transform();
+    const glm::vec3 eye = t.position();
+    const glm::vec3 forward = t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    TiltedCamera view;
+    view.target = {eye.x, 0.0f, eye.z};
+    if (forward.y < -0.01f) view.target = eye + forward * (-eye.y / forward.y);
+    view.target.y = 0.0f;
+    view.halfHeight = camera.orthographicSize > 0.0f ? camera.orthographicSize : 5.0f;
+    view.tiltDegrees = tiltDegrees;
+    return view;
 }
 
 }  // namespace engine::gl

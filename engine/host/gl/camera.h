@@ -4,6 +4,10 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::gl {
 
 struct TiltedCamera {
@@ -17,5 +21,11 @@ struct TiltedCamera {
 // view space right-handed, so this matrix mirrors: front faces wind clockwise on screen.
 glm::mat4 ViewMatrix(const TiltedCamera& camera);
 glm::mat4 ProjectionMatrix(const TiltedCamera& camera, float aspect);
+// The view's up direction in world terms: camera-facing quads stand along it.
+glm::vec3 ViewUp(const TiltedCamera& camera);
+
+// The scene camera's view: its orthographic size as the half height, centred on
+// the ground point (y = 0) it looks at, or straight under it when it looks level.
+TiltedCamera FromSceneCamera(const Camera& camera, float tiltDegrees);
 
 }  // namespace engine::gl

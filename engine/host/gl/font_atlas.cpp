@@ -9,29 +9,6 @@
 
 namespace engine::gl {
 
-std::u32string DecodeUtf8(std::string_view s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((cb >> 6) != 2) ok = false;
-            c = (c << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return out;
-}
-
 FontAtlas FontAtlas::FromFile(const std::string& path, float bakeSize) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FontError("cannot read the font " + path);
@@ -100,49 +77,91 @@ const FontAtlas::Glyph* FontAtlas::Find(char32_t c) const {
 }
 
 namespace {
-std::vector<std::u32string> Lines(std::string_view utf8) {
-    std::vector<std::u32string> lines(1);
-    for (char32_t c : DecodeUtf8(utf8)) {
-        if (c == U'\n')
-            lines.emplace_back();
-        else if (c != U'\r')
-            lines.back().push_back(c);
+
+// Reads one character of UTF-8 at `i` and moves past it; malformed bytes read as U+FFFD.
+char32_t NextChar(std::string_view s, size_t& i) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+        auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((cb >> 6) != 2) ok = false;
+        c = (c << 6) | (cb & 0x3F);
     }
-    return lines;
+    if (!ok) {
+        ++i;
+        return 0xFFFD;
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return c;
 }
+
+// The text's lines as views, without copying: the frame path must not allocate.
+template <class Fn>
+void ForEachLine(std::string_view utf8, Fn fn) {
+    size_t start = 0;
+    for (;;) {
+        size_t end = utf8.find('\n', start);
+        fn(utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
-float FontAtlas::LineWidth(const std::u32string& line, float scale) const {
+std::u32string DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) out.push_back(NextChar(s, i));
+    return out;
+}
+
+float FontAtlas::LineWidth(std::string_view line, float scale) const {
     float w = 0;
-    for (char32_t c : line)
+    for (size_t i = 0; i < line.size();) {
+        char32_t c = NextChar(line, i);
+        if (c == U'\r') continue;
         if (const Glyph* g = Find(c)) w += g->advance * scale;
+    }
     return w;
 }
 
 glm::vec2 FontAtlas::Measure(std::string_view utf8, float size) const {
-    auto lines = Lines(utf8);
-    float scale = size / bakeSize_;
+    const float scale = size / bakeSize_;
     float widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, LineWidth(line, scale));
-    return {widest, lineHeight(size) * static_cast<float>(lines.size())};
+    int lines = 0;
+    ForEachLine(utf8, [&](std::string_view line) {
+        widest = std::max(widest, LineWidth(line, scale));
+        ++lines;
+    });
+    return {widest, lineHeight(size) * static_cast<float>(lines)};
 }
 
 std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, float size, TextBox box, HAlign h, VAlign v) const {
-    auto lines = Lines(utf8);
+    std::vector<GlyphQuad> quads;
+    LayoutInto(quads, utf8, size, box, h, v);
+    return quads;
+}
+
+void FontAtlas::LayoutInto(std::vector<GlyphQuad>& quads, std::string_view utf8, float size, TextBox box, HAlign h,
+                           VAlign v) const {
     const float scale = size / bakeSize_;
     const float lh = lineHeight(size);
-    const float total = lh * static_cast<float>(lines.size());
+    const float total = Measure(utf8, size).y;
     float top = box.y;
     if (v == VAlign::Middle) top += (box.height - total) * 0.5f;
     if (v == VAlign::Bottom) top += box.height - total;
-    std::vector<GlyphQuad> quads;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        float width = LineWidth(lines[i], scale);
+    int row = 0;
+    ForEachLine(utf8, [&](std::string_view line) {
+        float width = LineWidth(line, scale);
         float pen = box.x;
         if (h == HAlign::Center) pen += (box.width - width) * 0.5f;
         if (h == HAlign::Right) pen += box.width - width;
-        float baseline = top + lh * static_cast<float>(i) + ascent_ * scale;
-        for (char32_t c : lines[i]) {
+        float baseline = top + lh * static_cast<float>(row++) + ascent_ * scale;
+        for (size_t i = 0; i < line.size();) {
+            char32_t c = NextChar(line, i);
+            if (c == U'\r') continue;
             const Glyph* g = Find(c);
             if (!g) continue;
             if (g->offsetMax.x > g->offsetMin.x)
@@ -152,8 +171,7 @@ std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, float size, Text
                                  g->uvMax});
             pen += g->advance * scale;
         }
-    }
-    return quads;
+    });
 }
 
 }  // namespace engine::gl

@@ -47,6 +47,10 @@ public:
     glm::vec2 Measure(std::string_view utf8, float size) const;
     // Quads for the text aligned inside `box`; glyphs the font lacks show as '?'.
     std::vector<GlyphQuad> Layout(std::string_view utf8, float size, TextBox box, HAlign h, VAlign v) const;
+    // The same quads appended to `out`, so that a kept buffer makes no allocation.
+    void LayoutInto(std::vector<GlyphQuad>& out, std::string_view utf8, float size, TextBox box, HAlign h,
+                    VAlign v) const;
+    float bakeSize() const { return bakeSize_; }
 
 private:
     struct Glyph {
@@ -55,7 +59,7 @@ private:
         float advance;
     };
     const Glyph* Find(char32_t c) const;
-    float LineWidth(const std::u32string& line, float scale) const;
+    float LineWidth(std::string_view line, float scale) const;
 
     Image image_;
     std::map<char32_t, Glyph> glyphs_;

@@ -58,7 +58,8 @@ namespace engine::gl {
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                    \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                      \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                          \
-    X(PFNGLREADPIXELSPROC, ReadPixels)
+    X(PFNGLREADPIXELSPROC, ReadPixels)                                            \
+    X(PFNGLFINISHPROC, Finish)
 
 #define ENGINE_GL_DECLARE(type, name) extern type name;
 ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)

@@ -1,15 +1,14 @@
 #pragma once
 // The one renderer of the desktop and web builds: draws what the engine holds.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/host/gl/batcher.h"
-#include "engine/host/gl/camera.h"
-#include "engine/host/gl/font_atlas.h"
-#include "engine/host/gl/mesh.h"
+#include "engine/host/gl/font_set.h"
+#include "engine/host/gl/scene_pass.h"
 #include "engine/host/gl/shader.h"
-#include "engine/host/gl/texture.h"
+#include "engine/host/gl/texture_cache.h"
+#include "engine/host/gl/ui_pass.h"
 
 namespace engine {
 class Console;
@@ -26,19 +25,17 @@ public:
     Renderer(Dialect dialect, const std::string& fontPath, Console& console);
     ~Renderer();
 
-    // One frame into the current framebuffer of engine.screen's size.
+    // One frame into the current framebuffer of engine.screen's size: the sky,
+    // the scene, then the interface.
     void Draw(Engine& engine);
 
 private:
-    void DrawTestPattern(Engine& engine);
-
-    Program lit_, sprite_;
-    GpuMesh cube_, plane_;
-    Texture white_, checker_;
-    std::optional<FontAtlas> font_;
-    std::unique_ptr<Texture> fontTexture_;
+    TextureCache textures_;
+    ScenePass scene_;
+    UiPass ui_;
+    Program sprite_;
     Batcher2D batch_;
-    TiltedCamera camera_;
+    std::unique_ptr<FontSet> fonts_;
 };
 
 }  // namespace engine::gl

@@ -31,14 +31,29 @@ uniform vec3 uLightDirection;  // the way the light travels, world space
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uVignette;
+uniform float uEmissive;  // 1: the colour as it is (shadows, glows)
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec4 base = uColor * texture(uTexture, vUv);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 lit = mix(base.rgb * (uAmbient + uLightColor * diffuse), base.rgb, uEmissive);
     float edge = 1.0 - uVignette * smoothstep(0.6, 1.6, length(vScreen));
     fragColor = vec4(lit * edge, base.a);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 

@@ -7,6 +7,9 @@ namespace engine::gl::shaders {
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 
+// Camera-facing particle quads in world space; the sprite fragment shader colours them.
+extern const char* const kParticleVertex;
+
 // UI quads, sprites and text: a texture times the vertex colour.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;

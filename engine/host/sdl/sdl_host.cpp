@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/mixer_feed.h"
 #include "engine/core/engine.h"
 #include "engine/host/gl/capture.h"
 #include "engine/host/gl/gl_api.h"
@@ -56,10 +57,14 @@ double Now() {
 
 void* GlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
 
-std::string FontPath(const std::string& content, Console& console) {
+// A content folder without the font (a test scene's) borrows the game's own.
+std::string FontPath(const std::string& content, const std::string& defaultContent, Console& console) {
     fs::path font = fs::path(content) / kFontFile;
     std::error_code ec;
-    if (fs::exists(font, ec) || !fs::exists(kSystemFont, ec)) return font.string();
+    if (fs::exists(font, ec)) return font.string();
+    fs::path shipped = fs::path(defaultContent) / kFontFile;
+    if (fs::exists(shipped, ec)) return shipped.string();
+    if (!fs::exists(kSystemFont, ec)) return font.string();
     console.Warning(font.string() + " is missing; using " + std::string(kSystemFont));
     return kSystemFont;
 }
@@ -168,7 +173,7 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
 
     std::unique_ptr<gl::Renderer> renderer;
     try {
-        renderer = std::make_unique<gl::Renderer>(gl::Dialect::Desktop330, FontPath(content, engine.console),
+        renderer = std::make_unique<gl::Renderer>(gl::Dialect::Desktop330, FontPath(content, defaultContent, engine.console),
                                                   engine.console);
     } catch (const gl::ShaderError& e) {
         err << "tagalong: " << e.what() << "\n";
@@ -218,6 +223,7 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
         if (!running) break;
         const float dt = screenshot ? 1.0f / static_cast<float>(o.fps) : clock.Tick(Now());
         engine.Frame(dt);
+        engine.Service<MixerFeed>().Pump();
         if (!audio.open()) audio.AdvanceMuted(dt);
         if (screenshot && frame == o.frames - 1) {
             std::string error;

@@ -1,5 +1,6 @@
 // The built game under SDL's offscreen driver: a real GL context through EGL
 // with Mesa's software rasteriser, no display needed.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,30 +63,63 @@ Pixels Load(const std::string& path) {
     return p;
 }
 
-bool Sky(const unsigned char* c) { return c[2] > 220 && c[0] > 110 && c[0] < 170 && c[1] > 180; }
-bool Orange(const unsigned char* c) { return c[0] > 120 && c[1] < c[0] * 0.75 && c[2] < 60; }
-bool Ink(const unsigned char* c) { return c[0] < 90 && c[1] < 90 && c[2] < 120; }  // the title's dark purple
-bool Grass(const unsigned char* c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; }
+// A scene of our own: a floor with walls, a runner, two bots and a knocked-out
+// one, a particle burst, and two canvases (a higher one listed first).
+const std::string kScene =
+    "--content " + (fs::path(__FILE__).parent_path() / "../../../fixtures/render_scene").string() + " --scene LevelEditor";
 
-TEST_F(Screenshot, TheTestPatternShowsSkyFloorCubeAndTitle) {
+bool Sky(const unsigned char* c) { return c[2] > 220 && c[0] > 90 && c[0] < 220 && c[1] > 170 && c[2] > c[0] + 25; }
+bool Grass(const unsigned char* c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; }
+bool RunnerOrange(const unsigned char* c) { return c[0] > 170 && c[1] < 140 && c[2] < 110; }
+bool BotBlue(const unsigned char* c) { return c[2] > 170 && c[1] < 165 && c[0] < 130; }
+bool Grey(const unsigned char* c) {
+    return c[0] > 70 && c[0] < 180 && std::abs(c[0] - c[1]) < 10 && std::abs(c[1] - c[2]) < 14;
+}
+bool Ink(const unsigned char* c) { return c[0] < 90 && c[1] < 90 && c[2] < 120; }  // the labels' dark purple
+bool Badge(const unsigned char* c) { return c[0] > 110 && c[0] < 170 && c[1] < 100 && c[2] > 180; }
+bool Gold(const unsigned char* c) { return c[0] > 220 && c[1] > 160 && c[1] < 210 && c[2] < 90; }
+bool White(const unsigned char* c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
+
+TEST_F(Screenshot, TheSceneShowsFloorFiguresAndCanvasesInTheirOrder) {
     std::string png = Path("shot.png");
-    auto r = Shoot(png, "--frames 3");
+    auto r = Shoot(png, kScene + " --frames 20");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("no refresh rate reported"), std::string::npos) << "the offscreen driver reports none";
+    EXPECT_EQ(r.out.find("font"), std::string::npos) << "a scene folder without the font borrows the game's: " << r.out;
     Pixels p = Load(png);
     ASSERT_EQ(p.width, 450) << "the default window is portrait 450x800";
     ASSERT_EQ(p.height, 800);
     const int all = p.width * p.height;
-    EXPECT_GT(p.Count(0, 800, Sky), all / 10);
-    EXPECT_GT(p.Count(0, 800, Grass), all / 4);
-    // the cube sits in the middle third, the title in the top sixth, and nowhere else
-    EXPECT_GT(p.Count(266, 533, Orange), all / 20);
-    EXPECT_EQ(p.Count(0, 133, Orange), 0);
-    EXPECT_GT(p.Count(0, 133, Ink), 2000);
-    EXPECT_EQ(p.Count(133, 800, Ink), 0);
-    // the image is the right way up: sky above the floor at the top edge's centre
-    EXPECT_TRUE(Sky(p.at(225, 2)));
-    EXPECT_TRUE(Grass(p.at(225, 200)));
+    // the sky above and below the board, the board in the middle, tiled in two shades
+    EXPECT_TRUE(Sky(p.at(10, 150)) && Sky(p.at(440, 650)));
+    EXPECT_GT(p.Count(180, 600, Grass), all / 5);
+    int light = p.Count(180, 600, [](const unsigned char* c) { return Grass(c) && c[1] > 220; });
+    int dark = p.Count(180, 600, [](const unsigned char* c) { return Grass(c) && c[1] > 195 && c[1] < 215; });
+    EXPECT_GT(light, all / 20);
+    EXPECT_GT(dark, all / 20);
+    // every figure's colour is on the board and nowhere else
+    EXPECT_GT(p.Count(180, 600, RunnerOrange), 400);
+    EXPECT_GT(p.Count(180, 600, BotBlue), 300);
+    EXPECT_GT(p.Count(180, 600, Grey), 150) << "the knocked-out bot is tinted grey";
+    EXPECT_EQ(p.Count(0, 180, RunnerOrange) + p.Count(620, 800, RunnerOrange), 0);
+    // labels have ink: the title in the bar, the hint near the bottom
+    EXPECT_GT(p.Count(25, 95, Ink), 800);
+    EXPECT_GT(p.Count(700, 780, Ink), 800);
+    // the badge's canvas sorts above the bar's although it comes first
+    EXPECT_TRUE(Badge(p.at(400, 60))) << int(p.at(400, 60)[0]) << "," << int(p.at(400, 60)[1]);
+    EXPECT_TRUE(White(p.at(300, 40)));
+    // the meter is filled six tenths from the left
+    EXPECT_TRUE(Gold(p.at(100, 80)));
+    EXPECT_TRUE(Gold(p.at(250, 80)));
+    EXPECT_TRUE(White(p.at(300, 80)));
+}
+
+TEST_F(Screenshot, AnEmptySceneIsJustTheSky) {
+    std::string png = Path("empty.png");
+    ASSERT_EQ(Shoot(png, "--frames 2").status, 0);
+    Pixels p = Load(png);
+    ASSERT_EQ(p.width, 450);
+    EXPECT_EQ(p.Count(0, 800, Sky), p.width * p.height) << "the gradient fills the window; the boot scene draws nothing";
 }
 
 TEST_F(Screenshot, FramesAreExactlyOneOverFpsLongSoShotsRepeat) {
@@ -93,12 +127,12 @@ TEST_F(Screenshot, FramesAreExactlyOneOverFpsLongSoShotsRepeat) {
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
-    ASSERT_EQ(Shoot(Path("a.png"), "--frames 20 --screen 90x160").status, 0);
-    ASSERT_EQ(Shoot(Path("b.png"), "--frames 20 --screen 90x160").status, 0);
-    ASSERT_EQ(Shoot(Path("c.png"), "--frames 20 --fps 10 --screen 90x160").status, 0);
+    ASSERT_EQ(Shoot(Path("a.png"), kScene + " --frames 20 --screen 90x160").status, 0);
+    ASSERT_EQ(Shoot(Path("b.png"), kScene + " --frames 20 --screen 90x160").status, 0);
+    ASSERT_EQ(Shoot(Path("c.png"), kScene + " --frames 20 --fps 10 --screen 90x160").status, 0);
     EXPECT_EQ(Load(Path("a.png")).width, 90);
     EXPECT_EQ(bytes(Path("a.png")), bytes(Path("b.png")));
-    EXPECT_NE(bytes(Path("a.png")), bytes(Path("c.png"))) << "the cube turns with time";
+    EXPECT_NE(bytes(Path("a.png")), bytes(Path("c.png"))) << "the figures move with time";
 }
 
 TEST_F(Screenshot, ARecordedSessionIsAScriptTheHeadlessRunnerTakes) {

@@ -1,0 +1,160 @@
+// The desktop renderer under Mesa's software rasteriser (offscreen, 720x1280):
+// whole frames (game step, draw, wait for the pixels) and the renderer's own CPU
+// cost per draw, on the screenshot tests' scene grown to a large level (9 x 12
+// cells, 30 walls, 8 bots). Baseline: the same frame of a scene with nothing in it.
+// Also counts heap allocations (operator new) per draw once warm.
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/engine.h"
+#include "engine/host/gl/gl_api.h"
+#include "engine/host/gl/renderer.h"
+#include "engine/physics/register_physics.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/register_render.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_components.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+const std::string kFixture = TAGALONG_CONTENT_DIR "/../tests/fixtures/render_scene";
+const std::string kFont = TAGALONG_CONTENT_DIR "/fonts/DejaVuSans-Bold.ttf";
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Window() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window = SDL_CreateWindow("bench", 0, 0, 720, 1280, SDL_WINDOW_OPENGL);
+        if (window) context = SDL_GL_CreateContext(window);
+        const char* missing = nullptr;
+        if (context && !engine::gl::LoadFunctions([](const char* n) { return SDL_GL_GetProcAddress(n); }, &missing))
+            context = nullptr;
+    }
+    static Window& Get() {
+        static Window w;
+        return w;
+    }
+};
+
+struct Scene {
+    engine::Engine engine;
+    std::unique_ptr<engine::gl::Renderer> renderer;
+
+    explicit Scene(bool populated) {
+        auto& registry = engine::ComponentRegistry::Global();
+        engine::RegisterCoreComponents(registry);
+        engine::RegisterPhysicsComponents(registry);
+        engine::RegisterRenderComponents(registry);
+        engine::RegisterSpriteComponents(registry);
+        engine::RegisterUiComponents(registry);
+        engine::RegisterAudioComponents(registry);
+        engine.console.SetSink([](const engine::ConsoleEntry&) {});
+        engine.screen.width = 720;
+        engine.screen.height = 1280;
+        engine.resources.SetRoot(kFixture);
+        if (populated) {
+            engine.Boot("LevelEditor");
+            Grow();
+        }
+        renderer = std::make_unique<engine::gl::Renderer>(engine::gl::Dialect::Desktop330, kFont, engine.console);
+    }
+
+    void Grow() {
+        engine::SceneObject* floor = engine.FindObject("Floor");
+        floor->transform().localScale = {9, 1, 12};
+        engine.FindObject("Main Camera")->GetComponent<engine::Camera>()->orthographicSize = 11.0f;
+        auto wall = engine::LoadMaterial(engine, "materials/Wall");
+        auto bot = engine::LoadMaterial(engine, "materials/Bot");
+        for (int i = 0; i < 25; ++i) {
+            auto& w = engine.CreateObject("Wall");
+            w.transform().localPosition = {float(i % 9) - 4.0f, 0.5f, float(i / 9) * 4.0f - 5.5f};
+            w.AddComponent<engine::MeshRenderer>().SetSharedMaterial(wall);
+        }
+        for (int i = 0; i < 6; ++i) {
+            auto& b = engine.CreateObject("Bot");
+            b.transform().localPosition = {float(i) - 3.0f, 0.0f, 3.5f};
+            b.transform().localScale = glm::vec3(0.7f);
+            auto& a = b.AddComponent<engine::Animator>();
+            a.states = {"Idle", "Run"};
+            a.CrossFade(i % 2 ? "Run" : "Idle", 0.0f);
+            auto& r = b.AddComponent<engine::SkinnedMeshRenderer>();
+            r.mesh = "bot";
+            r.SetSharedMaterial(bot);
+        }
+    }
+
+    void Frame() {
+        engine.Frame(1.0f / 60.0f);
+        renderer->Draw(engine);
+    }
+};
+
+void WholeFrames(benchmark::State& state) {
+    if (!Window::Get().context) return state.SkipWithError("no offscreen GL context");
+    Scene scene(state.range(0) != 0);
+    for (int i = 0; i < 30; ++i) scene.Frame();
+    engine::gl::Finish();
+    for (auto _ : state) {
+        scene.Frame();
+        SDL_GL_SwapWindow(Window::Get().window);
+        engine::gl::Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(WholeFrames)->ArgName("scene")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RendererCpu(benchmark::State& state) {
+    if (!Window::Get().context) return state.SkipWithError("no offscreen GL context");
+    Scene scene(state.range(0) != 0);
+    for (int i = 0; i < 30; ++i) scene.Frame();
+    engine::gl::Finish();
+    long allocated = 0;
+    for (auto _ : state) {
+        scene.engine.Frame(1.0f / 60.0f);
+        const long before = allocations.load();
+        auto start = std::chrono::steady_clock::now();
+        scene.renderer->Draw(scene.engine);
+        auto end = std::chrono::steady_clock::now();
+        allocated += allocations.load() - before;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        engine::gl::Finish();  // the rasteriser's work stays out of the draw's time
+    }
+    state.counters["allocs_per_draw"] =
+        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(RendererCpu)->ArgName("scene")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// out of line, so the compiler does not pair this free with a visible new
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+
+BENCHMARK_MAIN();

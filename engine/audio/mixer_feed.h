@@ -1,0 +1,36 @@
+#pragma once
+// Hands the run's one-shots to the mixer as they are played, so a host with an
+// audio device hears what the game records. Each clip becomes mixer samples once.
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
+
+namespace engine {
+
+class Engine;
+
+class MixerFeed {
+public:
+    explicit MixerFeed(Engine& engine) : engine_(engine) {}
+
+    // Starts a mixer voice for every one-shot played since the last call.
+    void Pump();
+
+private:
+    std::shared_ptr<const PcmBuffer> Pcm(const std::shared_ptr<const AudioClip>& clip);
+
+    Engine& engine_;
+    std::size_t next_ = 0;
+    // the clip is held so that its address is never reused by another
+    std::unordered_map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, std::shared_ptr<const PcmBuffer>>>
+        pcm_;
+};
+
+// A clip's samples as the mixer takes them: floats in [-1, 1].
+std::shared_ptr<const PcmBuffer> ToPcm(const AudioClip& clip);
+
+}  // namespace engine

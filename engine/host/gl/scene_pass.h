@@ -1,0 +1,74 @@
+#pragma once
+// The 3D pass: every enabled mesh renderer on an active object with its material
+// and world placement, figures posed by their animators, blob shadows under the
+// figures and particles as camera-facing quads.
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/host/gl/camera.h"
+#include "engine/host/gl/mesh.h"
+#include "engine/host/gl/shader.h"
+
+namespace engine {
+class Engine;
+class ParticleSystem;
+class Renderer;
+class SceneObject;
+}  // namespace engine
+
+namespace engine::gl {
+
+class TextureCache;
+class Texture;
+struct FigureKind;
+
+class ScenePass {
+public:
+    explicit ScenePass(Dialect dialect);
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+
+    // The main camera's view, tilted; without a main camera a default view of the origin.
+    static TiltedCamera ViewOf(Engine& engine);
+    void Draw(Engine& engine, TextureCache& textures);
+
+private:
+    struct Shadow {
+        glm::vec3 at;
+        float radius, alpha;
+    };
+    struct ParticleVertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    struct Locations {
+        GLint model, viewProjection, normalMatrix, tiling, color, texture, light, lightColor, ambient, vignette,
+            emissive;
+    };
+
+    void Collect(const SceneObject& object);
+    void DrawRenderer(Engine& engine, const engine::Renderer& r, TextureCache& textures);
+    void DrawFigure(const FigureKind& kind, const engine::Renderer& r, const glm::mat4& world, glm::vec4 color,
+                    const Texture& texture, const Texture& plain, glm::vec2 tiling);
+    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling);
+    void DrawShadows(const TextureCache& textures);
+    void DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures);
+
+    Program lit_, particle_;
+    Locations at_;
+    GpuMesh cube_, plane_, sphere_, smallSphere_, capsule_;
+    GLuint particleVao_ = 0, particleVbo_ = 0;
+    // kept between frames so that drawing allocates nothing once warm
+    std::vector<const engine::Renderer*> renderers_;
+    std::vector<const ParticleSystem*> systems_;
+    std::vector<Shadow> shadows_;
+    std::vector<ParticleVertex> particleVertices_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,41 @@
+#pragma once
+// The interface over the 3D view: shown canvases by sorting order (higher on
+// top), each canvas's images and text labels in hierarchy order, then the
+// immediate-mode labels.
+#include <vector>
+
+namespace engine {
+class Canvas;
+class Engine;
+class Graphic;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace engine::gl {
+
+class Batcher2D;
+class FontSet;
+class TextureCache;
+
+class UiPass {
+public:
+    // Collects quads into `batch`; the caller flushes. Without `fonts` no text is drawn.
+    void Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts);
+
+    // Pixel size of immediate-mode labels on a screen of the given size.
+    static float LabelSize(int width, int height);
+
+private:
+    void CollectCanvases(const SceneObject& object);
+    void CollectGraphics(const SceneObject& object, const Canvas& canvas);
+    void DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight);
+    void DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float screenHeight);
+
+    // kept between frames so that drawing allocates nothing once warm
+    std::vector<Canvas*> canvases_;
+    std::vector<const Graphic*> graphics_;
+};
+
+}  // namespace engine::gl
