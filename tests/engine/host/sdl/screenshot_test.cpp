@@ -116,10 +116,10 @@ TEST_F(Screenshot, TheSceneShowsFloorFiguresAndCanvasesInTheirOrder) {
 
 TEST_F(Screenshot, AnEmptySceneIsJustTheSky) {
     std::string png = Path("empty.png");
-    ASSERT_EQ(Shoot(png, "--frames 2").status, 0);
+    ASSERT_EQ(Shoot(png, "--scene LevelEditor --frames 2").status, 0);
     Pixels p = Load(png);
     ASSERT_EQ(p.width, 450);
-    EXPECT_EQ(p.Count(0, 800, Sky), p.width * p.height) << "the gradient fills the window; the boot scene draws nothing";
+    EXPECT_EQ(p.Count(0, 800, Sky), p.width * p.height) << "the gradient fills the window; an empty scene draws nothing";
 }
 
 TEST_F(Screenshot, FramesAreExactlyOneOverFpsLongSoShotsRepeat) {
