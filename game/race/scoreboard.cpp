@@ -1,0 +1,56 @@
+#include "game/race/scoreboard.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "game/flow/game.h"
+#include "game/race/board_time.h"
+#include "game/race/scoreboard_entry.h"
+#include "toolkit/core/handler.h"
+#include "toolkit/core/time_span.h"
+
+namespace Modules::RaceTools::Scripts {
+
+using KestrelTools::Core::AnyObject;
+using KestrelTools::Core::Handler;
+using KestrelTools::Core::TimeSpan;
+
+void ZScoreboard::OnStart() {
+    Game::Data().BindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of(this, &ZScoreboard::BuildScoreboard));
+    Game::Event().BindGlobal("reset_level", Handler<AnyObject>::Of(this, &ZScoreboard::ResetScoreboard));
+}
+
+void ZScoreboard::OnDestroyed() {
+    Game::Data().UnbindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of(this, &ZScoreboard::BuildScoreboard));
+    Game::Event().UnbindGlobal("reset_level", Handler<AnyObject>::Of(this, &ZScoreboard::ResetScoreboard));
+}
+
+void ZScoreboard::ResetScoreboard(const AnyObject& obj) {
+    (void)obj;
+    Game::Data().Set("scoreboard", std::make_shared<BotList>());
+    Game::Data().Set("round_time", TimeSpan{});
+}
+
+void ZScoreboard::BuildScoreboard(const std::shared_ptr<BotList>& list) {
+    BotList sorted = list ? *list : BotList{};
+    // a record that is none would have no time to rank by
+    std::erase(sorted, nullptr);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->time.ticks < b->time.ticks; });
+    const int rows = transform().childCount();
+    for (int i = 0; i < rows; ++i) {
+        auto* row = transform().GetChild(i)->object().GetComponent<ZScoreboardEntry>();
+        if (!row) continue;
+        if (static_cast<size_t>(i) >= sorted.size()) {
+            row->object().SetActive(false);
+            continue;
+        }
+        row->object().SetActive(true);
+        const BotInfo& r = *sorted[static_cast<size_t>(i)];
+        if (auto* label = row->name_label.get()) label->text = r.name;
+        if (auto* image = row->flag.get()) image->sprite = r.flag;
+        if (auto* score = row->score.get()) score->text = BoardTime(r.time);
+    }
+}
+
+}  // namespace Modules::RaceTools::Scripts
