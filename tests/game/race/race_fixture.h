@@ -1,6 +1,10 @@
 #pragma once
 // An engine with the component types of scene files registered, and helpers to
 // build racers, boards and their records in code.
+#include "app/ui_links.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/sprite_renderer.h"
+#include "toolkit/ui/register_ui_toolkit.h"
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +36,9 @@ protected:
         engine::RegisterPhysicsComponents(registry);
         engine::RegisterRenderComponents(registry);
         engine::RegisterUiComponents(registry);
+        engine::RegisterSpriteComponents(registry);
+        engine::RegisterAudioComponents(registry);
+        KestrelTools::RegisterUiToolkitComponents(registry, tagalong_app::GameUiLinks());
         race::RegisterRaceComponents(registry);
     }
 
