@@ -98,3 +98,50 @@ export async function openGame(context, url) {
 export function errorsIn(lines) {
   return lines.filter((l) => l.startsWith("error: ") || l.startsWith("pageerror: "));
 }
+
+// How much of a screenshot is not its most common colour, and how many colours it has.
+export async function screenshotContent(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const data = g.getImageData(0, 0, c.width, c.height).data;
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4 * 7) {
+      const key = ((data[i] >> 3) << 10) | ((data[i + 1] >> 3) << 5) | (data[i + 2] >> 3);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    let total = 0, most = 0;
+    for (const n of counts.values()) {
+      total += n;
+      most = Math.max(most, n);
+    }
+    return { colours: counts.size, other: 1 - most / total };
+  }, png.toString("base64"));
+}
+
+// A swipe with one finger through the browser's own touch events, in CSS pixels.
+export async function swipe(page, from, to, steps = 8) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t, id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(0) });
+  for (let i = 1; i <= steps; ++i) {
+    await page.waitForTimeout(16);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(i / steps) });
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+// The game's store, read through the inspector's "dump" verb: the value's text, or null for none.
+export async function dump(page, key) {
+  const printed = await page.evaluate((k) => window.Module.tagalongCommand("dump " + k), key);
+  const m = /^data: \S+ = (.*)$/m.exec(printed);
+  if (!m) throw new Error(`dump ${key} printed ${JSON.stringify(printed)}`);
+  return m[1] === "(none)" ? null : m[1];
+}

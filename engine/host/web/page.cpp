@@ -14,6 +14,8 @@ EM_JS(void, tagalong_page_console, (int type, const char* text), {
     else console.log("log: " + line);
 });
 
+EM_JS(void, tagalong_page_console_raw, (const char* text), { console.log(UTF8ToString(text)); });
+
 EM_JS(int, tagalong_page_vibrate, (int ms), {
     if (!navigator.vibrate) return 0;
     navigator.vibrate(ms);
@@ -69,6 +71,8 @@ namespace engine::page {
 void WriteConsole(LogType type, const std::string& text) {
     tagalong_page_console(static_cast<int>(type), text.c_str());
 }
+
+void WriteConsoleRaw(const std::string& text) { tagalong_page_console_raw(text.c_str()); }
 
 bool Vibrate(int milliseconds) { return tagalong_page_vibrate(milliseconds) != 0; }
 

@@ -10,6 +10,8 @@ namespace engine::page {
 // Console lines reach the browser's console as "log: TEXT", "warning: TEXT",
 // "error: TEXT", as the headless runner prints them.
 void WriteConsole(LogType type, const std::string& text);
+// A line as it is, for verbs that print.
+void WriteConsoleRaw(const std::string& text);
 // False when the browser has no vibration.
 bool Vibrate(int milliseconds);
 // A new tab, with no way back to this page.

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/host/gl/renderer.h"
 #include "engine/host/web/events/web_input_mapper.h"
+#include "engine/host/web/inspector.h"
 #include "engine/host/web/local_storage_backend.h"
 #include "engine/host/web/page.h"
 #include "engine/host/web/web_audio.h"
@@ -36,6 +37,7 @@ struct WebRun {
     std::unique_ptr<gl::Renderer> renderer;
     std::set<std::string> reported;
     double lastMs = -1;
+    float cssPerPixel = 1.0f;
     bool fitted = false, drawn = false;
 
     void Once(const std::string& key, const std::string& text) {
@@ -60,6 +62,7 @@ void FitCanvas(WebRun& run) {
     screen.dpi = dpi;
     const float scale = cssW > 0 ? static_cast<float>(w / cssW) : 1.0f;
     run.mapper.SetScale(scale);
+    run.cssPerPixel = 1.0f / scale;
     const page::Insets in = page::SafeAreaInsets();
     screen.safeArea = {in.left * scale, in.bottom * scale,
                        std::max(0.0f, static_cast<float>(w) - (in.left + in.right) * scale),
@@ -186,6 +189,7 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
     engine.AddPhaseHook(FramePhase::Draw, [run] { run->renderer->Draw(run->engine); });
 
     Listen(*run);
+    ExposeInspector(engine, setup.verbs, [run] { return run->cssPerPixel; });
     if (setup.install) setup.install(engine);
     try {
         engine.Boot(setup.firstScene);
