@@ -63,13 +63,11 @@ export async function openGame(context, url) {
   const game = {
     page,
     lines,
-    // Resolves with the first line (from now on, or already seen when `seen`) matching `pattern`.
-    waitForLine(pattern, { timeout = 20000, seen = true } = {}) {
+    // Resolves with the first line matching `pattern`, of those from index `from` on.
+    waitForLine(pattern, { timeout = 20000, from = 0 } = {}) {
       const test = (t) => (typeof pattern === "string" ? t.includes(pattern) : pattern.test(t));
-      if (seen) {
-        const hit = lines.find(test);
-        if (hit) return Promise.resolve(hit);
-      }
+      const hit = lines.slice(from).find(test);
+      if (hit) return Promise.resolve(hit);
       return new Promise((ok, fail) => {
         const w = {
           test,
@@ -144,4 +142,26 @@ export async function dump(page, key) {
   const m = /^data: \S+ = (.*)$/m.exec(printed);
   if (!m) throw new Error(`dump ${key} printed ${JSON.stringify(printed)}`);
   return m[1] === "(none)" ? null : m[1];
+}
+
+// The share of sampled pixels that differ clearly between two screenshots of the same size.
+export async function screenshotDifference(page, a, b) {
+  return page.evaluate(async ([x, y]) => {
+    const pixels = async (b64) => {
+      const img = new Image();
+      img.src = "data:image/png;base64," + b64;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height).data;
+    };
+    const [p, q] = [await pixels(x), await pixels(y)];
+    let differ = 0, total = 0;
+    for (let i = 0; i < p.length; i += 4 * 5, ++total)
+      if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 48) ++differ;
+    return differ / total;
+  }, [a.toString("base64"), b.toString("base64")]);
 }
