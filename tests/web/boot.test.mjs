@@ -37,6 +37,25 @@ test("boots to the lobby with a drawn, full-page canvas", async () => {
   await context.close();
 });
 
+test("sound starts with the first touch and stops while the page is hidden", async () => {
+  const context = await run.browser.newContext(phone);
+  const game = await openGame(context, run.url);
+  await game.goto();
+  const state = () => game.page.evaluate(() => window.Module.tagalongAudio.ctx.state);
+  assert.equal(await state(), "suspended");  // browsers hold a page's sound until it is touched
+  await game.page.touchscreen.tap(50, 50);
+  await game.page.waitForFunction(() => window.Module.tagalongAudio.ctx.state === "running");
+  assert.equal(await game.page.evaluate(() => window.Module.tagalongAudio.ctx.sampleRate), 44100);
+  await game.page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await game.page.waitForFunction(() => window.Module.tagalongAudio.ctx.state === "suspended");
+  assert.deepEqual(errorsIn(game.lines), []);
+  await context.close();
+});
+
 test("the inspector refuses what it cannot do and says why", async () => {
   const context = await run.browser.newContext(phone);
   const game = await openGame(context, run.url);
