@@ -15,6 +15,10 @@ set(TAGALONG_TESTS OFF CACHE BOOL "" FORCE)
 set(TAGALONG_BENCH OFF CACHE BOOL "" FORCE)
 set(TAGALONG_DESKTOP OFF CACHE BOOL "" FORCE)
 
+# emscripten's link step runs node scripts that need Debian's node modules,
+# also when the build is run without tools/web-build.sh
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # exceptions carry loader errors to the loader's edge, as on every build
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
