@@ -1,4 +1,5 @@
-// tagalong: the game. --headless runs the scripted runner; otherwise a window.
+// tagalong: the game. --headless runs the scripted runner; otherwise a window;
+// in a browser, the page's canvas.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,8 +9,15 @@
 #ifdef TAGALONG_DESKTOP
 #include "engine/host/sdl/sdl_host.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "engine/host/web/web_host.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    (void)argc, (void)argv;
+    return engine::RunWeb(tagalong_app::MakeGameSetup(), TAGALONG_WEB_CONTENT);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << engine::RunUsage();

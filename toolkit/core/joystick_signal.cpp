@@ -1,16 +1,12 @@
 #include "toolkit/core/joystick_signal.h"
 
-#include <charconv>
+#include "engine/core/number_text.h"
 
 namespace KestrelTools::Controls {
 
 namespace {
 // One decimal, always a point: independent of the process locale.
-std::string OneDecimal(float v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-    return std::string(buf, res.ptr);
-}
+std::string OneDecimal(float v) { return engine::FixedText(v, 1); }
 }  // namespace
 
 const char* ToString(JoystickState state) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/number_text.h"
+
 namespace KestrelTools::Core {
 
 namespace {
@@ -15,7 +17,7 @@ std::string ToChars(T value) {
 
 std::string TextOfInteger(long long value) { return ToChars(value); }
 std::string TextOfUnsigned(unsigned long long value) { return ToChars(value); }
-std::string TextOfFloat(float value) { return ToChars(value); }
-std::string TextOfDouble(double value) { return ToChars(value); }
+std::string TextOfFloat(float value) { return engine::ShortestText(value); }
+std::string TextOfDouble(double value) { return engine::ShortestText(value); }
 
 }  // namespace KestrelTools::Core

@@ -1,0 +1,94 @@
+#include "engine/host/web/inspector.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <emscripten/emscripten.h>
+
+#include "engine/core/engine.h"
+#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/web/page.h"
+
+namespace engine {
+
+namespace {
+
+struct Inspector {
+    Engine& engine;
+    ScriptVerbs verbs;
+    std::function<float()> cssPerPixel;
+    std::string reply;
+};
+Inspector* g_inspector = nullptr;  // the page's calls have no other way back in
+
+EM_JS(void, tagalong_inspector_expose, (), {
+    var call = function(fn, text) {
+        var size = lengthBytesUTF8(text) + 1;
+        var arg = _malloc(size);
+        stringToUTF8(text, arg, size);
+        try {
+            return UTF8ToString(fn(arg));
+        } finally {
+            _free(arg);
+        }
+    };
+    Module.tagalongCommand = function(line) {
+        var reply = call(_tagalong_inspector_command, String(line));
+        if (reply[0] === "!") throw new Error(reply.slice(1));
+        return reply.slice(1);
+    };
+    Module.tagalongLocate = function(name) { return JSON.parse(call(_tagalong_inspector_locate, String(name))); };
+});
+
+}  // namespace
+
+void ExposeInspector(Engine& engine, const std::function<void(ScriptVerbs&)>& addVerbs,
+                     std::function<float()> cssPerPixel) {
+    g_inspector = new Inspector{engine, {}, std::move(cssPerPixel), {}};
+    if (addVerbs) addVerbs(g_inspector->verbs);
+    tagalong_inspector_expose();
+}
+
+}  // namespace engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_command(const char* line) {
+    using namespace engine;
+    Inspector& in = *g_inspector;
+    // the reply's first character tells a refusal ("!" and why) from what was printed
+    std::ostringstream out;
+    try {
+        for (const ScriptCommand& c : ParseScript(std::string("0 ") + line, in.verbs)) {
+            ScriptHost host{in.engine, out};
+            c.action(host);
+        }
+    } catch (const std::exception& e) {
+        in.reply = std::string("!") + e.what();
+        return in.reply.c_str();
+    }
+    in.reply = " " + out.str();
+    std::istringstream printed(out.str());
+    for (std::string text; std::getline(printed, text);) page::WriteConsoleRaw(text);
+    return in.reply.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_locate(const char* name) {
+    using namespace engine;
+    Inspector& in = *g_inspector;
+    std::string why;
+    auto at = ShownUiCentre(in.engine, name, why);
+    const float k = in.cssPerPixel();
+    std::ostringstream json;
+    if (at) {
+        json << "{\"x\":" << at->x * k << ",\"y\":" << at->y * k << "}";
+    } else {
+        std::string quoted;
+        for (char c : why) {
+            if (c == '"' || c == '\\') quoted += '\\';
+            quoted += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        }
+        json << "{\"why\":\"" << quoted << "\"}";
+    }
+    in.reply = json.str();
+    return in.reply.c_str();
+}

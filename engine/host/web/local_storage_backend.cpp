@@ -1,0 +1,95 @@
+#include "engine/host/web/local_storage_backend.h"
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include <emscripten/emscripten.h>
+
+namespace {
+
+// Each returns a malloc'd text or null; `status` tells the calls apart.
+EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
+    var text;
+    try {
+        text = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+        HEAP32[status >> 2] = 2;
+        text = String(e && e.message || e);
+    }
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+EM_JS(char*, tagalong_storage_set, (const char* key, const char* text), {
+    try {
+        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        return 0;
+    } catch (e) {
+        var message = String(e && (e.name + ": " + e.message) || e);
+        var size = lengthBytesUTF8(message) + 1;
+        var out = _malloc(size);
+        stringToUTF8(message, out, size);
+        return out;
+    }
+});
+
+// Copies the value to the first free "KEY.unreadable-N" and removes it; the key
+// copied to, or null (with the reason in `error`) when the copy failed.
+EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
+    var name = UTF8ToString(key);
+    var give = function(text) {
+        var size = lengthBytesUTF8(text) + 1;
+        var out = _malloc(size);
+        stringToUTF8(text, out, size);
+        return out;
+    };
+    try {
+        var storage = window.localStorage;
+        var aside;
+        for (var i = 1; storage.getItem(aside = name + ".unreadable-" + i) !== null; ++i) {}
+        storage.setItem(aside, storage.getItem(name));
+        storage.removeItem(name);
+        return give(aside);
+    } catch (e) {
+        HEAP32[error >> 2] = give(String(e && e.message || e));
+        return 0;
+    }
+});
+
+std::string Take(char* text) {
+    std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return text ? std::string(text) : std::string();
+}
+
+}  // namespace
+
+namespace engine {
+
+std::optional<std::string> LocalStorageBackend::Read() {
+    int status = 0;
+    char* text = tagalong_storage_get(key_.c_str(), &status);
+    if (status == 2) throw std::runtime_error("the page's storage cannot be read: " + Take(text));
+    if (!text) return std::nullopt;
+    return Take(text);
+}
+
+bool LocalStorageBackend::Write(const std::string& text, std::string& error) {
+    if (char* refused = tagalong_storage_set(key_.c_str(), text.c_str())) {
+        error = "cannot write " + Describe() + ": " + Take(refused);
+        return false;
+    }
+    return true;
+}
+
+std::string LocalStorageBackend::Quarantine() {
+    char* error = nullptr;
+    if (char* aside = tagalong_storage_set_aside(key_.c_str(), &error))
+        return "localStorage[\"" + Take(aside) + "\"]";
+    return "(could not be moved: " + Take(error) + ")";
+}
+
+}  // namespace engine

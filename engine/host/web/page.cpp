@@ -1,0 +1,102 @@
+#include "engine/host/web/page.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include <emscripten/emscripten.h>
+
+namespace {
+
+EM_JS(void, tagalong_page_console, (int type, const char* text), {
+    var line = UTF8ToString(text);
+    if (type === 2) console.error("error: " + line);
+    else if (type === 1) console.warn("warning: " + line);
+    else console.log("log: " + line);
+});
+
+EM_JS(void, tagalong_page_console_raw, (const char* text), { console.log(UTF8ToString(text)); });
+
+EM_JS(int, tagalong_page_vibrate, (int ms), {
+    if (!navigator.vibrate) return 0;
+    navigator.vibrate(ms);
+    return 1;
+});
+
+EM_JS(void, tagalong_page_open, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
+
+// A hidden element padded by the insets turns env() into pixels.
+EM_JS(void, tagalong_page_insets, (float* out), {
+    var probe = document.getElementById("tagalong-safe-area");
+    if (!probe) {
+        probe = document.createElement("div");
+        probe.id = "tagalong-safe-area";
+        probe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+            "padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) " +
+            "env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)";
+        document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    HEAPF32[(out >> 2) + 0] = parseFloat(style.paddingTop) || 0;
+    HEAPF32[(out >> 2) + 1] = parseFloat(style.paddingRight) || 0;
+    HEAPF32[(out >> 2) + 2] = parseFloat(style.paddingBottom) || 0;
+    HEAPF32[(out >> 2) + 3] = parseFloat(style.paddingLeft) || 0;
+});
+
+EM_JS(char*, tagalong_page_seed, (), {
+    var seed = new URLSearchParams(window.location.search).get("seed");
+    if (seed === null) return 0;
+    var size = lengthBytesUTF8(seed) + 1;
+    var out = _malloc(size);
+    stringToUTF8(seed, out, size);
+    return out;
+});
+
+EM_JS(void, tagalong_page_first_frame, (), {
+    performance.mark("tagalong-first-frame");
+    if (window.tagalongPage) window.tagalongPage.ready();
+});
+
+EM_JS(void, tagalong_page_fail, (const char* message), {
+    var text = UTF8ToString(message);
+    console.error("error: " + text);
+    if (window.tagalongPage) window.tagalongPage.fail(text);
+});
+
+}  // namespace
+
+namespace engine::page {
+
+void WriteConsole(LogType type, const std::string& text) {
+    tagalong_page_console(static_cast<int>(type), text.c_str());
+}
+
+void WriteConsoleRaw(const std::string& text) { tagalong_page_console_raw(text.c_str()); }
+
+bool Vibrate(int milliseconds) { return tagalong_page_vibrate(milliseconds) != 0; }
+
+void OpenInNewTab(const std::string& url) { tagalong_page_open(url.c_str()); }
+
+Insets SafeAreaInsets() {
+    float v[4] = {0, 0, 0, 0};
+    tagalong_page_insets(v);
+    return {v[0], v[1], v[2], v[3]};
+}
+
+std::optional<unsigned long long> SeedParameter() {
+    char* raw = tagalong_page_seed();
+    if (!raw) return std::nullopt;
+    std::string text(raw);
+    std::free(raw);
+    unsigned long long seed = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return seed;
+}
+
+void FirstFrameDrawn() { tagalong_page_first_frame(); }
+
+void Fail(const std::string& message) { tagalong_page_fail(message.c_str()); }
+
+}  // namespace engine::page

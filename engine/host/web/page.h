@@ -1,0 +1,35 @@
+#pragma once
+// What the host asks of the page around the canvas (web/index.html).
+#include <optional>
+#include <string>
+
+#include "engine/core/console.h"
+
+namespace engine::page {
+
+// Console lines reach the browser's console as "log: TEXT", "warning: TEXT",
+// "error: TEXT", as the headless runner prints them.
+void WriteConsole(LogType type, const std::string& text);
+// A line as it is, for verbs that print.
+void WriteConsoleRaw(const std::string& text);
+// False when the browser has no vibration.
+bool Vibrate(int milliseconds);
+// A new tab, with no way back to this page.
+void OpenInNewTab(const std::string& url);
+
+struct Insets {
+    float top = 0, right = 0, bottom = 0, left = 0;  // CSS pixels
+};
+// The page's env(safe-area-inset-*) values.
+Insets SafeAreaInsets();
+
+// The page's `seed` query parameter, when it holds a whole number.
+std::optional<unsigned long long> SeedParameter();
+
+// The first frame is drawn: the loading screen goes, and the moment is marked
+// for measurements as "tagalong-first-frame".
+void FirstFrameDrawn();
+// The game cannot run here: the page says why instead of the canvas.
+void Fail(const std::string& message);
+
+}  // namespace engine::page

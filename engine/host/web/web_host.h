@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "engine/host/headless/headless_host.h"
+
+namespace engine {
+
+// The page's game: the canvas filling the page at the device pixel ratio, touch,
+// mouse and keys, WebGL2, Web Audio and localStorage, framed by the browser's
+// animation frames on the real clock. Returns at once; the game runs on in the
+// browser's event loop. Returns 1 (the page saying why) when it cannot run.
+int RunWeb(const GameSetup& setup, const std::string& content);
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// The page on a phone: it boots to the lobby, fills the screen at the device's
+// pixel ratio, draws, and says so plainly when the browser has no WebGL 2.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { dump, errorsIn, openGame, phone, screenshotContent, startBrowser } from "./browser.mjs";
+
+let run;
+before(async () => { run = await startBrowser(); });
+after(async () => { await run?.close(); });
+
+test("boots to the lobby with a drawn, full-page canvas", async () => {
+  const context = await run.browser.newContext(phone);
+  const game = await openGame(context, run.url);
+  await game.goto();
+  await game.waitForLine("log: Info:    FSM.Go States.SLobby");
+  assert.match(game.lines.find((l) => l.startsWith("log: WebGL: ")), /OpenGL ES 3\.0 \(WebGL 2\.0/);
+  assert.deepEqual(errorsIn(game.lines), []);
+
+  const state = await game.page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return {
+      size: [c.width, c.height],
+      loadingGone: getComputedStyle(document.getElementById("loading")).display === "none",
+      scrollable: document.scrollingElement.scrollHeight > innerHeight,
+    };
+  });
+  assert.deepEqual(state, { size: [390 * 3, 844 * 3], loadingGone: true, scrollable: false });
+  assert.equal(await dump(game.page, "game_title"), "TAGALONG");
+
+  const shot = await screenshotContent(game.page, await game.page.screenshot());
+  assert.ok(shot.colours >= 8 && shot.other > 0.1, `the lobby looks blank: ${JSON.stringify(shot)}`);
+
+  // turning the phone: the canvas follows the page
+  await game.page.setViewportSize({ width: 844, height: 390 });
+  await game.page.waitForFunction(() => document.getElementById("canvas").width === 844 * 3);
+  assert.equal(await game.page.evaluate(() => document.getElementById("canvas").height), 390 * 3);
+  await context.close();
+});
+
+test("sound starts with the first touch and stops while the page is hidden", async () => {
+  const context = await run.browser.newContext(phone);
+  const game = await openGame(context, run.url);
+  await game.goto();
+  const state = () => game.page.evaluate(() => window.Module.tagalongAudio.ctx.state);
+  assert.equal(await state(), "suspended");  // browsers hold a page's sound until it is touched
+  await game.page.touchscreen.tap(50, 50);
+  await game.page.waitForFunction(() => window.Module.tagalongAudio.ctx.state === "running");
+  assert.equal(await game.page.evaluate(() => window.Module.tagalongAudio.ctx.sampleRate), 44100);
+  await game.page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await game.page.waitForFunction(() => window.Module.tagalongAudio.ctx.state === "suspended");
+  assert.deepEqual(errorsIn(game.lines), []);
+  await context.close();
+});
+
+test("the inspector refuses what it cannot do and says why", async () => {
+  const context = await run.browser.newContext(phone);
+  const game = await openGame(context, run.url);
+  await game.goto();
+  await assert.rejects(game.page.evaluate(() => window.Module.tagalongCommand("fly away")), /unknown verb|fly/);
+  assert.deepEqual(await game.page.evaluate(() => window.Module.tagalongLocate("NoSuchThing")),
+    { why: 'no object is named "NoSuchThing"' });
+  await context.close();
+});
+
+test("without WebGL 2 the page explains instead of downloading the game", async () => {
+  const context = await run.browser.newContext(phone);
+  await context.addInitScript(() => {
+    const real = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  const asked = [];
+  page.on("request", (r) => asked.push(new URL(r.url()).pathname));
+  await page.goto(run.url);
+  const problem = page.locator("#problem");
+  await problem.waitFor({ state: "visible" });
+  assert.match(await problem.textContent(), /needs WebGL 2/);
+  assert.ok(!asked.some((p) => /tagalong\.(js|wasm|data)$/.test(p)), asked.join(", "));
+  await context.close();
+});

@@ -1,0 +1,167 @@
+// The browser tests' harness: the web build served on 127.0.0.1, Debian's
+// Chromium driven headless through playwright-core, a phone-sized page, and the
+// engine's console lines gathered as they come.
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { startServer } from "../../tools/web-server.mjs";
+
+const repo = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const buildDir = process.env.TAGALONG_WEB_BUILD || join(repo, "build", "web");
+
+// TAGALONG_CHROMIUM names the browser; otherwise the first chromium on PATH.
+function chromiumPath() {
+  if (process.env.TAGALONG_CHROMIUM) return process.env.TAGALONG_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {}
+  }
+  throw new Error("no chromium on PATH (Debian: apt-get install -y chromium), or set TAGALONG_CHROMIUM");
+}
+
+export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+export async function startBrowser() {
+  if (!existsSync(join(buildDir, "tagalong.wasm"))) throw new Error(`no web build in ${buildDir}: run tools/web-build.sh`);
+  const { server, url } = await startServer({ root: buildDir });
+  // launch() gives every run a fresh user-data folder of its own
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: [
+      "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync",
+      // WebGL 2 without a GPU
+      "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    ],
+  });
+  return {
+    browser,
+    url,
+    async close() {
+      await browser.close();
+      await new Promise((ok) => server.close(ok));
+    },
+  };
+}
+
+// A page whose console lines ("log: …", "warning: …", "error: …") are kept in order.
+export async function openGame(context, url) {
+  const page = await context.newPage();
+  const lines = [];
+  const waiters = [];
+  page.on("console", (m) => {
+    const text = m.text();
+    lines.push(text);
+    for (const w of [...waiters]) if (w.test(text)) w.done(text);
+  });
+  page.on("pageerror", (e) => lines.push(`pageerror: ${e.message}`));
+  const game = {
+    page,
+    lines,
+    // Resolves with the first line matching `pattern`, of those from index `from` on.
+    waitForLine(pattern, { timeout = 20000, from = 0 } = {}) {
+      const test = (t) => (typeof pattern === "string" ? t.includes(pattern) : pattern.test(t));
+      const hit = lines.slice(from).find(test);
+      if (hit) return Promise.resolve(hit);
+      return new Promise((ok, fail) => {
+        const w = {
+          test,
+          done: (t) => {
+            clearTimeout(timer);
+            waiters.splice(waiters.indexOf(w), 1);
+            ok(t);
+          },
+        };
+        const timer = setTimeout(() => {
+          waiters.splice(waiters.indexOf(w), 1);
+          fail(new Error(`no console line ${pattern} within ${timeout} ms; the page said:\n${lines.join("\n")}`));
+        }, timeout);
+        waiters.push(w);
+      });
+    },
+    async goto(path = "") {
+      await page.goto(url + path);
+      await page.waitForFunction(() => performance.getEntriesByName("tagalong-first-frame").length > 0 ||
+        !document.getElementById("problem").hidden, null, { timeout: 30000 });
+    },
+  };
+  return game;
+}
+
+export function errorsIn(lines) {
+  return lines.filter((l) => l.startsWith("error: ") || l.startsWith("pageerror: "));
+}
+
+// How much of a screenshot is not its most common colour, and how many colours it has.
+export async function screenshotContent(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const data = g.getImageData(0, 0, c.width, c.height).data;
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4 * 7) {
+      const key = ((data[i] >> 3) << 10) | ((data[i + 1] >> 3) << 5) | (data[i + 2] >> 3);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    let total = 0, most = 0;
+    for (const n of counts.values()) {
+      total += n;
+      most = Math.max(most, n);
+    }
+    return { colours: counts.size, other: 1 - most / total };
+  }, png.toString("base64"));
+}
+
+// A swipe with one finger through the browser's own touch events, in CSS pixels.
+export async function swipe(page, from, to, steps = 8) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t, id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(0) });
+  for (let i = 1; i <= steps; ++i) {
+    await page.waitForTimeout(16);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(i / steps) });
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+// The game's store, read through the inspector's "dump" verb: the value's text, or null for none.
+export async function dump(page, key) {
+  const printed = await page.evaluate((k) => window.Module.tagalongCommand("dump " + k), key);
+  const m = /^data: \S+ = (.*)$/m.exec(printed);
+  if (!m) throw new Error(`dump ${key} printed ${JSON.stringify(printed)}`);
+  return m[1] === "(none)" ? null : m[1];
+}
+
+// The share of sampled pixels that differ clearly between two screenshots of the same size.
+export async function screenshotDifference(page, a, b) {
+  return page.evaluate(async ([x, y]) => {
+    const pixels = async (b64) => {
+      const img = new Image();
+      img.src = "data:image/png;base64," + b64;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height).data;
+    };
+    const [p, q] = [await pixels(x), await pixels(y)];
+    let differ = 0, total = 0;
+    for (let i = 0; i < p.length; i += 4 * 5, ++total)
+      if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 48) ++differ;
+    return differ / total;
+  }, [a.toString("base64"), b.toString("base64")]);
+}

@@ -1,0 +1,73 @@
+// Stored settings live in the page's localStorage: they survive a reload, an
+// unreadable text is kept aside rather than overwritten, and a write the
+// browser refuses is reported while the stored text stays as it was.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { errorsIn, openGame, phone, startBrowser } from "./browser.mjs";
+
+const key = "tagalong.settings";
+let run;
+before(async () => { run = await startBrowser(); });
+after(async () => { await run?.close(); });
+
+// A context whose storage holds `text` under the settings key before the game starts.
+async function contextWith(text, extraInit) {
+  const context = await run.browser.newContext(phone);
+  await context.addInitScript(([k, t]) => {
+    if (!sessionStorage.getItem("seeded")) {
+      sessionStorage.setItem("seeded", "1");
+      localStorage.setItem(k, t);
+    }
+  }, [key, text]);
+  if (extraInit) await context.addInitScript(extraInit);
+  return context;
+}
+
+const stored = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), key);
+
+test("bad saved progress is set aside through the page's storage and stays so after a reload", async () => {
+  const context = await contextWith(JSON.stringify({ prefs_data: "not a record", other: "kept" }));
+  const game = await openGame(context, run.url);
+  await game.goto();
+  await game.waitForLine("FSM.Go States.SLobby");
+  assert.match(errorsIn(game.lines).join("\n"), /Saved progress "prefs_data" cannot be read/);
+  const after = await stored(game.page);
+  assert.equal(after["prefs_data.unreadable-1"], "not a record");
+  assert.equal(after.other, "kept");
+
+  game.lines.length = 0;
+  await game.page.reload();
+  await game.waitForLine("FSM.Go States.SLobby");
+  assert.deepEqual(errorsIn(game.lines), []);
+  assert.equal((await stored(game.page))["prefs_data.unreadable-1"], "not a record");
+  await context.close();
+});
+
+test("an unreadable settings text is moved to a key of its own, never overwritten", async () => {
+  const context = await contextWith("{ this is not JSON");
+  const game = await openGame(context, run.url);
+  await game.goto();
+  await game.waitForLine("FSM.Go States.SLobby");
+  const line = errorsIn(game.lines).find((l) => l.includes("Stored settings"));
+  assert.match(line, /localStorage\["tagalong\.settings"\] cannot be read .*kept aside as localStorage\["tagalong\.settings\.unreadable-1"\]/);
+  assert.equal(await game.page.evaluate(() => localStorage.getItem("tagalong.settings.unreadable-1")), "{ this is not JSON");
+  await context.close();
+});
+
+test("a write the browser refuses is reported and the stored text is left as it was", async () => {
+  const before = JSON.stringify({ prefs_data: "not a record" });
+  const context = await contextWith(before, () => {
+    const real = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (k, v) {
+      if (k === "tagalong.settings") throw new DOMException("the quota is used up", "QuotaExceededError");
+      return real.call(this, k, v);
+    };
+  });
+  const game = await openGame(context, run.url);
+  await game.goto();
+  // setting the bad progress aside is a write: the full storage refuses it
+  await game.waitForLine(/not saved: cannot write localStorage\["tagalong\.settings"\]: QuotaExceededError/);
+  assert.equal(await game.page.evaluate((k) => localStorage.getItem(k), key), before);
+  await game.waitForLine("FSM.Go States.SLobby");
+  await context.close();
+});

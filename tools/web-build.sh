@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the web game into build/web: index.html with tagalong.js, .wasm and .data.
+#   tools/web-build.sh [Release|Debug]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+type=${1:-Release}
+
+if ! command -v emcmake >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: emscripten"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq emscripten cmake ninja-build \
+    nlohmann-json3-dev libglm-dev libstb-dev
+fi
+
+# The header-only libraries reach the build through links to their own folders only:
+# the rest of the system's headers are for the native build.
+links=build/web-include
+mkdir -p "$links"
+for lib in glm nlohmann stb; do
+  [ -d "/usr/include/$lib" ] || { echo "tools/web-build.sh: /usr/include/$lib is missing" >&2; exit 1; }
+  ln -sfn "/usr/include/$lib" "$links/$lib"
+done
+
+# emscripten's tools run on the system's node with Debian's node modules
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+  -DTAGALONG_WEB_INCLUDE="$PWD/$links" >/dev/null
+cmake --build build/web -j"${JOBS:-4}"
