@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing.
-#   tools/deps.sh [play|test]
+#   tools/deps.sh [play|test|web]...
 set -euo pipefail
-kind=${1:-play}
-
-packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev libsdl2-dev
-  libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core)
-if [ "$kind" = test ]; then
-  packages+=(clang libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libsigc++-2.0-dev libtweeny-dev)
-fi
+packages=(cmake ninja-build pkg-config nlohmann-json3-dev libglm-dev libstb-dev)
+for kind in "${@:-play}"; do
+  case "$kind" in
+    play) packages+=(g++ libsdl2-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core) ;;
+    test) packages+=(g++ libsdl2-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
+                     clang libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libsigc++-2.0-dev libtweeny-dev) ;;
+    web) packages+=(emscripten chromium nodejs) ;;  # npm comes with nodejs
+    *) echo "tools/deps.sh: unknown kind \"$kind\"" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

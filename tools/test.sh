@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# the unit tests (g++), the benchmarks briefly as a smoke check, and the unit
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang).
+# the unit tests (g++), the benchmarks briefly as a smoke check, the unit
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
+# and the web game in a phone-sized headless browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh test
+tools/deps.sh test web
 jobs=$(nproc)
 
 echo "== build and unit tests (g++)"
@@ -25,3 +26,6 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPI
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
+
+echo "== web game in a headless browser"
+JOBS=$jobs tools/web-test.sh

@@ -5,14 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 type=${1:-Release}
 
-if ! command -v emcmake >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: emscripten"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq emscripten cmake ninja-build \
-    nlohmann-json3-dev libglm-dev libstb-dev
-fi
+tools/deps.sh web
 
 # The header-only libraries reach the build through links to their own folders only:
 # the rest of the system's headers are for the native build.
