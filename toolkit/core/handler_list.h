@@ -28,6 +28,9 @@ public:
 
 protected:
     explicit HandlerListBase(const void* argType) : argType_(argType) {}
+    // a copy is a new list: nobody holds it yet
+    HandlerListBase(const HandlerListBase& other) : size_(other.size_), argType_(other.argType_) {}
+    HandlerListBase& operator=(const HandlerListBase&) = delete;
     std::size_t size_ = 0;
 
 private:
