@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_components.h"
 #include "game/flow/game.h"
+#include "game/level/register_level.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 
@@ -26,6 +27,7 @@ engine::GameSetup MakeGameSetup() {
         engine::RegisterSpriteComponents(registry);
         engine::RegisterUiComponents(registry);
         engine::RegisterAudioComponents(registry);
+        Tagalong::RegisterLevelComponents(registry);
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
         // the game's own hooks first: Load must run before anything else of the system
         Game::Install(engine);
