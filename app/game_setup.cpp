@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_components.h"
 #include "game/flow/game.h"
+#include "game/level/register_level.h"
 #include "game/race/register_race.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
@@ -30,6 +31,7 @@ engine::GameSetup MakeGameSetup() {
         engine::RegisterUiComponents(registry);
         engine::RegisterAudioComponents(registry);
         KestrelTools::RegisterUiToolkitComponents(registry, GameUiLinks());
+        Tagalong::RegisterLevelComponents(registry);
         Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
         // the game's own hooks first: Load must run before anything else of the system
         Game::Install(engine);

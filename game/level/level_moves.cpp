@@ -1,0 +1,219 @@
+// The rules of one move: the swipe's direction, the bots' randomised escape, the
+// runner's slide, the figures' animations, knock-outs and the win test.
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/animator.h"
+#include "engine/render/renderer.h"
+#include "game/flow/game.h"
+#include "game/level/level_builder.h"
+#include "toolkit/core/ez.h"
+#include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/core/log.h"
+
+namespace Tagalong {
+
+using KestrelTools::Controls::JoystickSignal;
+using KestrelTools::Controls::JoystickState;
+using KestrelTools::Core::EZ;
+using KestrelTools::Core::Log;
+using KestrelTools::Utils::KestrelHelpers;
+
+const std::array<glm::ivec2, 4> LevelBuilder::moveDirs = {
+    glm::ivec2{0, 1}, glm::ivec2{0, -1}, glm::ivec2{-1, 0}, glm::ivec2{1, 0}};
+
+namespace {
+
+constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
+
+glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
+
+void FadeTo(const engine::Ref<engine::Animator>& anim, const char* state) {
+    if (anim) anim->CrossFade(state, kFade);
+}
+
+// A figure standing still keeps the way it faces.
+void Face(engine::Transform& tf, const glm::vec3& along) {
+    if (glm::dot(along, along) > 0.0f) tf.LookAlong(along, {0.0f, 1.0f, 0.0f});
+}
+
+}  // namespace
+
+void LevelBuilder::ProcessInput(const JoystickSignal& obj) {
+    if (obj.state == JoystickState::Press) {
+        moveDone = false;
+        return;
+    }
+    if (obj.state != JoystickState::Move || moveDone) return;
+    const glm::vec2 v = obj.value;
+    if (glm::dot(v, v) < 1e-10f) return;
+    if (glm::length(v) < Game::Settings().SwipeLength) return;
+    moveDone = true;
+    // by sign, not by normalising: however short the swipe, the step is a whole cell
+    const glm::ivec2 dir = v.x * v.x > v.y * v.y ? glm::ivec2{v.x > 0.0f ? 1 : -1, 0}
+                                                 : glm::ivec2{0, v.y > 0.0f ? 1 : -1};
+    Move(dir);
+}
+
+void LevelBuilder::Move(glm::ivec2 dir) {
+    Log::Debug(KestrelHelpers::Format("Move({0})", isMoving));
+    if (isMoving) return;
+    isMoving = true;
+    PlanBots();
+
+    const glm::ivec2 src = data->startPos;
+    const glm::ivec2 dest = GetMoveTarget(src, dir);
+    if (dest == src) {
+        isMoving = false;
+        // the bots' new cells are already written: show them, so figures and grid agree
+        AnimateBots();
+        return;
+    }
+    data->startPos = dest;
+
+    const glm::vec3 playerSrc = Local(src);
+    const glm::vec3 playerDest = Local(dest);
+    const engine::Ref<engine::Transform> player = Player;
+    const engine::Ref<engine::Animator> playerAnim = Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
+    const engine::Ref<LevelBuilder> self(this);
+    auto q = EZ::Spawn(false);
+    q->Add([=] {
+        if (player) Face(*player, playerDest - playerSrc);
+        FadeTo(playerAnim, "Walk");
+    });
+    q->Add(glm::length(playerDest - playerSrc) * Game::Settings().StepDuration, [=](float t) {
+        if (player) player->localPosition = playerSrc + (playerDest - playerSrc) * glm::clamp(t, 0.0f, 1.0f);
+    });
+    q->Add([=] {
+        if (self) self->isMoving = false;
+        FadeTo(playerAnim, "Idle");
+    });
+
+    const float longest = AnimateBots();
+    q->Wait(longest);
+    q->Add([=] {
+        if (self && self->Bots.empty()) Game::Fsm().Signal<std::string>("win");
+    });
+}
+
+void LevelBuilder::PlanBots() {
+    for (size_t i = 0; i < data->bots.size(); ++i) {
+        const glm::ivec2 src = data->bots[i];
+        glm::ivec2 target = src;
+        int k = 13;
+        while (target == src) {
+            // six random tries, then right, left, down and up
+            const glm::ivec2 step = k >= 4 && k <= 7 ? moveDirs[static_cast<size_t>(k - 4)]
+                                                     : KestrelHelpers::GetRandomItem(moveDirs);
+            target = GetMoveTargetBot(src, step);
+            --k;
+            if (k == 3) {
+                engine().console.Warning("Can't solve, moving bad", Bots[i] ? &Bots[i]->object() : nullptr);
+                break;
+            }
+        }
+        // written at once: later bots see this cell taken and the old one free
+        data->bots[i] = target;
+    }
+}
+
+float LevelBuilder::AnimateBots() {
+    const float stepDuration = Game::Settings().StepDuration;
+    float longest = 0.0f;
+    for (size_t i = 0; i < data->bots.size(); ++i) {
+        const engine::Ref<engine::Transform> tf = Bots[i];
+        if (!tf) continue;
+        const glm::vec3 botSrc = tf->localPosition;
+        const glm::vec3 botDest = Local(data->bots[i]);
+        const engine::Ref<engine::Animator> anim = tf->object().GetComponent<engine::Animator>();
+        const bool animated = static_cast<bool>(anim);
+        const float d = glm::length(botDest - botSrc) * stepDuration;
+        longest = glm::max(longest, d);
+
+        auto ez1 = EZ::Spawn(false);
+        EZ::EZQueue* queue = ez1.get();  // a step may kill its own queue; a shared owner here would never be freed
+        ez1->Add([=] {
+            FadeTo(anim, "Run");
+            if (tf) Face(*tf, botDest - botSrc);
+        });
+        ez1->Add(d, [=](float t) {
+            // knocked out (its animator off) or gone: the figure is no longer ours to move
+            if (!tf || (animated && (!anim || !anim->enabled()))) {
+                queue->Kill();
+                return;
+            }
+            tf->localPosition = botSrc + (botDest - botSrc) * glm::clamp(t, 0.0f, 1.0f);
+        });
+        ez1->Add([=] { FadeTo(anim, "Idle"); });
+    }
+    return longest;
+}
+
+glm::ivec2 LevelBuilder::GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta) {
+    const glm::ivec2 r = data->startPos;
+    glm::ivec2 cur = src;
+    for (;;) {
+        const glm::ivec2 next = cur + delta;
+        if (!IsFree(next) || BotCaught(next)) break;
+        if (next == r) return src;
+        cur = next;
+    }
+    const float u = engine().random.Value();
+    if (u < Game::Settings().suicideChance && (cur.y == r.y || cur.x == r.x)) return src;
+    return cur;
+}
+
+glm::ivec2 LevelBuilder::GetMoveTarget(glm::ivec2 src, glm::ivec2 delta) const {
+    glm::ivec2 cur = src;
+    while (IsFree(cur + delta)) cur += delta;
+    return cur;
+}
+
+bool LevelBuilder::IsFree(glm::ivec2 point) const {
+    if (point.x < 0 || point.y < 0 || point.x >= data->levelSize.x || point.y >= data->levelSize.y) return false;
+    for (const glm::ivec2& w : data->walls)
+        if (w == point) return false;
+    return true;
+}
+
+bool LevelBuilder::BotCaught(glm::ivec2 point) const {
+    for (const glm::ivec2& b : data->bots)
+        if (b == point) return true;
+    return false;
+}
+
+void LevelBuilder::KillBot(int index) {
+    auto& e = engine();
+    if (index < 0 || index >= static_cast<int>(Bots.size())) {
+        // every trigger contact is taken as a bot; one that is not must not reach past the lists
+        e.console.Error("KillBot(" + std::to_string(index) + "): no bot in play at that index", &object());
+        return;
+    }
+    e.application.Vibrate(100);
+    const engine::Ref<engine::Transform> bot = Bots[static_cast<size_t>(index)];
+    if (bot)
+        if (auto* collider = bot->object().GetComponent<engine::Collider>()) e.Destroy(*collider);
+    data->bots.erase(data->bots.begin() + index);
+    Bots.erase(Bots.begin() + index);
+    if (!bot) return;
+    engine::SceneObject& figure = bot->object();
+    // detached, so the bots after it move down one place among the group's children too
+    bot->SetParent(nullptr, true);
+    if (bot->childCount() > 0) bot->GetChild(0)->object().SetActive(true);
+    if (auto* anim = figure.GetComponent<engine::Animator>()) anim->SetEnabled(false);
+    if (auto* body = figure.GetComponentInChildren<engine::Body>()) {
+        const glm::vec3 r = e.random.OnUnitSphere();
+        const glm::vec3 v = glm::normalize(glm::vec3(r.x, 1.0f, r.z));
+        body->AddVelocityChange(20.0f * (v + glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
+    if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>())
+        mesh->material().color = {0.5f, 0.5f, 0.5f, 1.0f};
+    const engine::Ref<engine::SceneObject> gone(&figure);
+    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone] {
+        if (gone) engine::Engine::Get().Destroy(*gone);
+    });
+}
+
+}  // namespace Tagalong

@@ -1,0 +1,21 @@
+#include "game/level/z_camera_distance.h"
+
+#include "game/flow/game.h"
+#include "toolkit/core/handler.h"
+
+namespace Tagalong {
+
+using KestrelTools::Core::Handler;
+
+void ZCameraDistance::OnWake() {
+    cam = engine::Camera::main();
+    Game::Data().Bind<float>("camera_distance", Handler<float>::Of(this, &ZCameraDistance::SetDistance));
+}
+
+void ZCameraDistance::SetDistance(const float& d) {
+    if (!cam) return;
+    const float a = cam->aspect();
+    cam->orthographicSize = d / (a + a);
+}
+
+}  // namespace Tagalong

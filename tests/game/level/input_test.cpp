@@ -1,0 +1,92 @@
+// Keys and axes as gestures and signals, and the swipe's published progress.
+#include <variant>
+
+#include "game/level/keyboard_handler.h"
+#include "tests/game/level/level_fixture.h"
+
+namespace level_test {
+namespace {
+
+using Sent = std::variant<std::string, JoystickSignal>;
+
+// A state that keeps whatever reaches it.
+class Recorder : public Game::StateMachine::AState,
+                 public Game::StateMachine::ISignalHandler<std::string>,
+                 public Game::StateMachine::ISignalHandler<JoystickSignal> {
+public:
+    explicit Recorder(std::vector<Sent>& out) : out_(out) {}
+    void Signal(const std::string& s) override { out_.push_back(s); }
+    void Signal(const JoystickSignal& s) override { out_.push_back(s); }
+    std::string ToString() const override { return "Tests.Recorder"; }
+
+private:
+    std::vector<Sent>& out_;
+};
+
+class KeyboardTest : public LevelTest {
+protected:
+    void SetUp() override {
+        Play(Grid({"R..", "..0"}));
+        Game::Fsm().Go(std::make_shared<Recorder>(sent));
+    }
+    std::vector<Sent> Frame(float h, float v) {
+        engine.input.SetAxisSource("Horizontal", h);
+        engine.input.SetAxisSource("Vertical", v);
+        sent.clear();
+        Frames(1);
+        return sent;
+    }
+    std::vector<Sent> sent;
+};
+
+JoystickSignal Js(JoystickState s, float x = 0, float y = 0) { return {{x, y}, s}; }
+
+TEST_F(KeyboardTest, AxesMakeTheGesturesAFingerWould) {
+    using S = JoystickState;
+    struct Step {
+        float h, v;
+        std::vector<Sent> sent;
+    };
+    const Step steps[] = {
+        {0, 1, {Js(S::Move, 0, 10)}},  // the first gesture starts straight with a move
+        {0, 1, {Js(S::Move, 0, 10)}},
+        {0, 0, {Js(S::Release)}},
+        {0.07f, 0.07f, {}},  // drift of length 0.1 or less starts nothing
+        {0, 0, {}},
+        {0, 1, {Js(S::Press)}},
+        {1, 1, {Js(S::Move, 10, 10)}},
+        {0.05f, 0.05f, {Js(S::Release)}},  // nor keeps one going
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) EXPECT_EQ(Frame(steps[i].h, steps[i].v), steps[i].sent) << "frame " << i;
+}
+
+TEST_F(KeyboardTest, ReleasedKeysSendTheirRowsInTableOrder) {
+    auto* keys = engine.FindFirstObjectOfType<Tagalong::KeyboardHandler>();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(keys->binds.size(), 2u) << "the play world binds Escape and R";
+    EXPECT_EQ(keys->binds[0].code, engine::KeyCode::Escape);
+    EXPECT_EQ(keys->binds[1].signal, "restart");
+    keys->binds = {{engine::KeyCode::R, "a"}, {engine::KeyCode::Escape, "b"}, {engine::KeyCode::R, "c"}};
+    engine.input.QueueKey(engine::KeyCode::R, true);
+    EXPECT_EQ(Frame(0, 0), std::vector<Sent>{}) << "pressed, not yet released";
+    engine.input.QueueKey(engine::KeyCode::R, false);
+    EXPECT_EQ(Frame(0, 0), (std::vector<Sent>{"a", "c"}));
+}
+
+TEST_F(LevelTest, KeyboardGestureMovesTheRunnerOnceAndShowsProgress) {
+    Play(Grid({"...", "R.0"}), 1.0f);
+    engine.input.SetAxisSource("Vertical", 1);
+    Frames(3);
+    EXPECT_FLOAT_EQ(Value<float>("level_progress"), 10.0f);
+    engine.input.SetAxisSource("Vertical", 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Value<float>("level_progress"), 0.0f);
+    EXPECT_EQ(builder->data->startPos, glm::ivec2(0, 1));
+    EXPECT_EQ(Count("log: Debug:    Move(False)"), 1);
+
+    Game::Fsm().Signal(JoystickSignal{{0.3f, 0.4f}, JoystickState::Move});
+    EXPECT_FLOAT_EQ(Value<float>("level_progress"), 0.5f);
+}
+
+}  // namespace
+}  // namespace level_test

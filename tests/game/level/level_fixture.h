@@ -1,0 +1,85 @@
+#pragma once
+// The shipped play world (templates, layers, controls) on a scratch content folder,
+// playing a level drawn in the test.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/flow/states.h"
+#include "game/level/level_builder.h"
+#include "tests/game/flow/flow_fixture.h"
+#include "toolkit/core/joystick_signal.h"
+
+namespace level_test {
+
+using KestrelTools::Controls::JoystickSignal;
+using KestrelTools::Controls::JoystickState;
+
+// Rows from the top (highest y) down: '#' wall, 'R' the runner, '0'-'9' bots by index, '.' floor.
+inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
+    Tagalong::LevelData level;
+    level.name = "Drawn";
+    const int h = static_cast<int>(rows.size());
+    level.levelSize = {static_cast<int>(rows[0].size()), h};
+    std::vector<std::pair<int, glm::ivec2>> bots;
+    for (int r = 0; r < h; ++r)
+        for (int x = 0; x < static_cast<int>(rows[r].size()); ++x) {
+            const glm::ivec2 cell{x, h - 1 - r};
+            const char c = rows[r][x];
+            if (c == '#') level.walls.push_back(cell);
+            else if (c == 'R') level.startPos = cell;
+            else if (c >= '0' && c <= '9') bots.push_back({c - '0', cell});
+        }
+    level.bots.resize(bots.size());
+    for (auto& [i, cell] : bots) level.bots.at(static_cast<size_t>(i)) = cell;
+    return level;
+}
+
+inline glm::vec3 Cell(int x, int y) { return {static_cast<float>(x), 0.0f, static_cast<float>(y)}; }
+
+class LevelTest : public testing_support::FlowTest {
+protected:
+    LevelTest() {
+        namespace fs = std::filesystem;
+        for (const char* folder : {"templates", "materials"})
+            fs::copy(fs::path(TAGALONG_CONTENT_DIR) / folder, dir() / "content" / folder, fs::copy_options::recursive);
+        WriteContent("scenes/LevelEditor.json", R"({"objects": [{"template": "templates/PlayWorld"}]})");
+    }
+
+    // Boots into the play world (the flow is not started there) with `level` as the only level, then plays.
+    void Play(const Tagalong::LevelData& level, float suicideChance = 0.5f, float stepDuration = 0.1f) {
+        Boot("LevelEditor");
+        Game::Levels() = {level};
+        Game::Settings().suicideChance = suicideChance;
+        Game::Settings().StepDuration = stepDuration;
+        Game::Fsm().Go(std::make_shared<States::SPlay>());
+        Frames(1);  // the builder starts
+        builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
+        ASSERT_NE(builder, nullptr);
+    }
+    // One gesture: a press, then a drag to `value`.
+    void Swipe(glm::vec2 value) {
+        Game::Fsm().Signal(JoystickSignal{{0.0f, 0.0f}, JoystickState::Press});
+        Game::Fsm().Signal(JoystickSignal{value, JoystickState::Move});
+    }
+    void Settle() { Frames(90); }  // 1.5 s: every slide of a small level has ended
+
+    engine::Transform& Units() const { return *builder->transform().Find("UnitsGroup"); }
+    engine::Transform& Runner() const { return *Units().GetChild(Units().childCount() - 1); }
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : lines) n += l == line;
+        return n;
+    }
+    int Warnings() const { return Count("warning: Can't solve, moving bad"); }
+    int Errors() const {
+        int n = 0;
+        for (const auto& l : lines) n += l.rfind("error: ", 0) == 0;
+        return n;
+    }
+
+    Tagalong::LevelBuilder* builder = nullptr;
+};
+
+}  // namespace level_test
