@@ -19,20 +19,23 @@
 
 namespace tagalong_app {
 
+void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterCoreComponents(registry);
+    engine::RegisterPhysicsComponents(registry);
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterSpriteComponents(registry);
+    engine::RegisterUiComponents(registry);
+    engine::RegisterAudioComponents(registry);
+    KestrelTools::RegisterUiToolkitComponents(registry, GameUiLinks());
+    Tagalong::RegisterLevelComponents(registry);
+    Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
+}
+
 engine::GameSetup MakeGameSetup() {
     engine::GameSetup setup;
     setup.firstScene = "Boot";
     setup.install = [](engine::Engine& engine) {
-        auto& registry = engine::ComponentRegistry::Global();
-        engine::RegisterCoreComponents(registry);
-        engine::RegisterPhysicsComponents(registry);
-        engine::RegisterRenderComponents(registry);
-        engine::RegisterSpriteComponents(registry);
-        engine::RegisterUiComponents(registry);
-        engine::RegisterAudioComponents(registry);
-        KestrelTools::RegisterUiToolkitComponents(registry, GameUiLinks());
-        Tagalong::RegisterLevelComponents(registry);
-        Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
+        RegisterAllComponents(engine::ComponentRegistry::Global());
         // the game's own hooks first: Load must run before anything else of the system
         Game::Install(engine);
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);

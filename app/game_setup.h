@@ -1,9 +1,13 @@
 #pragma once
+#include "engine/core/component_registry.h"
 #include "engine/host/headless/headless_host.h"
 
 namespace tagalong_app {
 
 // Everything the game adds to an engine run: its component types, start-up hooks and script verbs.
 engine::GameSetup MakeGameSetup();
+
+// Every component type the game's scene files may name.
+void RegisterAllComponents(engine::ComponentRegistry& registry);
 
 }  // namespace tagalong_app

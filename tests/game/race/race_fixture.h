@@ -1,7 +1,7 @@
 #pragma once
 // An engine with the component types of scene files registered, and helpers to
 // build racers, boards and their records in code.
-#include "app/ui_links.h"
+#include "app/game_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "toolkit/ui/register_ui_toolkit.h"
@@ -32,14 +32,7 @@ inline const std::filesystem::path kFixtureFlags =
 class RaceTest : public testing_support::EngineTest {
 protected:
     RaceTest() {
-        auto& registry = engine::ComponentRegistry::Global();
-        engine::RegisterPhysicsComponents(registry);
-        engine::RegisterRenderComponents(registry);
-        engine::RegisterUiComponents(registry);
-        engine::RegisterSpriteComponents(registry);
-        engine::RegisterAudioComponents(registry);
-        KestrelTools::RegisterUiToolkitComponents(registry, tagalong_app::GameUiLinks());
-        race::RegisterRaceComponents(registry);
+        tagalong_app::RegisterAllComponents(engine::ComponentRegistry::Global());
     }
 
     void CopyFlag(const std::string& name) {
