@@ -52,21 +52,7 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::st
     ScriptVerbs verbs;
     if (setup.verbs) setup.verbs(verbs);
     std::vector<ScriptCommand> script;
-    if (!options.script.empty()) {
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
-            err << "tagalong: cannot read the script " << options.script << "\n";
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        try {
-            script = ParseScript(text.str(), verbs);
-        } catch (const ScriptError& e) {
-            err << "tagalong: " << options.script << ": " << e.what() << "\n";
-            return 2;
-        }
-    }
+    if (!options.script.empty() && !LoadScriptFile(options.script, verbs, script, err)) return 2;
     std::string content = options.content.empty() ? defaultContent : options.content;
     std::error_code ec;
     if (!fs::is_directory(content, ec)) {
@@ -87,11 +73,10 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::st
     engine.Boot(o.scene.empty() ? setup.firstScene : o.scene);
 
     ScriptHost host{engine, out};
-    size_t next = 0;
+    ScriptPlayer player(std::move(script));
     const float dt = 1.0f / static_cast<float>(o.fps);
     for (long frame = 0; frame < o.frames; ++frame) {
-        while (next < script.size() && script[next].frame == frame) script[next++].action(host);
-        if (host.quit) break;
+        if (!player.RunFrame(frame, host)) break;
         engine.Frame(dt);
     }
     out.flush();

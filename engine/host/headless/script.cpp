@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/engine.h"
@@ -112,6 +113,28 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const ScriptVerb
         }
     }
     return out;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool LoadScriptFile(const std::string& path, const ScriptVerbs& verbs, std::vector<ScriptCommand>& script,
+                    std::ostream& err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << "tagalong: cannot read the script " << path << "\n";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        script = ParseScript(text.str(), verbs);
+    } catch (const ScriptError& e) {
+        err << "tagalong: " << path << ": " << e.what() << "\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

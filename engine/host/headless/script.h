@@ -54,6 +54,26 @@ struct ScriptCommand {
 // Reads a whole script; the first bad line throws ScriptError.
 std::vector<ScriptCommand> ParseScript(const std::string& text, const ScriptVerbs& verbs);
 
+// Reads the script file at `path`; false, with the reason on `err`, when it
+// cannot be read or has a bad line.
+bool LoadScriptFile(const std::string& path, const ScriptVerbs& verbs, std::vector<ScriptCommand>& script,
+                    std::ostream& err);
+
+// Plays a script frame by frame: the commands of each frame in order.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+    // Runs the commands of `frame`; false when one of them asked to quit.
+    bool RunFrame(long frame, ScriptHost& host) {
+        while (next_ < commands_.size() && commands_[next_].frame == frame) commands_[next_++].action(host);
+        return !host.quit;
+    }
+
+private:
+    std::vector<ScriptCommand> commands_;
+    size_t next_ = 0;
+};
+
 // Argument helpers for verb parsers; they throw std::invalid_argument.
 float ParseFloatArg(const std::string& text, const char* what);
 long ParseIntArg(const std::string& text, const char* what);

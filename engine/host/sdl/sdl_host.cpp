@@ -11,6 +11,7 @@
 #include "engine/host/gl/capture.h"
 #include "engine/host/gl/gl_api.h"
 #include "engine/host/gl/renderer.h"
+#include "engine/host/headless/script.h"
 #include "engine/host/sdl/audio_device.h"
 #include "engine/host/sdl/display_facts.h"
 #include "engine/host/sdl/event_mapper.h"
@@ -83,10 +84,15 @@ void UpdateScreen(Engine& engine, Platform& p, EventMapper& mapper) {
 
 int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent,
                std::ostream& out, std::ostream& err) {
-    if (!options.script.empty()) {
-        err << "tagalong: --script plays input without a window: add --headless\n";
+    // a script replaces the player only where time is exact: headless, or a screenshot run
+    if (!options.script.empty() && options.screenshot.empty()) {
+        err << "tagalong: --script needs --headless or --screenshot\n";
         return 2;
     }
+    ScriptVerbs verbs;
+    if (setup.verbs) setup.verbs(verbs);
+    std::vector<ScriptCommand> script;
+    if (!options.script.empty() && !LoadScriptFile(options.script, verbs, script, err)) return 2;
     if (!options.screenshot.empty() && options.frames < 1) {
         err << "tagalong: --screenshot needs --frames of at least 1\n";
         return 2;
@@ -189,7 +195,10 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
     InputRecorder recorder;
     FrameClock clock(facts.refreshRate, Now());
     long frame = 0;
+    ScriptHost scriptHost{engine, out};
+    ScriptPlayer player(std::move(script));
     for (bool running = true; running && !(limited && frame >= o.frames); ++frame) {
+        if (!player.RunFrame(frame, scriptHost)) break;
         for (SDL_Event ev; SDL_PollEvent(&ev);) {
             for (const HostEvent& e : mapper.Map(ev)) {
                 switch (e.kind) {
