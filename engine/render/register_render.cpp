@@ -14,7 +14,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Field("mesh", &MeshRenderer::mesh);
     registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Field("material", &SkinnedMeshRenderer::shared_)
-        .Field("mesh", &SkinnedMeshRenderer::mesh);
+        .Field("mesh", &SkinnedMeshRenderer::mesh)
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone);
     registry.Register<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)

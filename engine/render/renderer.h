@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/transform.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     bool hasOwnMaterial() const { return own_ != nullptr; }
     // What the renderer draws with; null when it has no material at all.
     const Material* drawnMaterial() const { return own_ ? own_.get() : shared_.get(); }
+    // Where the drawing stands: the object's own transform unless a figure follows another.
+    virtual const Transform& drawnTransform() const { return transform(); }
 
 private:
     friend void RegisterRenderComponents(ComponentRegistry& registry);
@@ -37,10 +40,14 @@ public:
 };
 
 // A figure whose parts follow its animator; drawn from the figure kind in `mesh`.
+// Like a skinned mesh's bones, the figure follows `rootBone` when one is set:
+// a knocked-out figure's ragdoll carries it off while its object stays put.
 class SkinnedMeshRenderer final : public Renderer {
     ENGINE_COMPONENT("Engine.SkinnedMeshRenderer")
 public:
     std::string mesh;
+    Ref<Transform> rootBone;
+    const Transform& drawnTransform() const override { return rootBone ? *rootBone : transform(); }
 };
 
 }  // namespace engine

@@ -125,7 +125,7 @@ void ScenePass::DrawRenderer(Engine& engine, const engine::Renderer& r, TextureC
     if (color.a <= 0.0f) return;
     const Texture& texture = m ? textures.Named(engine, m->texture) : textures.white();
     const glm::vec2 tiling = m ? m->GetTextureScale("_MainTex") : glm::vec2(1.0f);
-    const glm::mat4 world = r.transform().localToWorld();
+    const glm::mat4 world = r.drawnTransform().localToWorld();
     texture.Bind(0);
     const std::string& mesh = MeshName(r);
     if (const FigureKind* kind = FindFigure(mesh))

@@ -194,6 +194,8 @@ TEST_F(LevelTest, KnockOutKeepsTheOrderAndRemovesTheFigureAfterTheTimeout) {
     EXPECT_EQ(caught->object().GetComponent<engine::Collider>(), nullptr);
     Frames(60);
     EXPECT_NEAR(glm::distance(caught->position(), where), 0.0f, 1e-5f) << "its slide stopped at the knock-out";
+    const auto* figure = caught->object().GetComponent<engine::SkinnedMeshRenderer>();
+    EXPECT_GT(figure->drawnTransform().position().y, 1.0f) << "the figure is drawn where its ragdoll flew";
     EXPECT_EQ(Units().GetChild(0)->localPosition, Cell(planned[0].x, planned[0].y)) << "the others slid on";
     EXPECT_NE(planned[0], b0);
     Frames(50);  // 1.85 s after the knock-out
