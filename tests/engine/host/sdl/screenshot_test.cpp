@@ -159,4 +159,30 @@ TEST_F(Screenshot, BadUseAndMissingDisplaysFailClearly) {
     EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
 }
 
+// The shipped game itself, as a player first sees it and then plays it.
+bool PlayGreen(const unsigned char* c) { return c[1] > 170 && c[0] < 110 && c[2] < 140; }
+bool TitleYellow(const unsigned char* c) { return c[0] > 220 && c[1] > 170 && c[2] < 90; }
+bool Board(const unsigned char* c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }  // the floor's light cells
+
+TEST_F(Screenshot, TheLobbyShowsTheTitleAndThePlayButton) {
+    std::string png = Path("lobby.png");
+    ASSERT_EQ(Shoot(png, "--frames 40 --screen 360x640").status, 0);
+    Pixels p = Load(png);
+    ASSERT_EQ(p.height, 640);
+    EXPECT_GT(p.Count(80, 180, TitleYellow), 1500) << "the title in the upper band";
+    EXPECT_GT(p.Count(430, 560, PlayGreen), 15000) << "a big green play button in the lower half";
+    EXPECT_EQ(p.Count(0, 640, RunnerOrange), 0) << "the lobby covers the board";
+}
+
+TEST_F(Screenshot, ALevelInPlayShowsTheBoardAndItsFigures) {
+    std::ofstream(Path("play.txt")) << "5 signal btn_play\n";
+    std::string png = Path("play.png");
+    ASSERT_EQ(Shoot(png, "--frames 60 --screen 360x640 --script " + Path("play.txt")).status, 0);
+    Pixels p = Load(png);
+    EXPECT_GT(p.Count(150, 470, Board), 20000) << "the floor fills the middle of the screen";
+    EXPECT_GT(p.Count(150, 470, RunnerOrange), 60) << "the runner stands on it";
+    EXPECT_GT(p.Count(150, 470, BotBlue), 40) << "and a bot";
+    EXPECT_LT(p.Count(430, 560, PlayGreen), 1000) << "the lobby and its button have slid away";
+}
+
 }  // namespace

@@ -1,0 +1,46 @@
+// The whole game played through its own screens in the headless runner: taps on
+// the buttons and a finger's swipe on the joystick, from the lobby to the next level.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/run_binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunTagalong;
+
+TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
+    fs::path dir = fs::temp_directory_path() / ("tagalong-ui-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // once the lobby has slid away (0.3 s), a swipe of half an inch upwards at 320 dpi;
+    // the first level's only bot is above the runner
+    std::ofstream(dir / "play.txt") << "3 tap PlayButton\n"
+                                       "30 press 360 900\n"
+                                       "31 move 360 820\n"
+                                       "32 move 360 740\n"
+                                       "33 release 360 740\n"
+                                       "110 tap ResultButton\n"
+                                       "130 dump level_title total_coins is_playing\n";
+    auto r = RunTagalong("--headless --frames 131 --save " + (dir / "save.json").string() + " --script " +
+                         (dir / "play.txt").string());
+    ASSERT_EQ(r.status, 0);
+    auto at = [&](const std::string& line) { return r.out.find(line); };
+    const size_t play = at("log: Info:    FSM.Go States.SPlay");
+    const size_t move = at("log: Debug:    Move(False)");
+    const size_t win = at("log: Info:    FSM.Go States.SResult");
+    ASSERT_NE(play, std::string::npos) << r.out;
+    ASSERT_NE(move, std::string::npos) << "the swipe moved the runner";
+    ASSERT_NE(win, std::string::npos) << "the swipe won the level";
+    EXPECT_LT(play, move);
+    EXPECT_LT(move, win);
+    EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: total_coins = 0\ndata: is_playing = True\n", win),
+              std::string::npos)
+        << "NEXT leads straight into the next level";
+    EXPECT_EQ(r.out.find("error: "), std::string::npos) << r.out.substr(r.out.find("error: "), 300);
+    fs::remove_all(dir);
+}
+
+}  // namespace
