@@ -13,19 +13,16 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/audio/audio_source.h"
+#include "app/game_setup.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/host/gl/gl_api.h"
 #include "engine/host/gl/renderer.h"
-#include "engine/physics/register_physics.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/register_render.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/ui_components.h"
 
 namespace {
 
@@ -62,13 +59,7 @@ struct Scene {
     std::unique_ptr<engine::gl::Renderer> renderer;
 
     explicit Scene(bool populated) {
-        auto& registry = engine::ComponentRegistry::Global();
-        engine::RegisterCoreComponents(registry);
-        engine::RegisterPhysicsComponents(registry);
-        engine::RegisterRenderComponents(registry);
-        engine::RegisterSpriteComponents(registry);
-        engine::RegisterUiComponents(registry);
-        engine::RegisterAudioComponents(registry);
+        tagalong_app::RegisterAllComponents(engine::ComponentRegistry::Global());
         engine.console.SetSink([](const engine::ConsoleEntry&) {});
         engine.screen.width = 720;
         engine.screen.height = 1280;
