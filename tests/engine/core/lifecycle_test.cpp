@@ -172,6 +172,33 @@ TEST_F(LifecycleTest, ParentingKeepsWorldPlacementOrLocal) {
     EXPECT_EQ(engine.roots().back(), &d);
 }
 
+// The activity every step reads follows switches and moves anywhere above an object.
+TEST_F(LifecycleTest, HierarchyActivityFollowsSwitchesAndMovesAbove) {
+    auto& top = engine.CreateObject("top");
+    auto& mid = engine.CreateObject("mid", &top.transform());
+    auto& low = engine.CreateObject("low", &mid.transform());
+    auto& other = engine.CreateObject("other");
+    auto active = [&] {
+        std::string s;
+        for (auto* o : {&top, &mid, &low, &other}) s += o->activeInHierarchy() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(active(), "1111");
+    top.SetActive(false);
+    EXPECT_EQ(active(), "0001");
+    EXPECT_FALSE(engine.CreateObject("late", &low.transform()).activeInHierarchy());
+    mid.SetActive(false);
+    top.SetActive(true);
+    EXPECT_EQ(active(), "1001") << "mid is still off";
+    low.transform().SetParent(&other.transform());
+    EXPECT_EQ(active(), "1011");
+    other.transform().SetParent(&mid.transform());
+    EXPECT_EQ(active(), "1000");
+    other.InitActive(true);
+    mid.InitActive(true);
+    EXPECT_EQ(active(), "1111");
+}
+
 TEST_F(LifecycleTest, WorldMatrixScalesThenTurnsThenMovesAtEveryLevel) {
     auto& p = engine.CreateObject("p");
     p.transform().localPosition = {10, -2, 3};
