@@ -14,7 +14,9 @@ trap 'rm -rf "$tmp"' EXIT
 echo "start to first frame (ms), $runs runs:"
 for _ in $(seq "$runs"); do
     t0=$(date +%s%N)
-    "$bin" --screenshot "$tmp/first.png" --frames 1 --save "$tmp/save.json" >/dev/null
+    # the audio device's absence is reported on stderr: shown only when the run fails
+    "$bin" --screenshot "$tmp/first.png" --frames 1 --save "$tmp/save.json" >/dev/null 2>"$tmp/err" ||
+        { cat "$tmp/err" >&2; exit 1; }
     t1=$(date +%s%N)
     echo "  $(((t1 - t0) / 1000000))"
     rm -f "$tmp/save.json"
@@ -33,7 +35,8 @@ done
 echo "peak resident memory over 300 frames of play (MB), $runs runs:"
 for _ in $(seq "$runs"); do
     /usr/bin/time -f "%M" -o "$tmp/rss" \
-        "$bin" --screenshot "$tmp/play.png" --frames 300 --script "$tmp/play.txt" --save "$tmp/save.json" >/dev/null
+        "$bin" --screenshot "$tmp/play.png" --frames 300 --script "$tmp/play.txt" --save "$tmp/save.json" \
+        >/dev/null 2>"$tmp/err" || { cat "$tmp/err" >&2; exit 1; }
     echo "  $(awk '{printf "%.1f", $1 / 1024}' "$tmp/rss")"
     rm -f "$tmp/save.json"
 done
