@@ -47,6 +47,7 @@ SceneObject& Engine::CreateObject(std::string name, std::unique_ptr<Transform> t
     if (parent) {
         ref.transform().parent_ = parent;
         parent->children_.push_back(&ref.transform());
+        ref.RefreshActivity();
     } else {
         roots_.push_back(&ref);
     }

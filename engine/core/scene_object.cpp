@@ -21,10 +21,10 @@ SceneObject::SceneObject(Engine& engine, std::string name, std::unique_ptr<Trans
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->object().active_) return false;
-    return true;
+void SceneObject::RefreshActivity() {
+    const Transform* p = transform_->parent();
+    activeInHierarchy_ = active_ && (!p || p->object().activeInHierarchy_);
+    for (Transform* child : transform_->children()) child->object().RefreshActivity();
 }
 
 bool SceneObject::persistent() const {
@@ -37,6 +37,7 @@ void SceneObject::SetActive(bool value) {
     if (value == active_) return;
     bool was = activeInHierarchy();
     active_ = value;
+    RefreshActivity();
     HierarchyActivityChanged(was);
 }
 
@@ -102,6 +103,7 @@ void SceneObject::DetachForReparent() {
 
 void SceneObject::AttachAfterReparent() {
     if (!transform_->parent_) engine_->AddRoot(*this);
+    RefreshActivity();
 }
 
 }  // namespace engine

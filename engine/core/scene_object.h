@@ -21,10 +21,13 @@ public:
     std::string ToString() const override { return name_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     // The loader sets the flag before anything is woken.
-    void InitActive(bool value) { active_ = value; }
+    void InitActive(bool value) {
+        active_ = value;
+        RefreshActivity();
+    }
 
     Transform& transform() const { return *transform_; }
     Engine& engine() const { return *engine_; }
@@ -93,6 +96,8 @@ public:
     int engine_root_index() const;
     void DetachForReparent();
     void AttachAfterReparent();
+    // Recomputes the kept hierarchy activity of this object and everything under it.
+    void RefreshActivity();
     void HierarchyActivityChanged(bool wasActive);
 
 private:
@@ -110,6 +115,7 @@ private:
     std::string name_;
     std::string tag_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // kept: every component's step asks it every frame
     bool marked_ = false;
     bool persistent_ = false;
     Transform* transform_ = nullptr;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/scene_object.h"
 
 namespace engine {
@@ -82,8 +80,10 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                  glm::scale(glm::mat4(1.0f), localScale);
+    // translate * rotate * scale written out: the same values without two products of mostly zeros
+    const glm::mat3 r = glm::mat3_cast(localRotation);
+    const glm::mat4 m(glm::vec4(r[0] * localScale.x, 0.0f), glm::vec4(r[1] * localScale.y, 0.0f),
+                      glm::vec4(r[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
     return parent_ ? parent_->localToWorld() * m : m;
 }
 

@@ -72,8 +72,9 @@ void PhysicsWorld::Remove(Collider& c) {
 
 void PhysicsWorld::DropContacts(const Collider& c) {
     std::uint64_t id = c.serial();
-    for (auto it = contacts_.begin(); it != contacts_.end();)
-        it = (it->first == id || it->second == id) ? contacts_.erase(it) : std::next(it);
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [id](const PairKey& k) { return k.first == id || k.second == id; }),
+                    contacts_.end());
 }
 
 void PhysicsWorld::Add(Body& b) {
@@ -86,26 +87,38 @@ PhysicsWorld::PairKey PhysicsWorld::Key(const Collider& a, const Collider& b) {
     return a.serial() < b.serial() ? PairKey{a.serial(), b.serial()} : PairKey{b.serial(), a.serial()};
 }
 
-std::vector<PhysicsWorld::Part> PhysicsWorld::LiveParts() {
-    std::vector<Part> parts;
+void PhysicsWorld::CollectParts() {
+    parts_.clear();
     for (Collider* c : colliders_) {
         if (c->TakesPart()) {
-            Body* b = c->attachedBody();
-            parts.push_back({c, b && b->TakesPart() ? b : nullptr});
+            Body* b = BodyOf(*c);
+            parts_.push_back({c, b && b->TakesPart() ? b : nullptr});
         } else {
             // out of play: what it touched ends, and it re-enters from where it is next time
             c->tracked_ = false;
             DropContacts(*c);
         }
     }
-    return parts;
 }
 
-void PhysicsWorld::MoveBody(Body& body, float dt, const std::vector<Part>& parts, std::set<PairKey>& touched) {
+// Collider::attachedBody without looking through every object above: an enabled
+// collider's objects are all active, and every live body on an active object has
+// woken into `bodies_`, so an object holding none of those holds no body.
+Body* PhysicsWorld::BodyOf(const Collider& c) const {
+    if (bodies_.empty()) return nullptr;
+    for (Transform* t = &c.transform(); t; t = t->parent()) {
+        const SceneObject& o = t->object();
+        if (std::none_of(bodies_.begin(), bodies_.end(), [&o](const Body* b) { return &b->object() == &o; })) continue;
+        if (Body* b = o.GetComponent<Body>()) return b;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::MoveBody(Body& body, float dt) {
     Transform& tf = body.transform();
     float extent = 0.0f;
     bool any = false;
-    for (const Part& p : parts)
+    for (const Part& p : parts_)
         if (p.body == &body && Solid(*p.collider)) {
             float e = p.collider->WorldPose().SmallestExtent();
             extent = any ? std::min(extent, e) : e;
@@ -120,22 +133,22 @@ void PhysicsWorld::MoveBody(Body& body, float dt, const std::vector<Part>& parts
         if (body.useGravity) body.velocity += gravity * h;
         if (body.drag > 0.0f) body.velocity *= std::max(0.0f, 1.0f - body.drag * h);
         tf.SetPosition(tf.position() + body.velocity * h);
-        for (const Part& mine : parts) {
+        for (const Part& mine : parts_) {
             if (mine.body != &body || !Solid(*mine.collider)) continue;
-            for (const Part& other : parts) {
+            for (const Part& other : parts_) {
                 if (other.body == &body || !Solid(*other.collider)) continue;
                 if (!LayersCollide(mine.collider->layer, other.collider->layer)) continue;
                 ShapeContact c = Contact(mine.collider->WorldPose(), other.collider->WorldPose());
                 if (c.separation >= 0.0f) continue;
                 tf.SetPosition(tf.position() - c.normal * c.separation);
                 Respond(body, c.normal, other.body, bounceThreshold);
-                touched.insert(Key(*mine.collider, *other.collider));
+                touched_.push_back(Key(*mine.collider, *other.collider));
             }
         }
         if (!floorEnabled) continue;
         float lowest = tf.position().y;
         bool first = true;
-        for (const Part& p : parts)
+        for (const Part& p : parts_)
             if (p.body == &body && Solid(*p.collider)) {
                 float y = p.collider->WorldPose().LowestY();
                 lowest = first ? y : std::min(lowest, y);
@@ -148,74 +161,94 @@ void PhysicsWorld::MoveBody(Body& body, float dt, const std::vector<Part>& parts
     }
 }
 
-void PhysicsWorld::MoveBodies(float dt, const std::vector<Part>& parts, std::set<PairKey>& touched) {
-    std::vector<Body*> bodies = bodies_;  // a body may wake while another moves
-    for (Body* b : bodies)
-        if (b->IsDynamic()) MoveBody(*b, dt, parts, touched);
+void PhysicsWorld::MoveBodies(float dt) {
+    touched_.clear();
+    moving_.assign(bodies_.begin(), bodies_.end());  // a body may wake while another moves
+    for (Body* b : moving_)
+        if (b->IsDynamic()) MoveBody(*b, dt);
+    std::sort(touched_.begin(), touched_.end());
+}
+
+void PhysicsWorld::FindContacts() {
+    const std::size_t n = parts_.size();
+    now_.resize(n);
+    before_.resize(n);
+    reporter_.assign(n, 0);
+    reporters_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        Collider& c = *parts_[i].collider;
+        now_[i] = c.WorldPose();
+        before_[i] = c.tracked_ ? c.lastPose_ : now_[i];
+        if (c.isTrigger || (parts_[i].body && parts_[i].body->IsDynamic())) {
+            reporter_[i] = 1;
+            reporters_.push_back(i);
+        }
+    }
+    ongoing_.clear();
+    reports_.clear();
+    auto pair = [&](std::size_t i, std::size_t j) {
+        Collider& a = *parts_[i].collider;
+        Collider& b = *parts_[j].collider;
+        if (&a.object() == &b.object()) return;
+        if (parts_[i].body && parts_[i].body == parts_[j].body) return;
+        if (a.isTrigger && b.isTrigger) return;
+        if (!LayersCollide(a.layer, b.layer)) return;
+        PairKey key = Key(a, b);
+        bool trigger = a.isTrigger || b.isTrigger;
+        bool touching;
+        float when = 1.0f;
+        bool began;
+        if (trigger) {
+            // sweep the relative motion of the step, so fast movers cannot pass through
+            glm::vec3 moved = (now_[i].center - before_[i].center) - (now_[j].center - before_[j].center);
+            std::optional<float> first = FirstOverlap(now_[i], moved, now_[j]);
+            touching = Contact(now_[i], now_[j]).separation < 0.0f;
+            began = first.has_value();
+            if (first) when = *first;
+        } else {
+            touching = std::binary_search(touched_.begin(), touched_.end(), key) ||
+                       Contact(now_[i], now_[j]).separation < contactOffset;
+            began = touching;
+        }
+        if (touching) ongoing_.push_back(key);
+        if (began && !std::binary_search(contacts_.begin(), contacts_.end(), key))
+            reports_.push_back({when, trigger, &a, &b});
+    };
+    // only a pair with a trigger or a dynamic body can report; pairs go in the same order either way
+    for (std::size_t i = 0; i < n; ++i) {
+        if (reporter_[i]) {
+            for (std::size_t j = i + 1; j < n; ++j) pair(i, j);
+        } else {
+            auto from = std::upper_bound(reporters_.begin(), reporters_.end(), i);
+            for (auto it = from; it != reporters_.end(); ++it) pair(i, *it);
+        }
+    }
+    std::sort(ongoing_.begin(), ongoing_.end());
+    contacts_.swap(ongoing_);
 }
 
 void PhysicsWorld::Step(float dt) {
-    std::vector<Part> parts = LiveParts();
-    std::set<PairKey> touched;
-    MoveBodies(dt, parts, touched);
-
-    std::vector<WorldShape> now(parts.size()), before(parts.size());
-    for (size_t i = 0; i < parts.size(); ++i) {
-        Collider& c = *parts[i].collider;
-        now[i] = c.WorldPose();
-        before[i] = c.tracked_ ? c.lastPose_ : now[i];
+    CollectParts();
+    MoveBodies(dt);
+    FindContacts();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        parts_[i].collider->lastPose_ = now_[i];
+        parts_[i].collider->tracked_ = true;
     }
-    std::set<PairKey> ongoing;
-    std::vector<Report> reports;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        for (size_t j = i + 1; j < parts.size(); ++j) {
-            Collider& a = *parts[i].collider;
-            Collider& b = *parts[j].collider;
-            if (&a.object() == &b.object()) continue;
-            if (parts[i].body && parts[i].body == parts[j].body) continue;
-            if (a.isTrigger && b.isTrigger) continue;
-            if (!LayersCollide(a.layer, b.layer)) continue;
-            PairKey key = Key(a, b);
-            bool trigger = a.isTrigger || b.isTrigger;
-            bool touching;
-            float when = 1.0f;
-            bool began;
-            if (trigger) {
-                // sweep the relative motion of the step, so fast movers cannot pass through
-                glm::vec3 moved = (now[i].center - before[i].center) - (now[j].center - before[j].center);
-                std::optional<float> first = FirstOverlap(now[i], moved, now[j]);
-                touching = Contact(now[i], now[j]).separation < 0.0f;
-                began = first.has_value();
-                if (first) when = *first;
-            } else {
-                bool dynamic = (parts[i].body && parts[i].body->IsDynamic()) ||
-                               (parts[j].body && parts[j].body->IsDynamic());
-                if (!dynamic) continue;
-                touching = touched.count(key) > 0 || Contact(now[i], now[j]).separation < contactOffset;
-                began = touching;
-            }
-            if (touching) ongoing.insert(key);
-            if (began && !contacts_.count(key)) reports.push_back({when, trigger, &a, &b});
-        }
-    }
-    contacts_ = std::move(ongoing);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        parts[i].collider->lastPose_ = now[i];
-        parts[i].collider->tracked_ = true;
-    }
-    std::stable_sort(reports.begin(), reports.end(), [](const Report& x, const Report& y) { return x.time < y.time; });
+    std::stable_sort(reports_.begin(), reports_.end(), [](const Report& x, const Report& y) { return x.time < y.time; });
     // a report may destroy, disable or move things: later reports are checked as they come
-    std::vector<Ref<Collider>> refs;
-    for (const Report& r : reports) {
-        refs.emplace_back(r.a);
-        refs.emplace_back(r.b);
+    refs_.clear();
+    for (const Report& r : reports_) {
+        refs_.emplace_back(r.a);
+        refs_.emplace_back(r.b);
     }
-    for (size_t k = 0; k < reports.size(); ++k) {
-        Collider* a = refs[2 * k].get();
-        Collider* b = refs[2 * k + 1].get();
+    for (std::size_t k = 0; k < reports_.size(); ++k) {
+        Collider* a = refs_[2 * k].get();
+        Collider* b = refs_[2 * k + 1].get();
         if (!a || !b || !a->TakesPart() || !b->TakesPart()) continue;
-        Deliver(reports[k]);
+        Deliver(reports_[k]);
     }
+    refs_.clear();  // holds no object's life token past the step
 }
 
 void PhysicsWorld::Deliver(const Report& r) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/object.h"
+#include "engine/physics/shapes.h"
 
 namespace engine {
 
@@ -49,9 +51,11 @@ private:
         Collider* b;
     };
 
-    std::vector<Part> LiveParts();
-    void MoveBodies(float dt, const std::vector<Part>& parts, std::set<PairKey>& touched);
-    void MoveBody(Body& body, float dt, const std::vector<Part>& parts, std::set<PairKey>& touched);
+    void CollectParts();
+    Body* BodyOf(const Collider& c) const;
+    void MoveBodies(float dt);
+    void MoveBody(Body& body, float dt);
+    void FindContacts();
     void Deliver(const Report& r);
     void DropContacts(const Collider& c);
     static PairKey Key(const Collider& a, const Collider& b);
@@ -59,8 +63,18 @@ private:
     Engine& engine_;
     std::vector<Collider*> colliders_;  // in order of waking
     std::vector<Body*> bodies_;
-    std::set<PairKey> contacts_;  // pairs touching at the end of the last step
+    std::vector<PairKey> contacts_;  // sorted: pairs touching at the end of the last step
     std::uint32_t layerMask_[32];
+
+    // one step's working lists, kept so that a step allocates nothing once warm
+    std::vector<Part> parts_;
+    std::vector<char> reporter_;  // per part: a trigger or on a dynamic body
+    std::vector<std::size_t> reporters_;
+    std::vector<WorldShape> now_, before_;
+    std::vector<Body*> moving_;
+    std::vector<PairKey> touched_, ongoing_;
+    std::vector<Report> reports_;
+    std::vector<Ref<Collider>> refs_;
 };
 
 }  // namespace engine

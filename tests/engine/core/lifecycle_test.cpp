@@ -172,6 +172,52 @@ TEST_F(LifecycleTest, ParentingKeepsWorldPlacementOrLocal) {
     EXPECT_EQ(engine.roots().back(), &d);
 }
 
+// The activity every step reads follows switches and moves anywhere above an object.
+TEST_F(LifecycleTest, HierarchyActivityFollowsSwitchesAndMovesAbove) {
+    auto& top = engine.CreateObject("top");
+    auto& mid = engine.CreateObject("mid", &top.transform());
+    auto& low = engine.CreateObject("low", &mid.transform());
+    auto& other = engine.CreateObject("other");
+    auto active = [&] {
+        std::string s;
+        for (auto* o : {&top, &mid, &low, &other}) s += o->activeInHierarchy() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(active(), "1111");
+    top.SetActive(false);
+    EXPECT_EQ(active(), "0001");
+    EXPECT_FALSE(engine.CreateObject("late", &low.transform()).activeInHierarchy());
+    mid.SetActive(false);
+    top.SetActive(true);
+    EXPECT_EQ(active(), "1001") << "mid is still off";
+    low.transform().SetParent(&other.transform());
+    EXPECT_EQ(active(), "1011");
+    other.transform().SetParent(&mid.transform());
+    EXPECT_EQ(active(), "1000");
+    other.InitActive(true);
+    mid.InitActive(true);
+    EXPECT_EQ(active(), "1111");
+}
+
+TEST_F(LifecycleTest, WorldMatrixScalesThenTurnsThenMovesAtEveryLevel) {
+    auto& p = engine.CreateObject("p");
+    p.transform().localPosition = {10, -2, 3};
+    p.transform().localRotation = glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 0)));
+    p.transform().localScale = {2, 3, 0.5f};
+    auto& c = engine.CreateObject("c", &p.transform());
+    c.transform().localPosition = {1, 2, 3};
+    c.transform().localRotation = glm::angleAxis(-1.2f, glm::vec3(0, 0, 1));
+    c.transform().localScale = {0.5f, 1, 4};
+    auto place = [](const engine::Transform& t, glm::vec3 v) { return t.localPosition + t.localRotation * (t.localScale * v); };
+    for (glm::vec3 v : {glm::vec3(0), glm::vec3(1, 0, 0), glm::vec3(-3, 5, 0.25f)}) {
+        glm::vec3 want = place(p.transform(), place(c.transform(), v));
+        glm::vec3 got = glm::vec3(c.transform().localToWorld() * glm::vec4(v, 1.0f));
+        EXPECT_NEAR(glm::distance(got, want), 0.0f, 1e-4f) << v.x << " " << v.y << " " << v.z;
+    }
+    const glm::mat4 m = c.transform().localToWorld();
+    EXPECT_EQ(glm::vec4(m[0][3], m[1][3], m[2][3], m[3][3]), glm::vec4(0, 0, 0, 1)) << "an affine matrix";
+}
+
 TEST_F(LifecycleTest, LookAlongTurnsForwardAxis) {
     auto& o = engine.CreateObject("o");
     for (glm::vec3 dir : {glm::vec3(1, 0, 0), glm::vec3(0, 0, -1), glm::vec3(-1, 0, 0)}) {

@@ -55,6 +55,27 @@ TEST(Body, FallsOntoTheFloorAndComesToRest) {
     EXPECT_EQ(b.transform().position(), at);
 }
 
+// A body's shape is the colliders below it down to the next body, even a switched-off one.
+TEST(Body, CarriesTheCollidersBelowItUpToTheNextBody) {
+    engine::Engine eng;
+    auto figure = [&](float x, bool bodyBetween) -> Body& {
+        SceneObject& top = eng.CreateObject("top");
+        top.transform().localPosition = {x, 5, 0};
+        Body& b = top.AddComponent<Body>();
+        SceneObject& mid = eng.CreateObject("mid", &top.transform());
+        if (bodyBetween) mid.AddComponent<Body>().SetEnabled(false);
+        SceneObject& foot = eng.CreateObject("foot", &mid.transform());
+        foot.transform().localPosition = {0, -1, 0};
+        foot.AddComponent<engine::SphereCollider>().radius = 0.5f;
+        return b;
+    };
+    Body& carried = figure(0, false);
+    Body& bare = figure(5, true);
+    RunFor(eng, 4.0f);
+    EXPECT_NEAR(carried.transform().position().y, 1.5f, 1e-3f) << "stands on its foot";
+    EXPECT_NEAR(bare.transform().position().y, 0.0f, 1e-3f) << "the foot belongs to the body between";
+}
+
 // A fast body is stopped by a wall box and reports that collision, then the landing on a
 // floor box once, though it stays on it.
 TEST(Body, WallsStopFastBodiesAndRestingReportsOnce) {
