@@ -41,17 +41,22 @@ test("sound starts with the first touch and stops while the page is hidden", asy
   const context = await run.browser.newContext(phone);
   const game = await openGame(context, run.url);
   await game.goto();
-  const state = () => game.page.evaluate(() => window.Module.tagalongAudio.ctx.state);
-  assert.equal(await state(), "suspended");  // browsers hold a page's sound until it is touched
+  // Whether the browser holds the sound until a touch is its own policy, and the
+  // harness's own calls count as gestures to it: what the game owns is that it
+  // asks for sound on the first touch, and not before.
+  assert.equal(await game.page.evaluate(() => window.Module.tagalongAudio.touched), false);
   await game.page.touchscreen.tap(50, 50);
-  await game.page.waitForFunction(() => window.Module.tagalongAudio.ctx.state === "running");
+  await game.page.waitForFunction(() => window.Module.tagalongAudio.touched && window.Module.tagalongAudio.ctx.state === "running");
   assert.equal(await game.page.evaluate(() => window.Module.tagalongAudio.ctx.sampleRate), 44100);
-  await game.page.evaluate(() => {
-    Object.defineProperty(document, "hidden", { value: true, configurable: true });
-    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+  const showPage = (shown) => game.page.evaluate((s) => {
+    Object.defineProperty(document, "hidden", { value: !s, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: s ? "visible" : "hidden", configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
-  });
+  }, shown);
+  await showPage(false);
   await game.page.waitForFunction(() => window.Module.tagalongAudio.ctx.state === "suspended");
+  await showPage(true);
+  await game.page.waitForFunction(() => window.Module.tagalongAudio.ctx.state === "running");
   assert.deepEqual(errorsIn(game.lines), []);
   await context.close();
 });

@@ -123,6 +123,25 @@ export async function screenshotContent(page, png) {
   }, png.toString("base64"));
 }
 
+// The share of a screenshot's sampled pixels within `tolerance` (per channel) of the colour `rgb`.
+export async function screenshotShare(page, png, rgb, tolerance = 24) {
+  return page.evaluate(async ([b64, [r, g, b], tol]) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext("2d");
+    ctx.drawImage(img, 0, 0);
+    const data = ctx.getImageData(0, 0, c.width, c.height).data;
+    let near = 0, total = 0;
+    for (let i = 0; i < data.length; i += 4 * 7, ++total)
+      if (Math.abs(data[i] - r) <= tol && Math.abs(data[i + 1] - g) <= tol && Math.abs(data[i + 2] - b) <= tol) ++near;
+    return near / total;
+  }, [png.toString("base64"), rgb, tolerance]);
+}
+
 // A swipe with one finger through the browser's own touch events, in CSS pixels.
 export async function swipe(page, from, to, steps = 8) {
   const cdp = await page.context().newCDPSession(page);

@@ -8,12 +8,12 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { buildDir, dump, errorsIn, openGame, phone, screenshotContent, screenshotDifference, startBrowser, swipe }
-  from "./browser.mjs";
+import { buildDir, dump, errorsIn, openGame, phone, screenshotContent, screenshotDifference, screenshotShare,
+  startBrowser, swipe } from "./browser.mjs";
 
 const needs = "needs the game's screens and gameplay (PlayButton, Joystick, ResultButton), not in this build yet";
 const shots = join(buildDir, "..", "web-shots");
-let run, context, game, gameplay = false;
+let run, context, game, levelAtStart, gameplay = false;
 
 before(async () => {
   run = await startBrowser();
@@ -21,6 +21,7 @@ before(async () => {
   game = await openGame(context, run.url);
   await game.goto("?seed=3");
   await game.waitForLine("FSM.Go States.SLobby");
+  levelAtStart = Number(await dump(game.page, "level_cur"));
   const play = await game.page.evaluate(() => window.Module.tagalongLocate("PlayButton"));
   gameplay = !play.why?.startsWith("no object is named");
   mkdirSync(shots, { recursive: true });
@@ -34,70 +35,130 @@ function ready(t) {
   return false;
 }
 
+const where = (name) => game.page.evaluate((n) => window.Module.tagalongLocate(n), name);
+
 async function locate(name) {
-  const at = await game.page.evaluate((n) => window.Module.tagalongLocate(n), name);
+  const at = await where(name);
   assert.ok(!at.why, `${name}: ${at.why}`);
   return at;
 }
+
+// Panels slide in and out, and one sliding out still covers what is under it:
+// a finger goes where a player would, at a button that has come to rest ...
+async function settled(name, timeout = 5000) {
+  const until = Date.now() + timeout;
+  let last = await locate(name);
+  for (;;) {
+    await game.page.waitForTimeout(100);
+    const now = await locate(name);
+    if (now.x === last.x && now.y === last.y) return now;
+    if (Date.now() > until) assert.fail(`${name} still moves after ${timeout} ms`);
+    last = now;
+  }
+}
+
+// ... and on the board once the panel above it has gone.
+async function gone(name, timeout = 5000) {
+  const until = Date.now() + timeout;
+  while (!(await where(name)).why) {
+    if (Date.now() > until) assert.fail(`${name} is still shown after ${timeout} ms`);
+    await game.page.waitForTimeout(50);
+  }
+}
+
+// What each screen must show, as the least share of the picture near a colour.
+const looks = {
+  lobby: { "the yellow title": [[255, 204, 38], 0.005], "the green play button": [[58, 204, 92], 0.02] },
+  play: {
+    "the board's white cells": [[255, 255, 255], 0.05],
+    "the board's walls": [[198, 190, 178], 0.01],
+    "the orange runner": [[240, 140, 50], 0.005],
+  },
+  result: { "the green next button": [[58, 204, 92], 0.02] },
+};
 
 async function shot(name) {
   const png = await game.page.screenshot({ path: join(shots, `${name}.png`) });
   const content = await screenshotContent(game.page, png);
   assert.ok(content.colours >= 8 && content.other > 0.1, `the ${name} screen looks blank: ${JSON.stringify(content)}`);
+  for (const [what, [rgb, least]] of Object.entries(looks[name])) {
+    const share = await screenshotShare(game.page, png, rgb);
+    assert.ok(share >= least, `the ${name} screen lacks ${what}: ${share} of it is near ${rgb}, not ${least}`);
+  }
   return png;
 }
 
-const directions = [[0, -1], [1, 0], [0, 1], [-1, 0]];
+// Polls the game's store until `key` reads `value` (play begins a frame or more
+// after the state machine's line, when the screens' bindings have followed).
+async function waitForData(key, value, timeout = 10000) {
+  const until = Date.now() + timeout;
+  let now;
+  while ((now = await dump(game.page, key)) !== value) {
+    if (Date.now() > until) assert.fail(`${key} is ${JSON.stringify(now)}, not ${JSON.stringify(value)}, after ${timeout} ms`);
+    await game.page.waitForTimeout(50);
+  }
+}
+
+async function startPlay() {
+  const play = await settled("PlayButton");
+  await game.page.touchscreen.tap(play.x, play.y);
+  await game.waitForLine("FSM.Go States.SPlay");
+  await waitForData("is_playing", "True");
+  await gone("PlayButton");
+}
+
+const up = [0, -1];
 async function swipeFrom(centre, [dx, dy]) {
   await swipe(game.page, centre, { x: centre.x + dx * 120, y: centre.y + dy * 120 });
   await game.page.waitForTimeout(900);  // the slides of one move end well within this
 }
 
+const moved = (from) => game.lines.slice(from).some((l) => l === "log: Debug:    Move(False)");
+const won = () => game.lines.some((l) => l.includes("FSM.Go States.SResult"));
+
 test("tapping play with a finger starts the level and a swipe moves the runner", async (t) => {
   if (!ready(t)) return;
+  await settled("PlayButton");
   await shot("lobby");
-  const play = await locate("PlayButton");
-  await game.page.touchscreen.tap(play.x, play.y);
-  await game.waitForLine("FSM.Go States.SPlay");
-  await game.page.waitForTimeout(500);
+  await startPlay();
   const before = await shot("play");
   const stick = await locate("Joystick");
-  // one of the four directions moves the runner off its start cell, whatever the level
-  let moved = 0;
-  for (const d of directions) {
-    await swipeFrom(stick, d);
-    moved = Math.max(moved, await screenshotDifference(game.page, before, await game.page.screenshot()));
-    if (moved > 0.002 || game.lines.some((l) => l.includes("FSM.Go States.SResult"))) break;
-  }
-  assert.ok(moved > 0.002, `no swipe changed the picture (at most ${moved})`);
+  // the first level's runner starts between two walls: up is its one way out
+  const from = game.lines.length;
+  await swipeFrom(stick, up);
+  assert.ok(moved(from), `the swipe made no move; the page said:\n${game.lines.slice(from).join("\n")}`);
+  const changed = await screenshotDifference(game.page, before, await game.page.screenshot());
+  assert.ok(changed > 0.002, `the swipe changed the picture by ${changed} only`);
+  // only a runner that slid up the open column reaches the bot at its far end
+  await game.waitForLine("FSM.Go States.SResult", { from, timeout: 5000 });
   assert.deepEqual(errorsIn(game.lines), []);
 });
 
 test("a level is won, the next follows, and level and coins survive a reload", async (t) => {
   if (!ready(t)) return;
-  if (!game.lines.some((l) => l.includes("FSM.Go States.SPlay"))) {
-    const play = await locate("PlayButton");
-    await game.page.touchscreen.tap(play.x, play.y);
-    await game.waitForLine("FSM.Go States.SPlay");
+  // the swipe up of the test before won the first level; alone, this test makes it
+  if (!won()) {
+    if (await dump(game.page, "is_playing") !== "True") await startPlay();
+    await swipeFrom(await locate("Joystick"), up);
   }
-  const level = Number(await dump(game.page, "level_cur"));
-  const stick = await locate("Joystick");
-  for (let i = 0; i < 60 && !game.lines.some((l) => l.includes("FSM.Go States.SResult")); ++i)
-    await swipeFrom(stick, directions[i % 4]);
   await game.waitForLine("FSM.Go States.SResult", { timeout: 5000 });
-  await game.page.waitForTimeout(600);
-  const next = await locate("ResultButton");
+  const next = await settled("ResultButton");
+  await shot("result");
   const from = game.lines.length;
   await game.page.touchscreen.tap(next.x, next.y);
   await game.waitForLine("FSM.Go States.SLoad", { from });
-  await game.waitForLine(/FSM\.Go States\.S(Lobby|Play)/, { from: game.lines.findLastIndex((l) => l.includes("SLoad")) });
-  assert.equal(Number(await dump(game.page, "level_cur")), level + 1);
+  // after a win the next level skips the lobby and is played straight away
+  await game.waitForLine("FSM.Go States.SPlay", { from });
+  await waitForData("is_playing", "True");
+  assert.equal(Number(await dump(game.page, "level_cur")), levelAtStart + 1);
+  assert.equal(await dump(game.page, "level_title"), `LEVEL ${levelAtStart + 1}`);
   const coins = await dump(game.page, "total_coins");
 
   game.lines.length = 0;
   await game.page.reload();
   await game.waitForLine("FSM.Go States.SLobby");
-  assert.equal(Number(await dump(game.page, "level_cur")), level + 1);
+  assert.equal(Number(await dump(game.page, "level_cur")), levelAtStart + 1);
+  assert.equal(await dump(game.page, "level_title"), `LEVEL ${levelAtStart + 1}`);
   assert.equal(await dump(game.page, "total_coins"), coins);
   assert.deepEqual(errorsIn(game.lines), []);
 });
