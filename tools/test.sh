@@ -28,4 +28,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
 
 echo "== web game in a headless browser"
-JOBS=$jobs tools/web-test.sh
+TAGALONG_WEB_REQUIRE_GAMEPLAY=1 JOBS=$jobs tools/web-test.sh
