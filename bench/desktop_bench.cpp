@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_setup.h"
+#include "bench/allocation_counter.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/host/gl/gl_api.h"
@@ -25,8 +26,6 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 const std::string kFixture = TAGALONG_CONTENT_DIR "/../tests/fixtures/render_scene";
 const std::string kFont = TAGALONG_CONTENT_DIR "/fonts/DejaVuSans-Bold.ttf";
@@ -123,11 +122,11 @@ void RendererCpu(benchmark::State& state) {
     long allocated = 0;
     for (auto _ : state) {
         scene.engine.Frame(1.0f / 60.0f);
-        const long before = allocations.load();
+        const long before = bench::Allocations();
         auto start = std::chrono::steady_clock::now();
         scene.renderer->Draw(scene.engine);
         auto end = std::chrono::steady_clock::now();
-        allocated += allocations.load() - before;
+        allocated += bench::Allocations() - before;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         engine::gl::Finish();  // the rasteriser's work stays out of the draw's time
     }
@@ -137,15 +136,5 @@ void RendererCpu(benchmark::State& state) {
 BENCHMARK(RendererCpu)->ArgName("scene")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// out of line, so the compiler does not pair this free with a visible new
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 BENCHMARK_MAIN();

@@ -7,26 +7,10 @@
 
 #include <tweeny/tweeny.h>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/engine.h"
 #include "toolkit/core/ez.h"
 
-namespace {
-// every allocation of this program, so a tick can be checked to allocate nothing
-std::size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,12 +41,12 @@ void BM_EZRunnerTick(benchmark::State& st) {
         runner->OnLateFrame();
     };
     tick();  // every queue takes its step: steady state from here on
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench::Allocations();
     for (auto _ : st) {
         tick();
         benchmark::DoNotOptimize(values.data());
     }
-    ReportPerQueue(st, g_allocations - before);
+    ReportPerQueue(st, bench::Allocations() - before);
 }
 
 void BM_TweenyStep(benchmark::State& st) {
@@ -73,12 +57,12 @@ void BM_TweenyStep(benchmark::State& st) {
     std::vector<float> values(n);
     // a progress step small enough that no tween reaches its end during the run
     constexpr float kStep = 1e-7f;
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench::Allocations();
     for (auto _ : st) {
         for (std::size_t i = 0; i < n; ++i) values[i] = tweens[i].step(kStep);
         benchmark::DoNotOptimize(values.data());
     }
-    ReportPerQueue(st, g_allocations - before);
+    ReportPerQueue(st, bench::Allocations() - before);
 }
 
 }  // namespace

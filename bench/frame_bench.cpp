@@ -10,27 +10,11 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "bench/allocation_counter.h"
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
 #include "game/level/level_builder.h"
 
-namespace {
-// every allocation of this program, to show which frames allocate
-std::size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -115,21 +99,21 @@ void BM_EmptySceneFrame(benchmark::State& state) {
     engine::Engine engine;
     Configure(engine);
     engine.Frame(kFrame);
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench::Allocations();
     for (auto _ : state) engine.Frame(kFrame);
-    Report(state, g_allocations - before, -1, -1);
+    Report(state, bench::Allocations() - before, -1, -1);
 }
 
 void BM_PlayStandingStill(benchmark::State& state) {
     Session s;
     for (int i = 0; i < 120; ++i) s.engine.Frame(kFrame);  // the start's animations and fades are over
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench::Allocations();
     double bots = 0;
     for (auto _ : state) {
         s.engine.Frame(kFrame);
         bots += s.Bots();
     }
-    Report(state, g_allocations - before, bots, 0);
+    Report(state, bench::Allocations() - before, bots, 0);
     if (s.errors) state.SkipWithError("the game reported errors");
 }
 
@@ -147,7 +131,7 @@ void BM_PlayMoving(benchmark::State& state) {
     long frame = 0;
     int restarts = 0, errors = 0;
     double bots = 0;
-    std::size_t allocations = 0, before = g_allocations;
+    std::size_t allocations = 0, before = bench::Allocations();
     for (auto _ : state) {
         const long phase = frame % kPeriod;
         const auto& swipe = swipes[(frame / kPeriod) % 4];
@@ -158,17 +142,17 @@ void BM_PlayMoving(benchmark::State& state) {
         ++frame;
         if (!s->Playing() || s->Bots() < fewest) {
             state.PauseTiming();
-            allocations += g_allocations - before;
+            allocations += bench::Allocations() - before;
             errors += s->errors;
             s.reset();
             s = std::make_unique<Session>();
             ++restarts;
             frame = 0;
-            before = g_allocations;
+            before = bench::Allocations();
             state.ResumeTiming();
         }
     }
-    allocations += g_allocations - before;
+    allocations += bench::Allocations() - before;
     Report(state, allocations, bots, restarts);
     if (errors + s->errors) state.SkipWithError("the game reported errors");
 }
