@@ -59,7 +59,8 @@ namespace engine::gl {
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                      \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                          \
     X(PFNGLREADPIXELSPROC, ReadPixels)                                            \
-    X(PFNGLFINISHPROC, Finish)
+    X(PFNGLFINISHPROC, Finish)                                                    \
+    X(PFNGLFLUSHPROC, Flush)
 
 #define ENGINE_GL_DECLARE(type, name) extern type name;
 ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)

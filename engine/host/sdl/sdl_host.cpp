@@ -241,6 +241,9 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
                 return 1;
             }
         }
+        // a swap that presents nothing (the offscreen driver) does not submit the frame;
+        // without this, software GL queues every frame's commands and memory grows without end
+        gl::Flush();
         SDL_GL_SwapWindow(p.window);
         if (!screenshot) {
             double wait = clock.WaitBeforeNext(Now());
