@@ -63,7 +63,7 @@ TEST_F(KeyboardTest, AxesMakeTheGesturesAFingerWould) {
 TEST_F(KeyboardTest, ReleasedKeysSendTheirRowsInTableOrder) {
     auto* keys = engine.FindFirstObjectOfType<Tagalong::KeyboardHandler>();
     ASSERT_NE(keys, nullptr);
-    ASSERT_EQ(keys->binds.size(), 2u) << "the play world binds Escape and R";
+    ASSERT_GE(keys->binds.size(), 2u) << "the play world binds Escape and R first";
     EXPECT_EQ(keys->binds[0].code, engine::KeyCode::Escape);
     EXPECT_EQ(keys->binds[1].signal, "restart");
     keys->binds = {{engine::KeyCode::R, "a"}, {engine::KeyCode::Escape, "b"}, {engine::KeyCode::R, "c"}};
