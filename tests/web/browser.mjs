@@ -97,18 +97,29 @@ export function errorsIn(lines) {
   return lines.filter((l) => l.startsWith("error: ") || l.startsWith("pageerror: "));
 }
 
+// Screenshots are decoded in the page, which has an image decoder; the helper is put on
+// the page again after every load.
+async function installDecoder(page) {
+  await page.evaluate(() => {
+    window.tagalongPixelsOf ??= async (b64) => {
+      const img = new Image();
+      img.src = "data:image/png;base64," + b64;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height).data;
+    };
+  });
+}
+
 // How much of a screenshot is not its most common colour, and how many colours it has.
 export async function screenshotContent(page, png) {
+  await installDecoder(page);
   return page.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = "data:image/png;base64," + b64;
-    await img.decode();
-    const c = document.createElement("canvas");
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext("2d");
-    g.drawImage(img, 0, 0);
-    const data = g.getImageData(0, 0, c.width, c.height).data;
+    const data = await window.tagalongPixelsOf(b64);
     const counts = new Map();
     for (let i = 0; i < data.length; i += 4 * 7) {
       const key = ((data[i] >> 3) << 10) | ((data[i + 1] >> 3) << 5) | (data[i + 2] >> 3);
@@ -125,16 +136,9 @@ export async function screenshotContent(page, png) {
 
 // The share of a screenshot's sampled pixels within `tolerance` (per channel) of the colour `rgb`.
 export async function screenshotShare(page, png, rgb, tolerance = 24) {
+  await installDecoder(page);
   return page.evaluate(async ([b64, [r, g, b], tol]) => {
-    const img = new Image();
-    img.src = "data:image/png;base64," + b64;
-    await img.decode();
-    const c = document.createElement("canvas");
-    c.width = img.width;
-    c.height = img.height;
-    const ctx = c.getContext("2d");
-    ctx.drawImage(img, 0, 0);
-    const data = ctx.getImageData(0, 0, c.width, c.height).data;
+    const data = await window.tagalongPixelsOf(b64);
     let near = 0, total = 0;
     for (let i = 0; i < data.length; i += 4 * 7, ++total)
       if (Math.abs(data[i] - r) <= tol && Math.abs(data[i + 1] - g) <= tol && Math.abs(data[i + 2] - b) <= tol) ++near;
@@ -165,19 +169,9 @@ export async function dump(page, key) {
 
 // The share of sampled pixels that differ clearly between two screenshots of the same size.
 export async function screenshotDifference(page, a, b) {
+  await installDecoder(page);
   return page.evaluate(async ([x, y]) => {
-    const pixels = async (b64) => {
-      const img = new Image();
-      img.src = "data:image/png;base64," + b64;
-      await img.decode();
-      const c = document.createElement("canvas");
-      c.width = img.width;
-      c.height = img.height;
-      const g = c.getContext("2d");
-      g.drawImage(img, 0, 0);
-      return g.getImageData(0, 0, c.width, c.height).data;
-    };
-    const [p, q] = [await pixels(x), await pixels(y)];
+    const [p, q] = [await window.tagalongPixelsOf(x), await window.tagalongPixelsOf(y)];
     let differ = 0, total = 0;
     for (let i = 0; i < p.length; i += 4 * 5, ++total)
       if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 48) ++differ;
