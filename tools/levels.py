@@ -79,13 +79,18 @@ class Level:
         return cur
 
 
-def load_level(path):
-    """Returns (level, warnings); raises LevelError naming the field at fault."""
+def read_json(path):
+    """The file's JSON; raises LevelError with the line and column when it is not valid."""
     try:
         with open(path, encoding="utf-8") as f:
-            doc = json.load(f)
+            return json.load(f)
     except json.JSONDecodeError as e:
         raise LevelError(f"line {e.lineno} column {e.colno}: not valid JSON ({e.msg})") from None
+
+
+def load_level(path):
+    """Returns (level, warnings); raises LevelError naming the field at fault."""
+    doc = read_json(path)
     if not isinstance(doc, dict):
         raise LevelError("expected a JSON object with the fields " + ", ".join(FIELDS))
     extra = sorted(set(doc) - set(FIELDS))
@@ -157,11 +162,7 @@ def reachability_warnings(level):
 
 
 def load_settings(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            doc = json.load(f)
-    except json.JSONDecodeError as e:
-        raise LevelError(f"line {e.lineno} column {e.colno}: not valid JSON ({e.msg})") from None
+    doc = read_json(path)
     if not isinstance(doc, dict):
         raise LevelError("expected a JSON object")
     limits = {
