@@ -6,8 +6,8 @@ namespace tagalong_app {
 
 KestrelTools::GameLinks GameUiLinks() {
     KestrelTools::GameLinks links;
-    links.event = [] () -> KestrelTools::Core::EventManager& { return Game::Event(); };
-    links.data = [] () -> KestrelTools::Core::ObservableData& { return Game::Data(); };
+    links.event = []() -> KestrelTools::Core::EventManager& { return Game::Event(); };
+    links.data = []() -> KestrelTools::Core::ObservableData& { return Game::Data(); };
     links.signal = [](const std::string& s) { Game::Fsm().Signal(s); };
     links.signalJoystick = [](const KestrelTools::Controls::JoystickSignal& s) { Game::Fsm().Signal(s); };
     links.savedLevel = [] { return Game::Prefs().level; };

@@ -55,8 +55,9 @@ void BM_BusInvokeUnbound(benchmark::State& state) {
 BENCHMARK(BM_BusInvokeUnbound);
 
 void BM_Signals2(benchmark::State& state) {
-    using Signal = boost::signals2::signal_type<
-        void(float), boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
+    using Signal =
+        boost::signals2::signal_type<void(float),
+                                     boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
     Signal sig;
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (auto& s : sinks) sig.connect([p = &s](float v) { p->OnFloat(v); });

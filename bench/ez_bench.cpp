@@ -11,7 +11,6 @@
 #include "engine/core/engine.h"
 #include "toolkit/core/ez.h"
 
-
 namespace {
 
 using KestrelTools::Core::EZ;
@@ -19,11 +18,9 @@ using KestrelTools::Core::EZ;
 constexpr double kFrame = 1.0 / 60.0;
 
 void ReportPerQueue(benchmark::State& st, std::size_t allocations) {
-    st.counters["per_queue"] = benchmark::Counter(static_cast<double>(st.range(0)),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
-    st.counters["allocs_per_tick"] =
-        static_cast<double>(allocations) / static_cast<double>(st.iterations());
+    st.counters["per_queue"] = benchmark::Counter(
+        static_cast<double>(st.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    st.counters["allocs_per_tick"] = static_cast<double>(allocations) / static_cast<double>(st.iterations());
 }
 
 void BM_EZRunnerTick(benchmark::State& st) {

@@ -15,7 +15,6 @@
 #include "game/flow/game.h"
 #include "game/level/level_builder.h"
 
-
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;

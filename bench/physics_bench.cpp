@@ -17,7 +17,8 @@ struct Level {
     Level() {
         for (int i = 0; i < 40; ++i)
             eng.CreateObject("wall").transform().localPosition = {float(i % 10) - 4.5f, 0.5f, float(i / 10) * 3 - 4.5f};
-        for (engine::SceneObject* w : std::vector<engine::SceneObject*>(eng.roots())) w->AddComponent<engine::BoxCollider>();
+        for (engine::SceneObject* w : std::vector<engine::SceneObject*>(eng.roots()))
+            w->AddComponent<engine::BoxCollider>();
         for (int i = 0; i < 8; ++i) {
             engine::SceneObject& b = eng.CreateObject("bot");
             b.transform().localPosition = {float(i) - 3.5f, 0.35f, -3.0f};

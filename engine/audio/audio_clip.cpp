@@ -25,7 +25,7 @@ std::shared_ptr<const AudioClip> LoadAudioClip(Engine& engine, const std::string
 }
 
 void FieldIO<std::shared_ptr<const AudioClip>>::Read(const Json& j, std::shared_ptr<const AudioClip>& v,
-                                                    LoadContext& ctx, const std::string& place) {
+                                                     LoadContext& ctx, const std::string& place) {
     ReadAssetField(j, v, ctx, place, "sound", &LoadAudioClip);
 }
 

@@ -66,9 +66,10 @@ void Mixer::Mix(float* out, size_t frames) {
             v.position += step;
         }
     }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.pcm->frames()); }),
-                  voices_.end());
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(),
+                       [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.pcm->frames()); }),
+        voices_.end());
     for (size_t i = 0; i < frames * kChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

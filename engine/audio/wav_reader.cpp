@@ -29,11 +29,11 @@ Format ReadFormat(const std::string& b, size_t at, std::uint32_t size) {
     std::uint16_t blockAlign = U16(b, at + 12);
     if (f.channels != 1 && f.channels != 2)
         throw WavError(std::to_string(f.channels) + " channels; only mono and stereo are read");
-    if (f.bits != 8 && f.bits != 16) throw WavError(std::to_string(f.bits) + "-bit samples; only 8 and 16 bits are read");
+    if (f.bits != 8 && f.bits != 16)
+        throw WavError(std::to_string(f.bits) + "-bit samples; only 8 and 16 bits are read");
     if (f.sampleRate <= 0 || f.sampleRate > 384000)
         throw WavError("sample rate " + std::to_string(U32(b, at + 4)) + " is out of range");
-    if (blockAlign != f.channels * f.bits / 8 ||
-        byteRate != static_cast<std::uint32_t>(f.sampleRate) * blockAlign)
+    if (blockAlign != f.channels * f.bits / 8 || byteRate != static_cast<std::uint32_t>(f.sampleRate) * blockAlign)
         throw WavError("block size or byte rate does not match the channels and sample size");
     return f;
 }

@@ -34,10 +34,10 @@ public:
         template <class V, class B>
         Builder& Field(const char* name, V B::*member) {
             static_assert(std::is_base_of_v<B, T>, "the field must belong to the component");
-            entry_.fields.push_back({name, [member](Component& c, const Json& j, LoadContext& ctx,
-                                                    const std::string& place) {
-                                         FieldIO<V>::Read(j, static_cast<T&>(c).*member, ctx, place);
-                                     }});
+            entry_.fields.push_back(
+                {name, [member](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
+                     FieldIO<V>::Read(j, static_cast<T&>(c).*member, ctx, place);
+                 }});
             return *this;
         }
 

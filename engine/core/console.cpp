@@ -11,9 +11,12 @@ void Console::Write(LogType type, const std::string& text, SceneObject* context)
 
 const char* Console::Name(LogType type) {
     switch (type) {
-        case LogType::Log: return "log";
-        case LogType::Warning: return "warning";
-        case LogType::Error: return "error";
+        case LogType::Log:
+            return "log";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
     }
     return "log";
 }

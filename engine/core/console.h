@@ -27,12 +27,8 @@ public:
     bool StackTrace(LogType type) const { return trace_[static_cast<int>(type)]; }
 
     void Log(const std::string& text, SceneObject* context = nullptr) { Write(LogType::Log, text, context); }
-    void Warning(const std::string& text, SceneObject* context = nullptr) {
-        Write(LogType::Warning, text, context);
-    }
-    void Error(const std::string& text, SceneObject* context = nullptr) {
-        Write(LogType::Error, text, context);
-    }
+    void Warning(const std::string& text, SceneObject* context = nullptr) { Write(LogType::Warning, text, context); }
+    void Error(const std::string& text, SceneObject* context = nullptr) { Write(LogType::Error, text, context); }
     void Write(LogType type, const std::string& text, SceneObject* context);
 
     static const char* Name(LogType type);

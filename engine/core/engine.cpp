@@ -88,9 +88,7 @@ void Engine::Destroy(Component& component) {
     destroyComponentQueue_.emplace_back(&component);
 }
 
-void Engine::MarkPersistent(SceneObject& object) {
-    object.transform().root().object().persistent_ = true;
-}
+void Engine::MarkPersistent(SceneObject& object) { object.transform().root().object().persistent_ = true; }
 
 SceneObject* Engine::FindObject(const std::string& name) const {
     for (SceneObject* r : roots_) {
@@ -131,9 +129,7 @@ void Engine::Wake(Component& c) {
     c.OnWake();
 }
 
-void Engine::RemoveRoot(SceneObject& o) {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
-}
+void Engine::RemoveRoot(SceneObject& o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end()); }
 
 void Engine::WakeTree(SceneObject& root) {
     if (!root.activeInHierarchy()) return;
@@ -168,9 +164,9 @@ void Engine::StartPass() {
             any = true;
             c->OnStart();
         }
-        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                           [](Component* c) { return c->started_; }),
-                            pendingStart_.end());
+        pendingStart_.erase(
+            std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Component* c) { return c->started_; }),
+            pendingStart_.end());
     }
 }
 

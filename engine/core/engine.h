@@ -28,7 +28,7 @@ enum class FramePhase {
     Input,    // after input is sampled: pointer delivery
     Physics,  // once per fixed step on scaled time
     BeforeGui,
-    Draw,     // backends only
+    Draw,  // backends only
 };
 
 // The platform layer as the toolkit and game see it: one per run (and per test).
@@ -87,8 +87,7 @@ public:
     template <class S>
     S& Service() {
         auto it = services_.find(std::type_index(typeid(S)));
-        if (it == services_.end())
-            it = services_.emplace(std::type_index(typeid(S)), std::make_shared<S>(*this)).first;
+        if (it == services_.end()) it = services_.emplace(std::type_index(typeid(S)), std::make_shared<S>(*this)).first;
         return *static_cast<S*>(it->second.get());
     }
     // One whole frame of `unscaledDelta` seconds.

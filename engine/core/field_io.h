@@ -64,8 +64,7 @@ struct FieldIO {
 namespace detail {
 template <int N>
 void ReadFloats(const Json& j, float* out, LoadContext& ctx, const std::string& place) {
-    if (!j.is_array() || j.size() != N)
-        ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
+    if (!j.is_array() || j.size() != N) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
         if (!j[i].is_number()) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
         out[i] = j[i].get<float>();
@@ -106,8 +105,7 @@ struct FieldIO<std::vector<V>> {
     static void Read(const Json& j, std::vector<V>& v, LoadContext& ctx, const std::string& place) {
         if (!j.is_array()) ctx.Fail(place, std::string("expected a list, found ") + j.type_name());
         v.assign(j.size(), V{});
-        for (size_t i = 0; i < j.size(); ++i)
-            FieldIO<V>::Read(j[i], v[i], ctx, place + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.size(); ++i) FieldIO<V>::Read(j[i], v[i], ctx, place + "[" + std::to_string(i) + "]");
     }
 };
 
@@ -134,8 +132,7 @@ struct FieldIO<Ref<T>> {
 // Template references: a resource name.
 template <>
 struct FieldIO<std::shared_ptr<const Template>> {
-    static void Read(const Json& j, std::shared_ptr<const Template>& v, LoadContext& ctx,
-                     const std::string& place);
+    static void Read(const Json& j, std::shared_ptr<const Template>& v, LoadContext& ctx, const std::string& place);
 };
 
 }  // namespace engine

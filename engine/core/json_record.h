@@ -36,8 +36,7 @@ private:
 template <class T, class = void>
 struct IsRecord : std::false_type {};
 template <class T>
-struct IsRecord<T, std::void_t<decltype(T::Fields(std::declval<T&>(), [](const char*, auto&) {}))>>
-    : std::true_type {};
+struct IsRecord<T, std::void_t<decltype(T::Fields(std::declval<T&>(), [](const char*, auto&) {}))>> : std::true_type {};
 
 template <class T, class = void>
 struct RecordCodec;
@@ -87,9 +86,12 @@ struct RecordCodec<std::string> {
 template <>
 struct RecordCodec<std::optional<std::string>> {
     static void Read(const Json& j, std::optional<std::string>& v, const std::string& where) {
-        if (j.is_null()) v.reset();
-        else if (j.is_string()) v = j.get<std::string>();
-        else detail::Mismatch(where, "a text or null", j);
+        if (j.is_null())
+            v.reset();
+        else if (j.is_string())
+            v = j.get<std::string>();
+        else
+            detail::Mismatch(where, "a text or null", j);
     }
     static Json Write(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
 };
@@ -107,8 +109,7 @@ struct RecordCodec<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& v, const std::string& where) {
         if (!j.is_array()) detail::Mismatch(where, "a list", j);
         std::vector<T> out(j.size());
-        for (size_t i = 0; i < j.size(); ++i)
-            RecordCodec<T>::Read(j[i], out[i], where + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.size(); ++i) RecordCodec<T>::Read(j[i], out[i], where + "[" + std::to_string(i) + "]");
         v = std::move(out);
     }
     static Json Write(const std::vector<T>& v) {

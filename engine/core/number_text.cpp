@@ -47,7 +47,7 @@ std::string ShortestTextByPrintf(double value, bool isFloat) {
         fixed = whole;
     } else {
         fixed = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
-                digits.substr(static_cast<size_t>(exponent + 1));
+            digits.substr(static_cast<size_t>(exponent + 1));
     }
     return (negative ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
 }

@@ -40,7 +40,9 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
     template <class U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator!=(const Ref& a, const Ref& b) { return !(a == b); }

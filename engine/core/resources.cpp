@@ -82,8 +82,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     if (!fs::is_directory(dir, ec)) return names;
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ext)
-            files.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ext) files.push_back(entry.path().stem().string());
     std::sort(files.begin(), files.end());
     for (auto& f : files) names.push_back(std::string(folder) + "/" + f);
     return names;

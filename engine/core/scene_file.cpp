@@ -120,8 +120,8 @@ SceneObject& LoadContext::ResolvePath(const std::string& path, const std::string
     Fail(place, "no object at the path \"" + path + "\" in this file");
 }
 
-std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects,
-                                       const std::string& file, Transform* parent) {
+std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
+                                       Transform* parent) {
     LoadContext ctx{engine, file, {}, {}};
     std::vector<SceneObject*> made;
     std::vector<SceneObject*> tops;
@@ -176,8 +176,8 @@ std::shared_ptr<const Template> LoadTemplate(Engine& engine, const std::string& 
     });
 }
 
-void FieldIO<std::shared_ptr<const Template>>::Read(const Json& j, std::shared_ptr<const Template>& v,
-                                                   LoadContext& ctx, const std::string& place) {
+void FieldIO<std::shared_ptr<const Template>>::Read(const Json& j, std::shared_ptr<const Template>& v, LoadContext& ctx,
+                                                    const std::string& place) {
     ReadAssetField(j, v, ctx, place, "template", &LoadTemplate);
 }
 

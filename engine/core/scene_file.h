@@ -28,8 +28,8 @@ std::shared_ptr<const Template> LoadTemplate(Engine& engine, const std::string& 
 
 // Builds the objects of a file and wakes their components. Throws ContentError
 // (naming the file and place) and leaves nothing behind when the file is bad.
-std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects,
-                                       const std::string& file, Transform* parent);
+std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
+                                       Transform* parent);
 
 // Parses JSON text, throwing ContentError with the file and line on bad syntax.
 Json ParseContentJson(const std::string& text, const std::string& file);

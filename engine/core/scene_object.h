@@ -45,9 +45,7 @@ public:
         return ref;
     }
     // Adds a component without waking it; the loader wakes whole trees later.
-    Component& AttachUnwoken(std::unique_ptr<Component> component) {
-        return Attach(std::move(component), false);
-    }
+    Component& AttachUnwoken(std::unique_ptr<Component> component) { return Attach(std::move(component), false); }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -107,8 +105,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_->children())
-            child->object().CollectInChildren(out, includeInactive);
+        for (Transform* child : transform_->children()) child->object().CollectInChildren(out, includeInactive);
     }
 
     Engine* engine_;

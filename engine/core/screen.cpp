@@ -16,8 +16,7 @@ bool IsWebAddress(const std::string& url) {
     size_t host = url.find("://") + 3;
     if (host >= url.size()) return false;
     // control characters could smuggle a second command or header into the opener
-    return std::none_of(url.begin(), url.end(),
-                        [](unsigned char c) { return c < 0x20 || c == 0x7f || c == ' '; });
+    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f || c == ' '; });
 }
 
 bool Application::OpenURL(const std::string& url) {

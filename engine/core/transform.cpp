@@ -36,15 +36,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = object().activeInHierarchy();
     object().DetachForReparent();
     parent_ = newParent;
-    if (newParent)
-        newParent->children_.push_back(this);
+    if (newParent) newParent->children_.push_back(this);
     object().AttachAfterReparent();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-        localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
-                               ps.z != 0 ? ws.z / ps.z : 0);
+        localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
     }
     object().HierarchyActivityChanged(wasActive);
 }
@@ -100,21 +98,15 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(world, 1.0f));
 }
 
-glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
+glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
 }
 
-glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
-}
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
 
-void Transform::LookAlong(const glm::vec3& forward, const glm::vec3& up) {
-    SetRotation(LookRotation(forward, up));
-}
+void Transform::LookAlong(const glm::vec3& forward, const glm::vec3& up) { SetRotation(LookRotation(forward, up)); }
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     float len = glm::length(forward);

@@ -12,10 +12,17 @@ struct NamedKey {
     KeyCode code;
 };
 constexpr std::array<NamedKey, 12> kNamed{{
-    {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Return", KeyCode::Return},
-    {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space}, {"UpArrow", KeyCode::UpArrow},
-    {"DownArrow", KeyCode::DownArrow}, {"RightArrow", KeyCode::RightArrow},
-    {"LeftArrow", KeyCode::LeftArrow}, {"F11", KeyCode::F11}, {"None", KeyCode::None},
+    {"Backspace", KeyCode::Backspace},
+    {"Tab", KeyCode::Tab},
+    {"Return", KeyCode::Return},
+    {"Escape", KeyCode::Escape},
+    {"Space", KeyCode::Space},
+    {"UpArrow", KeyCode::UpArrow},
+    {"DownArrow", KeyCode::DownArrow},
+    {"RightArrow", KeyCode::RightArrow},
+    {"LeftArrow", KeyCode::LeftArrow},
+    {"F11", KeyCode::F11},
+    {"None", KeyCode::None},
     {"Enter", KeyCode::Return},
 }};
 }  // namespace

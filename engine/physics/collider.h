@@ -68,10 +68,14 @@ template <>
 struct FieldIO<CapsuleAxis> {
     static void Read(const Json& j, CapsuleAxis& v, LoadContext& ctx, const std::string& place) {
         std::string s = j.is_string() ? j.get<std::string>() : "";
-        if (s == "x") v = CapsuleAxis::X;
-        else if (s == "y") v = CapsuleAxis::Y;
-        else if (s == "z") v = CapsuleAxis::Z;
-        else ctx.Fail(place, "expected \"x\", \"y\" or \"z\"");
+        if (s == "x")
+            v = CapsuleAxis::X;
+        else if (s == "y")
+            v = CapsuleAxis::Y;
+        else if (s == "z")
+            v = CapsuleAxis::Z;
+        else
+            ctx.Fail(place, "expected \"x\", \"y\" or \"z\"");
     }
 };
 

@@ -46,8 +46,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) {
-        engine_.console.Error("Collision layers are 0 to 31; got " + std::to_string(a) + " and " +
-                              std::to_string(b));
+        engine_.console.Error("Collision layers are 0 to 31; got " + std::to_string(a) + " and " + std::to_string(b));
         return;
     }
     if (collide) {
@@ -207,7 +206,7 @@ void PhysicsWorld::FindContacts() {
             if (first) when = *first;
         } else {
             touching = std::binary_search(touched_.begin(), touched_.end(), key) ||
-                       Contact(now_[i], now_[j]).separation < contactOffset;
+                Contact(now_[i], now_[j]).separation < contactOffset;
             began = touching;
         }
         if (touching) ongoing_.push_back(key);
@@ -235,7 +234,8 @@ void PhysicsWorld::Step(float dt) {
         parts_[i].collider->lastPose_ = now_[i];
         parts_[i].collider->tracked_ = true;
     }
-    std::stable_sort(reports_.begin(), reports_.end(), [](const Report& x, const Report& y) { return x.time < y.time; });
+    std::stable_sort(reports_.begin(), reports_.end(),
+                     [](const Report& x, const Report& y) { return x.time < y.time; });
     // a report may destroy, disable or move things: later reports are checked as they come
     refs_.clear();
     for (const Report& r : reports_) {
@@ -263,8 +263,10 @@ void PhysicsWorld::Deliver(const Report& r) {
                 Component* c = target->components()[i].get();
                 auto* l = dynamic_cast<ContactListener*>(c);
                 if (!l || !c->IsActiveAndEnabled() || !other) continue;
-                if (r.trigger) l->OnTriggerEnter(*other);
-                else l->OnCollisionEnter(*other);
+                if (r.trigger)
+                    l->OnTriggerEnter(*other);
+                else
+                    l->OnCollisionEnter(*other);
             }
         }
     };

@@ -23,8 +23,8 @@ public:
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool floorEnabled = true;  // the ground plane: stops bodies, reports nothing
     float floorHeight = 0.0f;
-    float contactOffset = 0.01f;    // solid shapes this close still count as touching
-    float bounceThreshold = 1.0f;   // slower impacts do not bounce, so bodies settle
+    float contactOffset = 0.01f;   // solid shapes this close still count as touching
+    float bounceThreshold = 1.0f;  // slower impacts do not bounce, so bodies settle
 
     // Which layers may touch which; every pair may touch until told otherwise.
     void SetLayersCollide(int a, int b, bool collide);

@@ -107,9 +107,12 @@ ShapeContact CoreBox(const WorldShape& a, const WorldShape& box) {
         for (int i = 0; i < 3; ++i) {
             float x = p0[i] + d[i] * tm;
             float c;
-            if (x > h[i]) c = p0[i] - h[i];
-            else if (x < -h[i]) c = p0[i] + h[i];
-            else continue;
+            if (x > h[i])
+                c = p0[i] - h[i];
+            else if (x < -h[i])
+                c = p0[i] + h[i];
+            else
+                continue;
             inside = false;
             num += c * d[i];
             den += d[i] * d[i];
@@ -194,8 +197,7 @@ float WorldShape::BoundingRadius() const {
 
 float WorldShape::LowestY() const {
     if (kind == ShapeKind::Box)
-        return center.y - half.x * std::fabs(axes[0].y) - half.y * std::fabs(axes[1].y) -
-               half.z * std::fabs(axes[2].y);
+        return center.y - half.x * std::fabs(axes[0].y) - half.y * std::fabs(axes[1].y) - half.z * std::fabs(axes[2].y);
     return center.y - std::fabs(segmentHalf.y) - radius;
 }
 
@@ -246,15 +248,20 @@ std::optional<float> FirstOverlap(const WorldShape& a, const glm::vec3& delta, c
         }
     }
     float inside;
-    if (f1 < 0.0f) inside = x1;
-    else if (sep(1.0f) < 0.0f) inside = 1.0f;
-    else return std::nullopt;
+    if (f1 < 0.0f)
+        inside = x1;
+    else if (sep(1.0f) < 0.0f)
+        inside = 1.0f;
+    else
+        return std::nullopt;
     // overlap along a convex separation is one interval: bisect for where it begins
     float out = 0.0f;
     for (int i = 0; i < 32; ++i) {
         float mid = 0.5f * (out + inside);
-        if (sep(mid) < 0.0f) inside = mid;
-        else out = mid;
+        if (sep(mid) < 0.0f)
+            inside = mid;
+        else
+            out = mid;
     }
     return inside;
 }

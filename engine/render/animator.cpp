@@ -12,8 +12,7 @@ void Animator::OnWake() {
 
 void Animator::CrossFade(const std::string& state, float seconds) {
     if (std::find(states.begin(), states.end(), state) == states.end()) {
-        engine().console.Warning("Animator on \"" + object().name() + "\" has no state \"" + state + "\"",
-                                 &object());
+        engine().console.Warning("Animator on \"" + object().name() + "\" has no state \"" + state + "\"", &object());
         return;
     }
     if (state == current_) return;

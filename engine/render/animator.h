@@ -48,9 +48,12 @@ template <>
 struct FieldIO<AnimatorClock> {
     static void Read(const Json& j, AnimatorClock& v, LoadContext& ctx, const std::string& place) {
         std::string s = j.is_string() ? j.get<std::string>() : "";
-        if (s == "scaled") v = AnimatorClock::Scaled;
-        else if (s == "unscaled") v = AnimatorClock::Unscaled;
-        else ctx.Fail(place, "expected \"scaled\" or \"unscaled\"");
+        if (s == "scaled")
+            v = AnimatorClock::Scaled;
+        else if (s == "unscaled")
+            v = AnimatorClock::Unscaled;
+        else
+            ctx.Fail(place, "expected \"scaled\" or \"unscaled\"");
     }
 };
 

@@ -26,10 +26,14 @@ std::shared_ptr<Material> LoadMaterial(Engine& engine, const std::string& name) 
             m->name = ResourceStem(name);
             glm::vec2 scale{1.0f};
             for (auto it = j.begin(); it != j.end(); ++it) {
-                if (it.key() == "color") FieldIO<glm::vec4>::Read(*it, m->color, ctx, "color");
-                else if (it.key() == "texture") FieldIO<std::string>::Read(*it, m->texture, ctx, "texture");
-                else if (it.key() == "textureScale") FieldIO<glm::vec2>::Read(*it, scale, ctx, "textureScale");
-                else ctx.Fail(it.key(), "unknown field \"" + it.key() + "\"");
+                if (it.key() == "color")
+                    FieldIO<glm::vec4>::Read(*it, m->color, ctx, "color");
+                else if (it.key() == "texture")
+                    FieldIO<std::string>::Read(*it, m->texture, ctx, "texture");
+                else if (it.key() == "textureScale")
+                    FieldIO<glm::vec2>::Read(*it, scale, ctx, "textureScale");
+                else
+                    ctx.Fail(it.key(), "unknown field \"" + it.key() + "\"");
             }
             m->SetTextureScale("_MainTex", scale);
             return m;

@@ -47,9 +47,9 @@ void ParticleSystem::OnFrame() {
         p.position += p.velocity * dt;
         p.age += dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
     if (emitting_) {
         cycleTime_ += dt;
         rateCarry_ += emissionRate * std::min(dt, std::max(0.0f, duration - (cycleTime_ - dt)));

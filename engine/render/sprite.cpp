@@ -63,8 +63,8 @@ std::vector<std::shared_ptr<const Sprite>> LoadSprites(Engine& engine, const std
     return out;
 }
 
-void FieldIO<std::shared_ptr<const Sprite>>::Read(const Json& j, std::shared_ptr<const Sprite>& v,
-                                                 LoadContext& ctx, const std::string& place) {
+void FieldIO<std::shared_ptr<const Sprite>>::Read(const Json& j, std::shared_ptr<const Sprite>& v, LoadContext& ctx,
+                                                  const std::string& place) {
     ReadAssetField(j, v, ctx, place, "sprite", &LoadSprite);
 }
 

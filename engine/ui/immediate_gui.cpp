@@ -8,8 +8,6 @@ ImmediateGui::ImmediateGui(Engine& engine) {
     engine.AddPhaseHook(FramePhase::BeforeGui, [this] { labels_.clear(); });
 }
 
-void ImmediateGui::Label(const GuiRect& rect, std::string text) {
-    labels_.push_back({rect, std::move(text), color});
-}
+void ImmediateGui::Label(const GuiRect& rect, std::string text) { labels_.push_back({rect, std::move(text), color}); }
 
 }  // namespace engine

@@ -51,10 +51,15 @@ struct FieldIO<TextAlignment> {
     static void Read(const Json& j, TextAlignment& v, LoadContext& ctx, const std::string& place) {
         using A = TextAlignment;
         ReadEnum<A, 9>(j, v, ctx, place,
-                       {{{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
-                         {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter},
-                         {"MiddleRight", A::MiddleRight}, {"LowerLeft", A::LowerLeft},
-                         {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight}}});
+                       {{{"UpperLeft", A::UpperLeft},
+                         {"UpperCenter", A::UpperCenter},
+                         {"UpperRight", A::UpperRight},
+                         {"MiddleLeft", A::MiddleLeft},
+                         {"MiddleCenter", A::MiddleCenter},
+                         {"MiddleRight", A::MiddleRight},
+                         {"LowerLeft", A::LowerLeft},
+                         {"LowerCenter", A::LowerCenter},
+                         {"LowerRight", A::LowerRight}}});
     }
 };
 

@@ -63,9 +63,8 @@ void Game::Load() {
         level->name = engine::ResourceStem(name);
         c.levels.push_back(std::move(*level));
     }
-    std::stable_sort(c.levels.begin(), c.levels.end(), [](const auto& a, const auto& b) {
-        return Tagalong::CompareNames(a.name, b.name) < 0;
-    });
+    std::stable_sort(c.levels.begin(), c.levels.end(),
+                     [](const auto& a, const auto& b) { return Tagalong::CompareNames(a.name, b.name) < 0; });
     if (c.levels.empty())
         e.console.Error("No level assets in the folder \"levels\" (" + e.resources.DisplayPath("levels", "") +
                         "); there is nothing to play");

@@ -14,10 +14,10 @@ using KestrelTools::Core::Handler;
 void LevelBuilder::OnStart() {
     if (!ChooseLevel()) return;
     // the level's width, a cell of margin, and a cell for every three rows of depth
-    Game::Data().Set<float>("camera_distance",
-                            static_cast<float>(data->levelSize.x + data->levelSize.y / 3 + 1));
+    Game::Data().Set<float>("camera_distance", static_cast<float>(data->levelSize.x + data->levelSize.y / 3 + 1));
     if (!BuildLevel()) return;
-    Game::Event().Bind<JoystickSignal>("joystick_updated", Handler<JoystickSignal>::Of(this, &LevelBuilder::ProcessInput));
+    Game::Event().Bind<JoystickSignal>("joystick_updated",
+                                       Handler<JoystickSignal>::Of(this, &LevelBuilder::ProcessInput));
 }
 
 bool LevelBuilder::ChooseLevel() {

@@ -21,8 +21,8 @@ using KestrelTools::Core::EZ;
 using KestrelTools::Core::Log;
 using KestrelTools::Utils::KestrelHelpers;
 
-const std::array<glm::ivec2, 4> LevelBuilder::moveDirs = {
-    glm::ivec2{0, 1}, glm::ivec2{0, -1}, glm::ivec2{-1, 0}, glm::ivec2{1, 0}};
+const std::array<glm::ivec2, 4> LevelBuilder::moveDirs = {glm::ivec2{0, 1}, glm::ivec2{0, -1}, glm::ivec2{-1, 0},
+                                                          glm::ivec2{1, 0}};
 
 namespace {
 
@@ -52,8 +52,8 @@ void LevelBuilder::ProcessInput(const JoystickSignal& obj) {
     if (glm::length(v) < Game::Settings().SwipeLength) return;
     moveDone = true;
     // by sign, not by normalising: however short the swipe, the step is a whole cell
-    const glm::ivec2 dir = v.x * v.x > v.y * v.y ? glm::ivec2{v.x > 0.0f ? 1 : -1, 0}
-                                                 : glm::ivec2{0, v.y > 0.0f ? 1 : -1};
+    const glm::ivec2 dir =
+        v.x * v.x > v.y * v.y ? glm::ivec2{v.x > 0.0f ? 1 : -1, 0} : glm::ivec2{0, v.y > 0.0f ? 1 : -1};
     Move(dir);
 }
 
@@ -76,7 +76,8 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     const glm::vec3 playerSrc = Local(src);
     const glm::vec3 playerDest = Local(dest);
     const engine::Ref<engine::Transform> player = Player;
-    const engine::Ref<engine::Animator> playerAnim = Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
+    const engine::Ref<engine::Animator> playerAnim =
+        Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
     const engine::Ref<LevelBuilder> self(this);
     auto q = EZ::Spawn(false);
     q->Add([=] {
@@ -105,8 +106,8 @@ void LevelBuilder::PlanBots() {
         int k = 13;
         while (target == src) {
             // six random tries, then right, left, down and up
-            const glm::ivec2 step = k >= 4 && k <= 7 ? moveDirs[static_cast<size_t>(k - 4)]
-                                                     : KestrelHelpers::GetRandomItem(moveDirs);
+            const glm::ivec2 step =
+                k >= 4 && k <= 7 ? moveDirs[static_cast<size_t>(k - 4)] : KestrelHelpers::GetRandomItem(moveDirs);
             target = GetMoveTargetBot(src, step);
             --k;
             if (k == 3) {

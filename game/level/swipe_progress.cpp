@@ -11,7 +11,8 @@ using KestrelTools::Controls::JoystickSignal;
 using KestrelTools::Core::Handler;
 
 void SwipeProgress::OnStart() {
-    Game::Event().Bind<JoystickSignal>("joystick_updated", Handler<JoystickSignal>::Of(this, &SwipeProgress::UpdateProgress));
+    Game::Event().Bind<JoystickSignal>("joystick_updated",
+                                       Handler<JoystickSignal>::Of(this, &SwipeProgress::UpdateProgress));
 }
 
 void SwipeProgress::UpdateProgress(const JoystickSignal& obj) {

@@ -48,9 +48,9 @@ TEST(PlayByKeys, ReturnConfirmsEscapePausesAndTheArrowsSwipe) {
     fs::create_directories(dir);
     std::ofstream(dir / "keys.txt") << "3 key-down Return\n4 key-up Return\n"      // PLAY
                                        "30 axis Vertical 1\n33 axis Vertical 0\n"  // swipe up: the level is won
-                                       "100 key-down Space\n101 key-up Space\n"     // NEXT
-                                       "120 key-down Escape\n121 key-up Escape\n"   // pause
-                                       "125 key-down Return\n126 key-up Return\n"   // continue
+                                       "100 key-down Space\n101 key-up Space\n"    // NEXT
+                                       "120 key-down Escape\n121 key-up Escape\n"  // pause
+                                       "125 key-down Return\n126 key-up Return\n"  // continue
                                        "130 dump level_title is_playing\n";
     auto r = RunTagalong("--headless --frames 131 --save " + (dir / "save.json").string() + " --script " +
                          (dir / "keys.txt").string());

@@ -19,7 +19,7 @@ protected:
     EngineTest() {
         engine::RegisterCoreComponents(engine::ComponentRegistry::Global());
         dir_ = std::filesystem::temp_directory_path() /
-               ("tagalong-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+            ("tagalong-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(dir_ / "content");
         engine.resources.SetRoot((dir_ / "content").string());
         engine.console.SetSink([this](const engine::ConsoleEntry& e) {

@@ -13,7 +13,8 @@ struct RunResult {
 };
 
 inline RunResult RunTagalong(const std::string& args, bool withStderr = false, const std::string& env = "") {
-    std::string cmd = env + (env.empty() ? "" : " ") + std::string(TAGALONG_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+    std::string cmd = env + (env.empty() ? "" : " ") + std::string(TAGALONG_BINARY) + " " + args +
+        (withStderr ? " 2>&1" : " 2>/dev/null");
     RunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

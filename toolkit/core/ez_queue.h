@@ -14,7 +14,7 @@ namespace KestrelTools::Core {
 class EZ::EZQueue : public std::enable_shared_from_this<EZQueue> {
 public:
     struct EZTask {
-        float duration = 0.0f;  // seconds; 0 for an instant step
+        float duration = 0.0f;              // seconds; 0 for an instant step
         std::function<void(float)> action;  // receives the step's linear progress
     };
 
@@ -25,7 +25,7 @@ public:
 
     std::shared_ptr<EZQueue> Add(float duration, std::function<void(float)> action);
     std::shared_ptr<EZQueue> Add(std::function<void(float)> action);  // a 0.3 s step
-    std::shared_ptr<EZQueue> Add(std::function<void()> action);  // an instant step
+    std::shared_ptr<EZQueue> Add(std::function<void()> action);       // an instant step
     std::shared_ptr<EZQueue> Wait(float duration);
     // Holds the queue until `ready` returns true; the next step's time counts from then.
     std::shared_ptr<EZQueue> Wait(std::function<bool()> ready);

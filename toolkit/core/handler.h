@@ -61,7 +61,7 @@ public:
     // A free callable whose identity the caller gives: the pair (`target`, `op`)
     // tells this handler apart from others, as an object and a member function would.
     template <class F>
-        requires std::is_invocable_v<F&, const A&>
+    requires std::is_invocable_v<F&, const A&>
     static BasicHandler Of(const void* target, std::uintptr_t op, F fn) {
         static_assert(sizeof(target) + sizeof(op) <= sizeof(OpBytes));
         BasicHandler h;

@@ -11,16 +11,19 @@ std::string OneDecimal(float v) { return engine::FixedText(v, 1); }
 
 const char* ToString(JoystickState state) {
     switch (state) {
-        case JoystickState::Press: return "Press";
-        case JoystickState::Move: return "Move";
-        case JoystickState::Release: return "Release";
+        case JoystickState::Press:
+            return "Press";
+        case JoystickState::Move:
+            return "Move";
+        case JoystickState::Release:
+            return "Release";
     }
     return "";
 }
 
 std::string JoystickSignal::ToString() const {
     return std::string("Joystick ") + Controls::ToString(state) + " (" + OneDecimal(value.x) + ", " +
-           OneDecimal(value.y) + ")";
+        OneDecimal(value.y) + ")";
 }
 
 }  // namespace KestrelTools::Controls

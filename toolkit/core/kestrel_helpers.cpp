@@ -3,11 +3,11 @@
 namespace KestrelTools::Utils {
 
 const std::vector<std::string> KestrelHelpers::msg_win{
-    "Tremendous!", "Wicked!",   "You Rock!", "Champion!",  "Insane!",      "Wonderful!",      "Splendid!",
-    "Well done!",  "Awesome!",  "Marvellous!", "Lovely!",   "Super!",       "Great!",          "Glorious!",
-    "Fantastic!",  "Smashing!", "Fantabulous!", "Gorgeous!", "Heavenly!",   "Incredible!",     "Sensational!",
-    "Cool!",       "Nice!",     "OK!",       "Good!",      "You are good...", "Amazing!",     "Perfect!",
-    "Magnificent!", "Excellent!",
+    "Tremendous!", "Wicked!",         "You Rock!",    "Champion!",   "Insane!",      "Wonderful!",
+    "Splendid!",   "Well done!",      "Awesome!",     "Marvellous!", "Lovely!",      "Super!",
+    "Great!",      "Glorious!",       "Fantastic!",   "Smashing!",   "Fantabulous!", "Gorgeous!",
+    "Heavenly!",   "Incredible!",     "Sensational!", "Cool!",       "Nice!",        "OK!",
+    "Good!",       "You are good...", "Amazing!",     "Perfect!",    "Magnificent!", "Excellent!",
 };
 
 std::string KestrelHelpers::FormatTexts(std::string_view str, std::span<const std::string> args) {

@@ -17,9 +17,7 @@ class NameMap {
 public:
     static std::size_t Hash(std::string_view name) noexcept { return std::hash<std::string_view>{}(name); }
 
-    V* Find(std::string_view name, std::size_t hash) {
-        return const_cast<V*>(std::as_const(*this).Find(name, hash));
-    }
+    V* Find(std::string_view name, std::size_t hash) { return const_cast<V*>(std::as_const(*this).Find(name, hash)); }
     const V* Find(std::string_view name, std::size_t hash) const {
         if (slots_.empty()) return nullptr;
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {

@@ -87,8 +87,8 @@ public:
 private:
     struct Slot {
         bool isReference = false;
-        std::any value;         // a value type
-        AnyObject reference;    // a reference type
+        std::any value;                                  // a value type
+        AnyObject reference;                             // a reference type
         std::string (*text)(const std::any&) = nullptr;  // the value type's text form
     };
 

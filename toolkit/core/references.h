@@ -37,8 +37,8 @@ struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
 }  // namespace detail
 
 template <class T>
-inline constexpr bool IsReference = std::is_same_v<T, Text> || std::is_same_v<T, AnyObject> ||
-                                    detail::IsRef<T>::value || detail::IsSharedPtr<T>::value;
+inline constexpr bool IsReference =
+    std::is_same_v<T, Text> || std::is_same_v<T, AnyObject> || detail::IsRef<T>::value || detail::IsSharedPtr<T>::value;
 
 namespace detail {
 template <class T>
@@ -86,8 +86,7 @@ public:
     // None when `ref` is none. Scene objects and components are kept as
     // engine::Ref<engine::Object>, so that they can be read back as any base.
     template <class R>
-        requires(IsReference<R> && !std::is_same_v<R, AnyObject>)
-    static AnyObject From(const R& ref) {
+    requires(IsReference<R> && !std::is_same_v<R, AnyObject>) static AnyObject From(const R& ref) {
         AnyObject out;
         if (KestrelTools::Core::IsNone(ref)) return out;
         if constexpr (detail::IsRef<R>::value) {
@@ -106,8 +105,8 @@ public:
     // The reference as R when it is one (a scene object or component by its
     // dynamic type, anything else by its exact type); none otherwise.
     template <class R>
-        requires IsReference<R>
-    R As() const {
+    requires IsReference<R> R As()
+    const {
         if constexpr (std::is_same_v<R, AnyObject>) {
             return *this;
         } else if constexpr (detail::IsRef<R>::value) {

@@ -10,9 +10,9 @@ namespace KestrelTools::Utils {
 // assignment and along the bus; the setters return a copy so calls chain.
 struct AlertParams {
     std::string text;
-    float time = 1.0f;                    // the whole display time, seconds
+    float time = 1.0f;                        // the whole display time, seconds
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // the text's colour when fully shown
-    std::function<void()> onHide;         // called once when the alert has finished
+    std::function<void()> onHide;             // called once when the alert has finished
 
     static AlertParams Build(std::string text);
     AlertParams SetColor(const glm::vec4& value);

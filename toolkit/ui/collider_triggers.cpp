@@ -18,8 +18,6 @@ void ZColliderFSM::OnPlayer(engine::SceneObject&) {
     GameLinks::Signal(key);
 }
 
-void ZColliderMessage::OnPlayer(engine::SceneObject& player) {
-    player.SendMessageUpwards("Message", std::any(key));
-}
+void ZColliderMessage::OnPlayer(engine::SceneObject& player) { player.SendMessageUpwards("Message", std::any(key)); }
 
 }  // namespace KestrelTools::Controls

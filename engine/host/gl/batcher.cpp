@@ -13,11 +13,10 @@ Batcher2D::~Batcher2D() {
     if (vao_) DeleteVertexArrays(1, &vao_);
 }
 
-void Batcher2D::Quad(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
-                     glm::vec4 color) {
+void Batcher2D::Quad(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
     if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, vertices_.size(), 0});
-    const SpriteVertex a{min, uvMin, color}, b{{max.x, min.y}, {uvMax.x, uvMin.y}, color},
-        c{max, uvMax, color}, d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
+    const SpriteVertex a{min, uvMin, color}, b{{max.x, min.y}, {uvMax.x, uvMin.y}, color}, c{max, uvMax, color},
+        d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
     for (const SpriteVertex& v : {a, b, c, a, c, d}) vertices_.push_back(v);
     runs_.back().count += 6;
 }

@@ -49,7 +49,7 @@ private:
     std::vector<SpriteVertex> vertices_;
     std::vector<Run> runs_;
     std::vector<GlyphQuad> glyphs_;  // kept between texts
-    GLuint vao_ = 0, vbo_ = 0;  // made at the first flush
+    GLuint vao_ = 0, vbo_ = 0;       // made at the first flush
 };
 
 }  // namespace engine::gl

@@ -61,12 +61,18 @@ const FigureKind* FindFigure(std::string_view mesh) {
 glm::vec4 ToneColor(PartTone tone, glm::vec4 body) {
     const glm::vec3 c(body);
     switch (tone) {
-        case PartTone::Body: return body;
-        case PartTone::Light: return {glm::mix(c, glm::vec3(1.0f), 0.18f), body.a};
-        case PartTone::Dark: return {c * 0.62f, body.a};
-        case PartTone::White: return {0.97f, 0.97f, 0.97f, body.a};
-        case PartTone::Pupil: return {0.13f, 0.11f, 0.18f, body.a};
-        case PartTone::Accent: return {glm::mix(c, glm::vec3(1.0f, 0.86f, 0.3f), 0.7f), body.a};
+        case PartTone::Body:
+            return body;
+        case PartTone::Light:
+            return {glm::mix(c, glm::vec3(1.0f), 0.18f), body.a};
+        case PartTone::Dark:
+            return {c * 0.62f, body.a};
+        case PartTone::White:
+            return {0.97f, 0.97f, 0.97f, body.a};
+        case PartTone::Pupil:
+            return {0.13f, 0.11f, 0.18f, body.a};
+        case PartTone::Accent:
+            return {glm::mix(c, glm::vec3(1.0f, 0.86f, 0.3f), 0.7f), body.a};
     }
     return body;
 }

@@ -31,7 +31,8 @@ MeshData Lathe(int segments, int rows, RingAt ringAt) {
             float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
             glm::vec3 dir{std::sin(a), 0.0f, std::cos(a)};
             glm::vec3 normal = glm::normalize(dir * nr + glm::vec3(0, ny, 0));
-            m.vertices.push_back({dir * radius + glm::vec3(0, y, 0), normal,
+            m.vertices.push_back({dir * radius + glm::vec3(0, y, 0),
+                                  normal,
                                   {static_cast<float>(s) / static_cast<float>(segments),
                                    1.0f - static_cast<float>(r) / static_cast<float>(rows)}});
         }

@@ -37,10 +37,10 @@ const std::string& MeshName(const engine::Renderer& r) {
 ScenePass::ScenePass(Dialect dialect)
     : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment),
       particle_(dialect, "particle", shaders::kParticleVertex, shaders::kSpriteFragment),
-      at_{lit_.Uniform("uModel"),         lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
-          lit_.Uniform("uTiling"),        lit_.Uniform("uColor"),          lit_.Uniform("uTexture"),
-          lit_.Uniform("uLightDirection"), lit_.Uniform("uLightColor"),    lit_.Uniform("uAmbient"),
-          lit_.Uniform("uVignette"),      lit_.Uniform("uEmissive")},
+      at_{lit_.Uniform("uModel"),          lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
+          lit_.Uniform("uTiling"),         lit_.Uniform("uColor"),          lit_.Uniform("uTexture"),
+          lit_.Uniform("uLightDirection"), lit_.Uniform("uLightColor"),     lit_.Uniform("uAmbient"),
+          lit_.Uniform("uVignette"),       lit_.Uniform("uEmissive")},
       cube_(BuildCube()),
       plane_(BuildPlane()),
       sphere_(BuildSphere(18, 10)),
@@ -52,7 +52,8 @@ ScenePass::ScenePass(Dialect dialect)
     BindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     auto attrib = [](GLuint index, GLint size, size_t offset) {
         EnableVertexAttribArray(index);
-        VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<const void*>(offset));
+        VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                            reinterpret_cast<const void*>(offset));
     };
     attrib(0, 3, offsetof(ParticleVertex, position));
     attrib(1, 2, offsetof(ParticleVertex, uv));
@@ -76,8 +77,10 @@ void ScenePass::Collect(const SceneObject& o) {
     if (!o.activeSelf() || o.destroyed()) return;
     for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
-        if (const auto* r = dynamic_cast<const engine::Renderer*>(c.get())) renderers_.push_back(r);
-        else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get())) systems_.push_back(p);
+        if (const auto* r = dynamic_cast<const engine::Renderer*>(c.get()))
+            renderers_.push_back(r);
+        else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
+            systems_.push_back(p);
     }
     for (const Transform* child : o.transform().children()) Collect(child->object());
 }
@@ -89,8 +92,8 @@ void ScenePass::Draw(Engine& engine, TextureCache& textures) {
     for (const SceneObject* root : engine.roots()) Collect(*root);
 
     const float aspect = engine.screen.height > 0
-                             ? static_cast<float>(engine.screen.width) / static_cast<float>(engine.screen.height)
-                             : 1.0f;
+        ? static_cast<float>(engine.screen.width) / static_cast<float>(engine.screen.height)
+        : 1.0f;
     const TiltedCamera view = ViewOf(engine);
     const glm::mat4 viewProjection = ProjectionMatrix(view, aspect) * ViewMatrix(view);
 
@@ -134,8 +137,8 @@ void ScenePass::DrawRenderer(Engine& engine, const engine::Renderer& r, TextureC
     if (gpu) DrawMesh(*gpu, world, color, tiling);
 }
 
-void ScenePass::DrawFigure(const FigureKind& kind, const engine::Renderer& r, const glm::mat4& world,
-                           glm::vec4 color, const Texture& texture, const Texture& plain, glm::vec2 tiling) {
+void ScenePass::DrawFigure(const FigureKind& kind, const engine::Renderer& r, const glm::mat4& world, glm::vec4 color,
+                           const Texture& texture, const Texture& plain, glm::vec2 tiling) {
     const FigurePose pose = AnimatorPose(r.object().GetComponentInParent<Animator>());
     const float wide = 1.0f / std::sqrt(pose.squash);
     glm::mat4 posed = glm::translate(world, glm::vec3(0.0f, pose.lift, 0.0f));
@@ -145,14 +148,16 @@ void ScenePass::DrawFigure(const FigureKind& kind, const engine::Renderer& r, co
         // only the body takes the material's texture; the face and trim are plain
         (part.tone == PartTone::Body ? texture : plain).Bind(0);
         const bool small = glm::length(glm::vec3(part.local[1])) < 0.2f;
-        DrawMesh(part.shape == PartShape::Capsule ? capsule_ : small ? smallSphere_ : sphere_, posed * part.local,
-                 ToneColor(part.tone, color), tiling);
+        DrawMesh(part.shape == PartShape::Capsule ? capsule_
+                     : small                      ? smallSphere_
+                                                  : sphere_,
+                 posed * part.local, ToneColor(part.tone, color), tiling);
     }
     const glm::vec3 at(world[3]);
     const float scale = glm::length(glm::vec3(world[0]));
     const float height = std::max(0.0f, at.y);
-    shadows_.push_back({{at.x, 0.0f, at.z}, kind.shadowRadius * scale / (1.0f + 0.5f * height),
-                        0.3f / (1.0f + 0.8f * height)});
+    shadows_.push_back(
+        {{at.x, 0.0f, at.z}, kind.shadowRadius * scale / (1.0f + 0.5f * height), 0.3f / (1.0f + 0.8f * height)});
 }
 
 void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling) {
@@ -177,8 +182,7 @@ void ScenePass::DrawShadows(const TextureCache& textures) {
     Uniform1f(at_.emissive, 0.0f);
 }
 
-void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection,
-                              const TextureCache& textures) {
+void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures) {
     particleVertices_.clear();
     const glm::vec3 right{1.0f, 0.0f, 0.0f}, up = ViewUp(view);
     for (const ParticleSystem* system : systems_)
@@ -188,9 +192,9 @@ void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewPro
             if (p.lifetime > 0.0f) c.a *= std::clamp((p.lifetime - p.age) / (0.3f * p.lifetime), 0.0f, 1.0f);
             const glm::vec3 a = p.position - (right + up) * r, b = p.position + (right - up) * r,
                             d = p.position + (right + up) * r, e = p.position + (up - right) * r;
-            for (const ParticleVertex& v : {ParticleVertex{a, {0, 0}, c}, ParticleVertex{b, {1, 0}, c},
-                                            ParticleVertex{d, {1, 1}, c}, ParticleVertex{a, {0, 0}, c},
-                                            ParticleVertex{d, {1, 1}, c}, ParticleVertex{e, {0, 1}, c}})
+            for (const ParticleVertex& v :
+                 {ParticleVertex{a, {0, 0}, c}, ParticleVertex{b, {1, 0}, c}, ParticleVertex{d, {1, 1}, c},
+                  ParticleVertex{a, {0, 0}, c}, ParticleVertex{d, {1, 1}, c}, ParticleVertex{e, {0, 1}, c}})
                 particleVertices_.push_back(v);
         }
     if (particleVertices_.empty()) return;

@@ -5,8 +5,9 @@
 namespace engine::gl {
 
 std::string VersionedSource(Dialect dialect, std::string_view body) {
-    std::string head = dialect == Dialect::Desktop330 ? "#version 330 core\n"
-                                                      : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    std::string head = dialect == Dialect::Desktop330
+        ? "#version 330 core\n"
+        : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     return head + std::string(body);
 }
 

@@ -19,7 +19,8 @@ Image BlobImage(int size) {
             float dx = (static_cast<float>(x) + 0.5f - half) / half, dy = (static_cast<float>(y) + 0.5f - half) / half;
             float d = std::sqrt(dx * dx + dy * dy);
             float a = std::clamp((1.0f - d) / 0.55f, 0.0f, 1.0f);  // a flat core that fades over its outer half
-            img.rgba[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(a * a * (3 - 2 * a) * 255);
+            img.rgba[(static_cast<size_t>(y) * size + x) * 4 + 3] =
+                static_cast<std::uint8_t>(a * a * (3 - 2 * a) * 255);
         }
     return img;
 }
@@ -48,8 +49,9 @@ const Texture& TextureCache::OfSprite(const std::shared_ptr<const Sprite>& sprit
     auto it = sprites_.find(sprite.get());
     if (it == sprites_.end())
         it = sprites_
-                 .emplace(sprite.get(), std::make_pair(sprite, std::make_unique<Texture>(SpriteImage(*sprite),
-                                                                                         Texture::Wrap::Clamp, true)))
+                 .emplace(sprite.get(),
+                          std::make_pair(sprite,
+                                         std::make_unique<Texture>(SpriteImage(*sprite), Texture::Wrap::Clamp, true)))
                  .first;
     return *it->second.second;
 }

@@ -19,21 +19,31 @@ namespace {
 
 HAlign Horizontal(TextAlignment a) {
     switch (a) {
-        case TextAlignment::UpperLeft: case TextAlignment::MiddleLeft: case TextAlignment::LowerLeft:
+        case TextAlignment::UpperLeft:
+        case TextAlignment::MiddleLeft:
+        case TextAlignment::LowerLeft:
             return HAlign::Left;
-        case TextAlignment::UpperCenter: case TextAlignment::MiddleCenter: case TextAlignment::LowerCenter:
+        case TextAlignment::UpperCenter:
+        case TextAlignment::MiddleCenter:
+        case TextAlignment::LowerCenter:
             return HAlign::Center;
-        default: return HAlign::Right;
+        default:
+            return HAlign::Right;
     }
 }
 
 VAlign Vertical(TextAlignment a) {
     switch (a) {
-        case TextAlignment::UpperLeft: case TextAlignment::UpperCenter: case TextAlignment::UpperRight:
+        case TextAlignment::UpperLeft:
+        case TextAlignment::UpperCenter:
+        case TextAlignment::UpperRight:
             return VAlign::Top;
-        case TextAlignment::MiddleLeft: case TextAlignment::MiddleCenter: case TextAlignment::MiddleRight:
+        case TextAlignment::MiddleLeft:
+        case TextAlignment::MiddleCenter:
+        case TextAlignment::MiddleRight:
             return VAlign::Middle;
-        default: return VAlign::Bottom;
+        default:
+            return VAlign::Bottom;
     }
 }
 
@@ -83,7 +93,8 @@ void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, Font
         graphics_.clear();
         CollectGraphics(canvas->object(), *canvas);
         for (const Graphic* g : graphics_) {
-            if (const auto* image = dynamic_cast<const engine::Image*>(g)) DrawImage(*image, batch, textures, screenHeight);
+            if (const auto* image = dynamic_cast<const engine::Image*>(g))
+                DrawImage(*image, batch, textures, screenHeight);
             else if (const auto* text = dynamic_cast<const Text*>(g); text && fonts)
                 DrawText(*text, batch, *fonts, screenHeight);
         }

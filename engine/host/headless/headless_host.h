@@ -25,7 +25,7 @@ std::string ConfigureEngine(Engine& engine, const RunOptions& options, const std
 // The headless runner: a manual clock of 1/fps per frame, console entries on `out`
 // as "log: TEXT", "warning: TEXT", "error: TEXT". Returns the exit status; bad
 // options or scripts are reported on `err` with status 2 before the first frame.
-int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent,
-                std::ostream& out, std::ostream& err);
+int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace engine

@@ -100,8 +100,9 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const ScriptVerb
         }
         if (frame < 0) throw ScriptError(line, "FRAME must be 0 or more");
         if (frame < lastFrame)
-            throw ScriptError(line, "frame " + std::to_string(frame) + " comes after frame " +
-                                        std::to_string(lastFrame) + ": frames must be in ascending order");
+            throw ScriptError(line,
+                              "frame " + std::to_string(frame) + " comes after frame " + std::to_string(lastFrame) +
+                                  ": frames must be in ascending order");
         lastFrame = frame;
         const auto* parser = verbs.Find(parts[1]);
         if (!parser) throw ScriptError(line, "unknown verb \"" + parts[1] + "\"");

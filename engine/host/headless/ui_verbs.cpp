@@ -11,10 +11,14 @@ std::optional<glm::vec2> ShownUiCentre(Engine& engine, const std::string& name, 
     SceneObject* o = engine.FindObject(name);
     const auto* rt = o ? dynamic_cast<const RectTransform*>(&o->transform()) : nullptr;
     const Canvas* canvas = o ? CanvasOf(*o) : nullptr;
-    if (!o) why = "no object is named \"" + name + "\"";
-    else if (!rt || !canvas) why = "\"" + name + "\" is not on a canvas";
-    else if (!o->activeInHierarchy()) why = "\"" + name + "\" is inactive";
-    else if (!canvas->IsShown()) why = "the canvas of \"" + name + "\" is disabled";
+    if (!o)
+        why = "no object is named \"" + name + "\"";
+    else if (!rt || !canvas)
+        why = "\"" + name + "\" is not on a canvas";
+    else if (!o->activeInHierarchy())
+        why = "\"" + name + "\" is inactive";
+    else if (!canvas->IsShown())
+        why = "the canvas of \"" + name + "\" is disabled";
     else {
         auto r = rt->ScreenRectangle();
         return ScreenToPointer({r->x + r->width / 2, r->y + r->height / 2}, engine.screen);

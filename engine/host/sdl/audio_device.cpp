@@ -32,8 +32,7 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Pull(void* self, Uint8* stream, int length) {
     auto* d = static_cast<AudioDevice*>(self);
-    d->mixer_.Mix(reinterpret_cast<float*>(stream),
-                  static_cast<size_t>(length) / (sizeof(float) * Mixer::kChannels));
+    d->mixer_.Mix(reinterpret_cast<float*>(stream), static_cast<size_t>(length) / (sizeof(float) * Mixer::kChannels));
 }
 
 void AudioDevice::AdvanceMuted(float seconds) {

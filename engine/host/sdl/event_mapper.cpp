@@ -9,16 +9,26 @@ std::optional<KeyCode> MapKey(SDL_Keycode k) {
     if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return static_cast<KeyCode>(k);
     switch (k) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -75,7 +85,9 @@ void EventMapper::Axes(std::vector<HostEvent>& out) {
 std::vector<HostEvent> EventMapper::Map(const SDL_Event& ev) {
     std::vector<HostEvent> out;
     switch (ev.type) {
-        case SDL_QUIT: out.push_back({HostEvent::Kind::Quit}); break;
+        case SDL_QUIT:
+            out.push_back({HostEvent::Kind::Quit});
+            break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // a press held as the window goes is never released to us: end it here
@@ -155,9 +167,12 @@ std::vector<HostEvent> EventMapper::Map(const SDL_Event& ev) {
         }
         case SDL_CONTROLLERAXISMOTION: {
             Pad& pad = pads_[ev.caxis.which];
-            if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stick[0] = StickValue(ev.caxis.value, kDeadZone);
-            else if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stick[1] = -StickValue(ev.caxis.value, kDeadZone);
-            else break;
+            if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                pad.stick[0] = StickValue(ev.caxis.value, kDeadZone);
+            else if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                pad.stick[1] = -StickValue(ev.caxis.value, kDeadZone);
+            else
+                break;
             Axes(out);
             break;
         }
@@ -166,17 +181,35 @@ std::vector<HostEvent> EventMapper::Map(const SDL_Event& ev) {
             bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
             Pad& pad = pads_[ev.cbutton.which];
             switch (ev.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_DPAD_UP: pad.up = down; Axes(out); break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad.down = down; Axes(out); break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad.left = down; Axes(out); break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad.right = down; Axes(out); break;
-                case SDL_CONTROLLER_BUTTON_A: Key(out, KeyCode::Return, down); break;
-                case SDL_CONTROLLER_BUTTON_START: Key(out, KeyCode::Escape, down); break;
-                default: break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    pad.up = down;
+                    Axes(out);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    pad.down = down;
+                    Axes(out);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    pad.left = down;
+                    Axes(out);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    pad.right = down;
+                    Axes(out);
+                    break;
+                case SDL_CONTROLLER_BUTTON_A:
+                    Key(out, KeyCode::Return, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    Key(out, KeyCode::Escape, down);
+                    break;
+                default:
+                    break;
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return out;
 }

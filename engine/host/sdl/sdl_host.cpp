@@ -82,8 +82,8 @@ void UpdateScreen(Engine& engine, Platform& p, EventMapper& mapper) {
 
 }  // namespace
 
-int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent,
-               std::ostream& out, std::ostream& err) {
+int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
+               std::ostream& err) {
     // a script replaces the player only where time is exact: headless, or a screenshot run
     if (!options.script.empty() && options.screenshot.empty()) {
         err << "tagalong: --script needs --headless or --screenshot\n";
@@ -179,8 +179,8 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
 
     std::unique_ptr<gl::Renderer> renderer;
     try {
-        renderer = std::make_unique<gl::Renderer>(gl::Dialect::Desktop330, FontPath(content, defaultContent, engine.console),
-                                                  engine.console);
+        renderer = std::make_unique<gl::Renderer>(gl::Dialect::Desktop330,
+                                                  FontPath(content, defaultContent, engine.console), engine.console);
     } catch (const gl::ShaderError& e) {
         err << "tagalong: " << e.what() << "\n";
         return 1;
@@ -202,19 +202,29 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
         for (SDL_Event ev; SDL_PollEvent(&ev);) {
             for (const HostEvent& e : mapper.Map(ev)) {
                 switch (e.kind) {
-                    case HostEvent::Kind::Key: engine.input.QueueKey(e.key, e.down); break;
-                    case HostEvent::Kind::Pointer: engine.input.QueuePointer(e.pointer); break;
-                    case HostEvent::Kind::Axis: engine.input.SetAxisSource(e.axis, e.value); break;
+                    case HostEvent::Kind::Key:
+                        engine.input.QueueKey(e.key, e.down);
+                        break;
+                    case HostEvent::Kind::Pointer:
+                        engine.input.QueuePointer(e.pointer);
+                        break;
+                    case HostEvent::Kind::Axis:
+                        engine.input.SetAxisSource(e.axis, e.value);
+                        break;
                     case HostEvent::Kind::ToggleFullScreen: {
                         bool full = (SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                         SDL_SetWindowFullscreen(p.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                         break;
                     }
-                    case HostEvent::Kind::Quit: running = false; break;
+                    case HostEvent::Kind::Quit:
+                        running = false;
+                        break;
                     case HostEvent::Kind::FocusLost:
                         if (setup.onFocusLost) setup.onFocusLost(engine);
                         break;
-                    case HostEvent::Kind::SizeChanged: UpdateScreen(engine, p, mapper); break;
+                    case HostEvent::Kind::SizeChanged:
+                        UpdateScreen(engine, p, mapper);
+                        break;
                     case HostEvent::Kind::ControllerAdded:
                         if (SDL_GameController* c = SDL_GameControllerOpen(e.device))
                             p.controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;

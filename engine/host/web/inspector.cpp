@@ -35,7 +35,7 @@ EM_JS(void, tagalong_inspector_expose, (), {
     };
     Module.tagalongCommand = function(line) {
         var reply = call(_tagalong_inspector_command, String(line));
-        if (reply[0] === "!") throw new Error(reply.slice(1));
+        if (reply[0] == = "!") throw new Error(reply.slice(1));
         return reply.slice(1);
     };
     Module.tagalongLocate = function(name) { return JSON.parse(call(_tagalong_inspector_locate, String(name))); };

@@ -17,7 +17,7 @@ EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
         HEAP32[status >> 2] = 2;
         text = String(e && e.message || e);
     }
-    if (text === null) return 0;
+    if (text == = null) return 0;
     var size = lengthBytesUTF8(text) + 1;
     var out = _malloc(size);
     stringToUTF8(text, out, size);
@@ -50,7 +50,7 @@ EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
     try {
         var storage = window.localStorage;
         var aside;
-        for (var i = 1; storage.getItem(aside = name + ".unreadable-" + i) !== null; ++i) {}
+        for (var i = 1; storage.getItem(aside = name + ".unreadable-" + i) != = null; ++i) {}
         storage.setItem(aside, storage.getItem(name));
         storage.removeItem(name);
         return give(aside);
@@ -87,8 +87,7 @@ bool LocalStorageBackend::Write(const std::string& text, std::string& error) {
 
 std::string LocalStorageBackend::Quarantine() {
     char* error = nullptr;
-    if (char* aside = tagalong_storage_set_aside(key_.c_str(), &error))
-        return "localStorage[\"" + Take(aside) + "\"]";
+    if (char* aside = tagalong_storage_set_aside(key_.c_str(), &error)) return "localStorage[\"" + Take(aside) + "\"]";
     return "(could not be moved: " + Take(error) + ")";
 }
 

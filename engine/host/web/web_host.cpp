@@ -78,9 +78,15 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
         if (!t.isChanged) continue;
         const glm::vec2 at = At(t.clientX, t.clientY);
         switch (type) {
-            case EMSCRIPTEN_EVENT_TOUCHSTART: run.mapper.TouchStart(t.identifier, at); break;
-            case EMSCRIPTEN_EVENT_TOUCHMOVE: run.mapper.TouchMove(t.identifier, at); break;
-            default: run.mapper.TouchEnd(t.identifier, at); break;
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                run.mapper.TouchStart(t.identifier, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                run.mapper.TouchMove(t.identifier, at);
+                break;
+            default:
+                run.mapper.TouchEnd(t.identifier, at);
+                break;
         }
     }
     return EM_TRUE;  // no scrolling, zooming or made-up mouse events
@@ -90,9 +96,15 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     auto& run = *static_cast<WebRun*>(user);
     const glm::vec2 at = At(e->clientX, e->clientY);
     switch (type) {
-        case EMSCRIPTEN_EVENT_MOUSEDOWN: run.mapper.MouseDown(e->button, at); return EM_TRUE;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE: run.mapper.MouseMove(at); return EM_FALSE;
-        default: run.mapper.MouseUp(e->button, at); return EM_FALSE;
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            run.mapper.MouseDown(e->button, at);
+            return EM_TRUE;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE:
+            run.mapper.MouseMove(at);
+            return EM_FALSE;
+        default:
+            run.mapper.MouseUp(e->button, at);
+            return EM_FALSE;
     }
 }
 
@@ -117,8 +129,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
 
 EM_BOOL OnFrame(double nowMs, void* user) {
     auto& run = *static_cast<WebRun*>(user);
-    const float dt = run.lastMs < 0 ? 1.0f / 60.0f
-                                    : std::min(kMaxDelta, static_cast<float>((nowMs - run.lastMs) / 1000.0));
+    const float dt =
+        run.lastMs < 0 ? 1.0f / 60.0f : std::min(kMaxDelta, static_cast<float>((nowMs - run.lastMs) / 1000.0));
     run.lastMs = nowMs;
     try {
         FitCanvas(run);
@@ -173,7 +185,8 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
     engine.screen.currentRefreshRate = 60;  // browsers do not say; frames follow the display anyway
 
     engine.application.vibrateHook = [run](int ms) {
-        if (!page::Vibrate(ms > 0 ? ms : 0)) run->Once("vibrate", "vibration: this browser has none; vibration is left out");
+        if (!page::Vibrate(ms > 0 ? ms : 0))
+            run->Once("vibrate", "vibration: this browser has none; vibration is left out");
     };
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
 

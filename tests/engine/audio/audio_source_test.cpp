@@ -54,9 +54,10 @@ TEST_F(AudioFixture, OneShotsOverlapAndAreRecordedWithVolumeAndTime) {
 TEST_F(AudioFixture, BadOrMissingFilesGetAnErrorNamingTheFile) {
     EXPECT_EQ(LoadAudioClip(engine, "sounds/cut"), nullptr);  // cut off inside its format chunk
     EXPECT_EQ(LoadAudioClip(engine, "sounds/none"), nullptr);
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          kContent + "/sounds/cut.wav: the \"fmt \" chunk at byte 12 runs past the end of the file",
-                          kContent + "/sounds/none.wav: no such sound"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  kContent + "/sounds/cut.wav: the \"fmt \" chunk at byte 12 runs past the end of the file",
+                  kContent + "/sounds/none.wav: no such sound"}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string FmtChunk(const Fmt& f) {
     int align = f.align >= 0 ? f.align : f.channels * f.bits / 8;
     int byteRate = f.byteRate >= 0 ? f.byteRate : f.rate * align;
     return "fmt " + Le(16, 4) + Le(f.tag, 2) + Le(f.channels, 2) + Le(f.rate, 4) + Le(byteRate, 4) + Le(align, 2) +
-           Le(f.bits, 2);
+        Le(f.bits, 2);
 }
 
 std::string Chunk(const std::string& id, const std::string& body) { return id + Le(body.size(), 4) + body; }

@@ -21,8 +21,8 @@ TEST(Application, OpensOnlyWebAddresses) {
                             "https://a.org/ b", "https://a.org/\nrm -rf", "ftp://a.org"})
         EXPECT_FALSE(engine.application.OpenURL(bad)) << bad;
 
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a?b=c", "http://example.org",
-                                                "HTTPS://EXAMPLE.ORG"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/a?b=c", "http://example.org", "HTTPS://EXAMPLE.ORG"}));
     EXPECT_EQ(engine.application.openedUrls, opened);
     ASSERT_EQ(errors.size(), 8u);
     EXPECT_EQ(errors[1], "OpenURL refused \"file:///etc/passwd\": only http and https addresses are opened");

@@ -66,8 +66,9 @@ TEST_F(LifecycleTest, ObjectsMadeDuringStartStartInTheSamePass) {
     auto& a = Make("a");
     a.onStart = [this](Probe&) { Make("child-of-start"); };
     engine.Frame(0.1f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.wake", "a.start", "child-of-start.wake", "child-of-start.start",
-                                               "a.frame", "child-of-start.frame", "a.late", "child-of-start.late"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.wake", "a.start", "child-of-start.wake", "child-of-start.start", "a.frame",
+                                        "child-of-start.frame", "a.late", "child-of-start.late"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivated) {
@@ -94,8 +95,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
     engine.Destroy(parent.object());
     EXPECT_TRUE(parentRef) << "still there until the frame ends";
     engine.Frame(0.1f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"parent.frame", "kid.frame", "parent.late", "kid.late",
-                                               "parent.destroy", "kid.destroy"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"parent.frame", "kid.frame", "parent.late", "kid.late", "parent.destroy",
+                                        "kid.destroy"}));
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(kidRef);
     EXPECT_EQ(engine.FindObject("kid"), nullptr);
@@ -208,7 +210,9 @@ TEST_F(LifecycleTest, WorldMatrixScalesThenTurnsThenMovesAtEveryLevel) {
     c.transform().localPosition = {1, 2, 3};
     c.transform().localRotation = glm::angleAxis(-1.2f, glm::vec3(0, 0, 1));
     c.transform().localScale = {0.5f, 1, 4};
-    auto place = [](const engine::Transform& t, glm::vec3 v) { return t.localPosition + t.localRotation * (t.localScale * v); };
+    auto place = [](const engine::Transform& t, glm::vec3 v) {
+        return t.localPosition + t.localRotation * (t.localScale * v);
+    };
     for (glm::vec3 v : {glm::vec3(0), glm::vec3(1, 0, 0), glm::vec3(-3, 5, 0.25f)}) {
         glm::vec3 want = place(p.transform(), place(c.transform(), v));
         glm::vec3 got = glm::vec3(c.transform().localToWorld() * glm::vec4(v, 1.0f));

@@ -12,8 +12,8 @@ TEST_F(EngineTest, ResourceNamesNeverLeaveTheContentFolder) {
 
     EXPECT_EQ(engine.resources.LoadText("names").value_or(""), "a\nb");
     EXPECT_TRUE(lines.empty());
-    for (const char* bad : {"../secret", "/etc/passwd", "levels/../../secret", "./names", "a//b", "levels\\x",
-                            "C:names", "", "link"}) {
+    for (const char* bad :
+         {"../secret", "/etc/passwd", "levels/../../secret", "./names", "a//b", "levels\\x", "C:names", "", "link"}) {
         lines.clear();
         EXPECT_FALSE(engine.resources.LoadText(bad).has_value()) << bad;
         ASSERT_EQ(lines.size(), 1u) << bad;
@@ -25,8 +25,7 @@ TEST_F(EngineTest, ListingAFolderGivesNamesInFileOrder) {
     WriteContent("levels/Level2.json", "{}");
     WriteContent("levels/Level10.json", "{}");
     WriteContent("levels/notes.txt", "");
-    EXPECT_EQ(engine.resources.List("levels", ".json"),
-              (std::vector<std::string>{"levels/Level10", "levels/Level2"}));
+    EXPECT_EQ(engine.resources.List("levels", ".json"), (std::vector<std::string>{"levels/Level10", "levels/Level2"}));
     EXPECT_TRUE(engine.resources.List("missing", ".json").empty());
     EXPECT_FALSE(engine.resources.LoadText("nothing-here").has_value()) << "a missing asset is not an error here";
     EXPECT_TRUE(lines.empty());

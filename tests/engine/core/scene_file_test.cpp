@@ -89,11 +89,13 @@ TEST_F(SceneFileTest, ErrorsNameTheFileAndThePlace) {
         {R"([{"name": "A", "components": [{"type": "Holder", "colour": 1}]}])",
          "content/scenes/S.json: object \"A\" components[0] Holder: unknown field \"colour\" of Holder"},
         {R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "count": "three"}]}]}])",
-         "content/scenes/S.json: object \"A/B\" components[0] Holder field \"count\": expected an integer, found string"},
+         "content/scenes/S.json: object \"A/B\" components[0] Holder field \"count\": expected an integer, found "
+         "string"},
         {R"([{"name": "A", "components": [{"type": "Holder", "tint": [1, 2]}]}])",
          "content/scenes/S.json: object \"A\" components[0] Holder field \"tint\": expected a list of 4 numbers"},
         {R"([{"name": "A", "components": [{"type": "Holder", "target": "A/Missing"}]}])",
-         "content/scenes/S.json: object \"A\" components[0] Holder field \"target\": no object at the path \"A/Missing\" in this file"},
+         "content/scenes/S.json: object \"A\" components[0] Holder field \"target\": no object at the path "
+         "\"A/Missing\" in this file"},
         {R"([{"name": "A", "components": [{"type": "Holder", "targetTransform": "A"}]}, {"nme": "B"}])",
          "content/scenes/S.json: objects: unknown member \"nme\" of an object"},
         {R"([{"name": "A", "components": [{"type": "Holder", "prefab": "../outside"}]}])",

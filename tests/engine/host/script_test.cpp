@@ -61,9 +61,14 @@ TEST(RunOptions, DefaultsAndErrors) {
     EXPECT_EQ(o.width, 1080);
     ASSERT_TRUE(o.safeArea.has_value());
     EXPECT_EQ(o.safeArea->height, 1700);
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--fps", "0"}, {"--fps"}, {"--screen", "720"}, {"--screen", "axb"}, {"--dpi", "-3"},
-             {"--safe-area", "1,2,3"}, {"--frames", "-1"}, {"--wat"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--fps", "0"},
+                                                          {"--fps"},
+                                                          {"--screen", "720"},
+                                                          {"--screen", "axb"},
+                                                          {"--dpi", "-3"},
+                                                          {"--safe-area", "1,2,3"},
+                                                          {"--frames", "-1"},
+                                                          {"--wat"}}) {
         EXPECT_THROW(engine::ParseRunOptions(bad), engine::UsageError) << bad[0];
     }
 }

@@ -31,7 +31,8 @@ TEST(PhysicsRegistry, FieldsLoadFromFilesAndBadValuesAreNamed) {
     EXPECT_FALSE(bot->GetComponent<engine::Body>()->useGravity);
 
     const std::pair<const char*, const char*> bad[] = {
-        {R"([{"type": "SphereCollider", "layer": 32}])", "components[0] SphereCollider field \"layer\": expected a layer"},
+        {R"([{"type": "SphereCollider", "layer": 32}])",
+         "components[0] SphereCollider field \"layer\": expected a layer"},
         {R"([{"type": "CapsuleCollider", "axis": "w"}])", "field \"axis\": expected \"x\", \"y\" or \"z\""},
         {R"([{"type": "BoxCollider", "size": [1, 2]}])", "field \"size\": expected a list of 3 numbers"},
     };

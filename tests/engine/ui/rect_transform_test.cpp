@@ -68,8 +68,7 @@ TEST_F(RectLayout, ChildrenLayOutInTheirParentAndFollowItsScale) {
     ExpectRect(left.ScreenRectangle(), {100, 50, 400, 400});
     // a plain transform in between spans its parent's rectangle
     SceneObject& group = engine.CreateObject("Group", &panel);
-    ExpectRect(Add(group.transform(), {0, 0}, {1, 0}, {0, 0}, {0, 10}, {.5f, 0}).ScreenRectangle(),
-               {100, 50, 800, 10});
+    ExpectRect(Add(group.transform(), {0, 0}, {1, 0}, {0, 0}, {0, 10}, {.5f, 0}).ScreenRectangle(), {100, 50, 800, 10});
 
     panel.localScale = {0.5f, 0.5f, 1.0f};  // about the panel's pivot, the screen's centre
     ExpectRect(panel.ScreenRectangle(), {300, 150, 400, 200});

@@ -39,9 +39,9 @@ TEST(TapVerb, TapsTheCentreOfAShownElementAndReportsOneThatIsNot) {
 
     EXPECT_EQ(log, (Log{"Play press", "Play release 0,0", "Play click"}));
     EXPECT_EQ(engine.input.pointerPosition(), glm::vec2(300, 200));
-    EXPECT_EQ(errors, (Log{"tap Missing: no object is named \"Missing\"", "tap Hidden: \"Hidden\" is inactive",
-                           "tap Covered: the canvas of \"Covered\" is disabled",
-                           "tap World: \"World\" is not on a canvas"}));
+    EXPECT_EQ(errors,
+              (Log{"tap Missing: no object is named \"Missing\"", "tap Hidden: \"Hidden\" is inactive",
+                   "tap Covered: the canvas of \"Covered\" is disabled", "tap World: \"World\" is not on a canvas"}));
     EXPECT_FALSE(host.quit);
     EXPECT_THROW(ParseScript("0 tap\n", verbs), ScriptError);
 }

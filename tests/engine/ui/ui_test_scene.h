@@ -13,8 +13,11 @@
 
 namespace engine::testing {
 
-class Recorder : public Component, public PointerPressHandler, public PointerReleaseHandler,
-                 public PointerClickHandler, public PointerDragHandler {
+class Recorder : public Component,
+                 public PointerPressHandler,
+                 public PointerReleaseHandler,
+                 public PointerClickHandler,
+                 public PointerDragHandler {
     ENGINE_COMPONENT("Tests.Recorder")
 public:
     std::vector<std::string>* log = nullptr;

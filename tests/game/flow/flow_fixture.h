@@ -14,8 +14,9 @@ protected:
         WriteContent("scenes/Play.json", R"({"objects": []})");
         WriteContent("GameSettings.json", R"({"StepDuration": 0.1})");
         for (const char* name : {"Level2", "Level10", "Level1"})
-            WriteContent(std::string("levels/") + name + ".json",
-                         R"({"levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 2}]})");
+            WriteContent(
+                std::string("levels/") + name + ".json",
+                R"({"levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 2}]})");
         UseSave("");
     }
     // Starts the stored settings from a file holding `text` (none when empty).

@@ -44,8 +44,7 @@ TEST(FlowRun, AWinIsSavedAndTheNextRunStartsThere) {
     std::ofstream(dir / "again.txt") << "3 dump level_title total_coins\n";
     auto second = RunTagalong("--headless --frames 4 --save " + save + " --script " + (dir / "again.txt").string());
     second.out = FlowLines(second.out);
-    EXPECT_NE(second.out.find("data: level_title = LEVEL 1\ndata: total_coins = 1\n"), std::string::npos)
-        << second.out;
+    EXPECT_NE(second.out.find("data: level_title = LEVEL 1\ndata: total_coins = 1\n"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("FSM.Go States.SLobby"), std::string::npos) << "a new run shows the lobby again";
     fs::remove_all(dir);
 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-using testing_support::FlowTest;
 using KestrelTools::Controls::JoystickSignal;
 using KestrelTools::Controls::JoystickState;
+using testing_support::FlowTest;
 
 TEST(GameStartup, ResolutionAndVerticalSync) {
     struct Case {
@@ -137,11 +137,12 @@ TEST_F(FlowTest, SignalsOutsideTheirStatesOnlyLeaveATraceLine) {
     Game::Fsm().Signal(s);
     Game::Fsm().Signal(KestrelTools::Core::ASignal("finish", {}));
     Game::Fsm().Signal("restart");
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "warning: Trace:    State States.SLobby has no handler for Joystick Move (0.5, -1.0)",
-                         "warning: Trace:    State States.SLobby has no handler for KestrelTools.Core.ASignal",
-                         "warning: Trace:    Signal restart",
-                     }));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "warning: Trace:    State States.SLobby has no handler for Joystick Move (0.5, -1.0)",
+                  "warning: Trace:    State States.SLobby has no handler for KestrelTools.Core.ASignal",
+                  "warning: Trace:    Signal restart",
+              }));
     EXPECT_EQ(State(), "States.SLobby");
 }
 
@@ -152,9 +153,7 @@ TEST_F(FlowTest, JoystickSignalsInPlayAreRepublished) {
         std::vector<JoystickSignal> got;
         void On(const JoystickSignal& s) { got.push_back(s); }
     } sink;
-    Game::Event().Bind(
-        "joystick_updated",
-        KestrelTools::Core::BasicHandler<JoystickSignal>::Of(&sink, &Sink::On));
+    Game::Event().Bind("joystick_updated", KestrelTools::Core::BasicHandler<JoystickSignal>::Of(&sink, &Sink::On));
     JoystickSignal s;
     Game::Fsm().Signal(s);
     ASSERT_EQ(sink.got.size(), 1u);

@@ -57,7 +57,8 @@ TEST_F(KeyboardTest, AxesMakeTheGesturesAFingerWould) {
         {1, 1, {Js(S::Move, 10, 10)}},
         {0.05f, 0.05f, {Js(S::Release)}},  // nor keeps one going
     };
-    for (size_t i = 0; i < std::size(steps); ++i) EXPECT_EQ(Frame(steps[i].h, steps[i].v), steps[i].sent) << "frame " << i;
+    for (size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(Frame(steps[i].h, steps[i].v), steps[i].sent) << "frame " << i;
 }
 
 TEST_F(KeyboardTest, ReleasedKeysSendTheirRowsInTableOrder) {

@@ -9,8 +9,7 @@ namespace level_test {
 namespace {
 
 TEST_F(LevelTest, LaysOutTheGridCentredOnTheOrigin) {
-    Play(Grid({"1..R",
-               "#0.#"}));
+    Play(Grid({"1..R", "#0.#"}));
     EXPECT_FLOAT_EQ(Value<float>("camera_distance"), 5.0f);
     auto* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
@@ -56,8 +55,9 @@ TEST_F(LevelTest, APresetLevelIsPlayedFromACopy) {
 }
 
 TEST_F(LevelTest, ABadPresetNamesTheSceneFileAndField) {
-    WriteContent("scenes/LevelEditor.json",
-                 R"({"objects": [{"name": "Level", "components": [{"type": "LevelBuilder", "data": "levels/Nope"}]}]})");
+    WriteContent(
+        "scenes/LevelEditor.json",
+        R"({"objects": [{"name": "Level", "components": [{"type": "LevelBuilder", "data": "levels/Nope"}]}]})");
     Boot("LevelEditor");
     EXPECT_TRUE(LoggedContaining("LevelEditor.json")) << testing::PrintToString(lines);
     EXPECT_TRUE(LoggedContaining("level \"levels/Nope\" cannot be loaded")) << testing::PrintToString(lines);
@@ -78,7 +78,8 @@ TEST_P(LevelChoice, CyclesThroughTheLevels) {
     const ChoiceCase& c = GetParam();
     Boot("LevelEditor");
     Game::Levels().clear();
-    for (int i = 0; i < c.levels; ++i) Game::Levels().push_back(Grid({std::string(static_cast<size_t>(i + 2), '.') + "R"}));
+    for (int i = 0; i < c.levels; ++i)
+        Game::Levels().push_back(Grid({std::string(static_cast<size_t>(i + 2), '.') + "R"}));
     Game::Prefs().level = c.saved;
     Frames(1);
     auto* b = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();

@@ -27,9 +27,12 @@ inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
         for (int x = 0; x < static_cast<int>(rows[r].size()); ++x) {
             const glm::ivec2 cell{x, h - 1 - r};
             const char c = rows[r][x];
-            if (c == '#') level.walls.push_back(cell);
-            else if (c == 'R') level.startPos = cell;
-            else if (c >= '0' && c <= '9') bots.push_back({c - '0', cell});
+            if (c == '#')
+                level.walls.push_back(cell);
+            else if (c == 'R')
+                level.startPos = cell;
+            else if (c >= '0' && c <= '9')
+                bots.push_back({c - '0', cell});
         }
     level.bots.resize(bots.size());
     for (auto& [i, cell] : bots) level.bots.at(static_cast<size_t>(i)) = cell;

@@ -26,11 +26,7 @@ class SwipeDirection : public LevelTest, public ::testing::WithParamInterface<Sw
 
 TEST_P(SwipeDirection, TakesTheLargerAxisOnceTheSwipeIsLongEnough) {
     // the bot is shut in a corner, out of every slide
-    Play(Grid({".....",
-               ".....",
-               "..R..",
-               "....#",
-               "...#0"}));
+    Play(Grid({".....", ".....", "..R..", "....#", "...#0"}));
     Swipe(GetParam().value);
     EXPECT_EQ(builder->data->startPos, GetParam().end);
     const bool moves = GetParam().end != glm::ivec2(2, 2);
@@ -50,11 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SwipeDirection,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelTest, OneGestureMakesOneMoveAndASwipeDuringAMoveIsUsedUp) {
-    Play(Grid({".....",
-               ".....",
-               "..R..",
-               "....#",
-               "...#0"}));
+    Play(Grid({".....", ".....", "..R..", "....#", "...#0"}));
     Swipe({0.0f, 1.0f});
     Game::Fsm().Signal(JoystickSignal{{1.0f, 0.0f}, JoystickState::Move});  // the same gesture, dragged on
     Game::Fsm().Signal(JoystickSignal{{-1.0f, 0.0f}, JoystickState::Release});
@@ -139,17 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         // sliding into the runner's cell is no move at all, not a stop next to it
         PlanCase{"NeverEntersTheRunnersCell", {"R.0"}, 0.0f, std::nullopt, 0, kDown, {{2, 0}}, 1},
         // bot 0 leaves (1, 0) and takes (3, 0); bot 1 slides through the cell it left and stops next to it
-        PlanCase{"LaterBotsSeeEarlierPlans", {"###R", "10.."}, 0.0f, std::nullopt, 0, {0.0f, 1.0f},
-                 {{3, 0}, {2, 0}}, 0}),
+        PlanCase{
+            "LaterBotsSeeEarlierPlans", {"###R", "10.."}, 0.0f, std::nullopt, 0, {0.0f, 1.0f}, {{3, 0}, {2, 0}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- timing, knock-outs and the win -----------------------------------------------
 
 TEST_F(LevelTest, StepDurationZeroMakesEveryFigureJump) {
-    Play(Grid({"R...",
-               "..##",
-               "1.#0"}),
-         0.0f, 0.0f);
+    Play(Grid({"R...", "..##", "1.#0"}), 0.0f, 0.0f);
     Swipe({1.0f, 0.0f});
     Frames(1);
     EXPECT_EQ(Runner().localPosition, Cell(3, 2));
@@ -159,10 +148,7 @@ TEST_F(LevelTest, StepDurationZeroMakesEveryFigureJump) {
 
 TEST_F(LevelTest, KnockOutKeepsTheOrderAndRemovesTheFigureAfterTheTimeout) {
     // every bot slides one cell down or up while the runner, walled in, stays
-    Play(Grid({".....",
-               "0#1#2",
-               ".R..."}),
-         0.0f, 1.0f);
+    Play(Grid({".....", "0#1#2", ".R..."}), 0.0f, 1.0f);
     std::vector<engine::Transform*> before;
     for (int i = 0; i < 3; ++i) before.push_back(Units().GetChild(i));
     const glm::ivec2 b0 = builder->data->bots[0];
@@ -207,10 +193,7 @@ TEST_F(LevelTest, KnockOutKeepsTheOrderAndRemovesTheFigureAfterTheTimeout) {
 
 TEST_F(LevelTest, OneSlideCatchesTwoBotsAndWins) {
     // both bots are stuck: the runner's row is refused and their other ways are walled
-    Play(Grid({"..##.",
-               "R.01.",
-               "..##."}),
-         1.0f);
+    Play(Grid({"..##.", "R.01.", "..##."}), 1.0f);
     Swipe({1.0f, 0.0f});
     EXPECT_EQ(builder->data->startPos, glm::ivec2(4, 1)) << "bots do not stop the runner";
     EXPECT_EQ(Warnings(), 2);
@@ -223,14 +206,10 @@ TEST_F(LevelTest, OneSlideCatchesTwoBotsAndWins) {
 }
 
 TEST_F(LevelTest, WinsOnlyAfterTheLastKnockOut) {
-    Play(Grid({"1#..",
-               "....",
-               "..#.",
-               "R.0."}),
-         1.0f);
+    Play(Grid({"1#..", "....", "..#.", "R.0."}), 1.0f);
     const std::pair<glm::vec2, const char*> moves[] = {
-        {{1.0f, 0.0f}, "States.SPlay"},   // catches bot 0
-        {{-1.0f, 0.0f}, "States.SPlay"},  // back: bot 1 refuses the runner's row
+        {{1.0f, 0.0f}, "States.SPlay"},    // catches bot 0
+        {{-1.0f, 0.0f}, "States.SPlay"},   // back: bot 1 refuses the runner's row
         {{0.0f, 1.0f}, "States.SResult"},  // up the column into bot 1
     };
     for (const auto& [swipe, state] : moves) {

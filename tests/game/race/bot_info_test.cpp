@@ -62,7 +62,8 @@ TEST_F(RaceTest, FlagsComeFromTheFolderInLoaderOrder) {
 }
 
 TEST_F(RaceTest, MissingPoolsStillMakeRecords) {
-    for (const char* names : std::array<const char*, 2>{"", nullptr}) {  // a names file with no name in it, or none at all
+    for (const char* names :
+         std::array<const char*, 2>{"", nullptr}) {  // a names file with no name in it, or none at all
         SCOPED_TRACE(names ? "empty file" : "no file");
         lines.clear();
         engine::Engine fresh;  // pools belong to the engine that is running

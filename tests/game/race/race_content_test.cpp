@@ -31,8 +31,9 @@ TEST_F(RaceContent, PlaySceneHasAnEmptyBoardOfFiveRows) {
     auto list = std::make_shared<race::BotList>();
     for (int i = 0; i < 6; ++i) list->push_back(Record("r" + std::to_string(i), 60 - i));
     Game::Data().Set("scoreboard", list);
-    EXPECT_EQ(Shown(*board), (std::vector<std::optional<std::string>>{
-                                 "r5 00:55:000", "r4 00:56:000", "r3 00:57:000", "r2 00:58:000", "r1 00:59:000"}));
+    EXPECT_EQ(Shown(*board),
+              (std::vector<std::optional<std::string>>{"r5 00:55:000", "r4 00:56:000", "r3 00:57:000", "r2 00:58:000",
+                                                       "r1 00:59:000"}));
 }
 
 TEST_F(RaceContent, RacerShowsTheFirstNameAndAFlag) {

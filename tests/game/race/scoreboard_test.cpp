@@ -33,19 +33,18 @@ TEST_P(BoardShows, SortedRecords) {
     EXPECT_EQ(*list, stored);  // the board sorts a copy
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoardShows,
-    testing::Values(
-        BoardCase{"TiesKeepListOrder",
-                  {{"first", 83.5}, {"fast", 12.25}, {"second", 83.5}},
-                  4,
-                  {"fast 00:12:250", "first 01:23:500", "second 01:23:500", std::nullopt}},
-        BoardCase{"MoreRecordsThanRows",
-                  {{"e", 50}, {"a", 10}, {"d", 40}, {"b", 20}, {"c", 30}},
-                  3,
-                  {"a 00:10:000", "b 00:20:000", "c 00:30:000"}},
-        BoardCase{"EmptyList", {}, 2, {std::nullopt, std::nullopt}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BoardShows,
+                         testing::Values(BoardCase{"TiesKeepListOrder",
+                                                   {{"first", 83.5}, {"fast", 12.25}, {"second", 83.5}},
+                                                   4,
+                                                   {"fast 00:12:250", "first 01:23:500", "second 01:23:500",
+                                                    std::nullopt}},
+                                         BoardCase{"MoreRecordsThanRows",
+                                                   {{"e", 50}, {"a", 10}, {"d", 40}, {"b", 20}, {"c", 30}},
+                                                   3,
+                                                   {"a 00:10:000", "b 00:20:000", "c 00:30:000"}},
+                                         BoardCase{"EmptyList", {}, 2, {std::nullopt, std::nullopt}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardTime, MinutesSecondsMilliseconds) {
     struct {

@@ -50,14 +50,18 @@ const DeliveryCase kDelivery[] = {
          ev.BindGlobal("x", F(g));
          ev.Bind("x", F(a));
      },
-     [](auto& ev) { ev.Invoke("x", 1.5f); }, {"a:1.5", "g:1.5"}, {}},
+     [](auto& ev) { ev.Invoke("x", 1.5f); },
+     {"a:1.5", "g:1.5"},
+     {}},
     {"binding order; a handler bound twice runs twice",
      [](auto& ev, auto& a, auto& b, auto&) {
          ev.Bind("x", F(a));
          ev.Bind("x", F(b));
          ev.Bind("x", F(a));
      },
-     [](auto& ev) { ev.Invoke("x", 2.0f); }, {"a:2", "b:2", "a:2"}, {}},
+     [](auto& ev) { ev.Invoke("x", 2.0f); },
+     {"a:2", "b:2", "a:2"},
+     {}},
     {"unbind removes the last occurrence only",
      [](auto& ev, auto& a, auto& b, auto&) {
          ev.Bind("x", F(a));
@@ -65,32 +69,42 @@ const DeliveryCase kDelivery[] = {
          ev.Bind("x", F(a));
          ev.Unbind("x", F(a));
      },
-     [](auto& ev) { ev.Invoke("x", 2.0f); }, {"a:2", "b:2"}, {}},
+     [](auto& ev) { ev.Invoke("x", 2.0f); },
+     {"a:2", "b:2"},
+     {}},
     {"same target, other member function: not the bound handler",
      [](auto& ev, auto& a, auto&, auto&) {
          ev.Bind("x", F(a));
          ev.Unbind("x", Handler<float>::Of(&a, &Recorder::OnOtherFloat));
      },
-     [](auto& ev) { ev.Invoke("x", 1.0f); }, {"a:1"}, {}},
+     [](auto& ev) { ev.Invoke("x", 1.0f); },
+     {"a:1"},
+     {}},
     {"same member function, other target: not the bound handler",
      [](auto& ev, auto& a, auto& b, auto&) {
          ev.Bind("x", F(a));
          ev.Unbind("x", F(b));
      },
-     [](auto& ev) { ev.Invoke("x", 1.0f); }, {"a:1"}, {}},
+     [](auto& ev) { ev.Invoke("x", 1.0f); },
+     {"a:1"},
+     {}},
     {"unbinding the only handler leaves a silent name",
      [](auto& ev, auto& a, auto&, auto&) {
          ev.Bind("x", F(a));
          ev.Unbind("x", F(a));
      },
-     [](auto& ev) { ev.Invoke("x", true); }, {}, {}},
+     [](auto& ev) { ev.Invoke("x", true); },
+     {},
+     {}},
     {"an emptied list takes a handler of another type",
      [](auto& ev, auto& a, auto&, auto&) {
          ev.Bind("x", F(a));
          ev.Unbind("x", F(a));
          ev.Bind("x", B(a));
      },
-     [](auto& ev) { ev.Invoke("x", true); }, {"a:True"}, {}},
+     [](auto& ev) { ev.Invoke("x", true); },
+     {"a:True"},
+     {}},
     {"Unbind leaves global bindings, UnbindGlobal scene-scoped ones",
      [](auto& ev, auto& a, auto&, auto& g) {
          ev.Bind("x", F(a));
@@ -98,15 +112,21 @@ const DeliveryCase kDelivery[] = {
          ev.Unbind("x", F(g));
          ev.UnbindGlobal("x", F(a));
      },
-     [](auto& ev) { ev.Invoke("x", 1.0f); }, {"a:1", "g:1"}, {}},
-    {"a name nobody bound is dropped silently", [](auto&, auto&, auto&, auto&) {},
-     [](auto& ev) { ev.Invoke("nobody", 1.0f); }, {}, {}},
+     [](auto& ev) { ev.Invoke("x", 1.0f); },
+     {"a:1", "g:1"},
+     {}},
+    {"a name nobody bound is dropped silently",
+     [](auto&, auto&, auto&, auto&) {},
+     [](auto& ev) { ev.Invoke("nobody", 1.0f); },
+     {},
+     {}},
     {"another argument type: one fatal line per phase, nobody called",
      [](auto& ev, auto& a, auto&, auto& g) {
          ev.Bind("vol", F(a));
          ev.BindGlobal("vol", F(g));
      },
-     [](auto& ev) { ev.Invoke("vol", true); }, {},
+     [](auto& ev) { ev.Invoke("vol", true); },
+     {},
      {"Fatal:    type mismatch! vol is Handler<float>, expected bool",
       "Fatal:    type mismatch! vol is Handler<float>, expected bool"}},
     {"a mismatch in the scene phase does not stop the global phase",
@@ -114,18 +134,26 @@ const DeliveryCase kDelivery[] = {
          ev.Bind("x", F(a));
          ev.BindGlobal("x", B(g));
      },
-     [](auto& ev) { ev.Invoke("x", false); }, {"g:False"}, {"Fatal:    type mismatch! x is Handler<float>, expected bool"}},
+     [](auto& ev) { ev.Invoke("x", false); },
+     {"g:False"},
+     {"Fatal:    type mismatch! x is Handler<float>, expected bool"}},
     {"value types match exactly: an int is not a float",
-     [](auto& ev, auto& a, auto&, auto&) { ev.Bind("x", F(a)); }, [](auto& ev) { ev.Invoke("x", 1); }, {},
+     [](auto& ev, auto& a, auto&, auto&) { ev.Bind("x", F(a)); },
+     [](auto& ev) { ev.Invoke("x", 1); },
+     {},
      {"Fatal:    type mismatch! x is Handler<float>, expected int"}},
     {"Invoke(name) reaches any-object handlers with none",
      [](auto& ev, auto& a, auto&, auto& g) {
          ev.Bind("reset", Any(a));
          ev.BindGlobal("reset", Any(g));
      },
-     [](auto& ev) { ev.Invoke("reset"); }, {"a:any", "g:any"}, {}},
+     [](auto& ev) { ev.Invoke("reset"); },
+     {"a:any", "g:any"},
+     {}},
     {"Invoke(name) on handlers of another type is a mismatch",
-     [](auto& ev, auto& a, auto&, auto&) { ev.Bind("reset", I(a)); }, [](auto& ev) { ev.Invoke("reset"); }, {},
+     [](auto& ev, auto& a, auto&, auto&) { ev.Bind("reset", I(a)); },
+     [](auto& ev) { ev.Invoke("reset"); },
+     {},
      {"Fatal:    type mismatch! reset is Handler<int>, expected object"}},
     {"any-object handlers take references, texts included",
      [](auto& ev, auto& a, auto&, auto&) { ev.Bind("x", Any(a)); },
@@ -134,9 +162,12 @@ const DeliveryCase kDelivery[] = {
          ev.Invoke("x", Text{});
          ev.Invoke("x", std::shared_ptr<int>());
      },
-     {"a:any=hi", "a:any", "a:any"}, {}},
+     {"a:any=hi", "a:any", "a:any"},
+     {}},
     {"any-object handlers do not take values",
-     [](auto& ev, auto& a, auto&, auto&) { ev.Bind("x", Any(a)); }, [](auto& ev) { ev.Invoke("x", 3); }, {},
+     [](auto& ev, auto& a, auto&, auto&) { ev.Bind("x", Any(a)); },
+     [](auto& ev) { ev.Invoke("x", 3); },
+     {},
      {"Fatal:    type mismatch! x is Handler<object>, expected int"}},
     {"texts of every spelling reach text handlers, null included",
      [](auto& ev, auto& a, auto&, auto&) { ev.Bind("t", T(a)); },
@@ -145,7 +176,8 @@ const DeliveryCase kDelivery[] = {
          ev.Invoke("t", std::string("str"));
          ev.Invoke("t", Text{});
      },
-     {"a:lit", "a:str", "a:<null>"}, {}},
+     {"a:lit", "a:str", "a:<null>"},
+     {}},
 };
 
 TEST_F(EventManagerTest, DeliveryRules) {
@@ -213,19 +245,27 @@ TEST_F(EventManagerTest, ChangesDuringDelivery) {
     const Case cases[] = {
         {"a scene handler bound meanwhile runs from the next call",
          [&](auto& ev, auto& r, auto&) { ev.Bind("x", rebinder(r)); },
-         [](auto& ev, auto& o) { ev.Bind("x", F(o)); }, {"rebinder"}, {"rebinder", "b:1"}},
+         [](auto& ev, auto& o) { ev.Bind("x", F(o)); },
+         {"rebinder"},
+         {"rebinder", "b:1"}},
         {"a scene handler unbound meanwhile still runs in this call",
          [&](auto& ev, auto& r, auto& o) {
              ev.Bind("x", rebinder(r));
              ev.Bind("x", F(o));
          },
-         [](auto& ev, auto& o) { ev.Unbind("x", F(o)); }, {"rebinder", "b:1"}, {"rebinder"}},
+         [](auto& ev, auto& o) { ev.Unbind("x", F(o)); },
+         {"rebinder", "b:1"},
+         {"rebinder"}},
         {"a global handler bound by a scene handler runs in the same call",
          [&](auto& ev, auto& r, auto&) { ev.Bind("x", rebinder(r)); },
-         [](auto& ev, auto& o) { ev.BindGlobal("x", F(o)); }, {"rebinder", "b:1"}, {"rebinder", "b:1"}},
+         [](auto& ev, auto& o) { ev.BindGlobal("x", F(o)); },
+         {"rebinder", "b:1"},
+         {"rebinder", "b:1"}},
         {"a scene handler bound by a global handler waits for the next call",
          [&](auto& ev, auto& r, auto&) { ev.BindGlobal("x", rebinder(r)); },
-         [](auto& ev, auto& o) { ev.Bind("x", F(o)); }, {"rebinder"}, {"b:1", "rebinder"}},
+         [](auto& ev, auto& o) { ev.Bind("x", F(o)); },
+         {"rebinder"},
+         {"b:1", "rebinder"}},
     };
     for (const auto& c : cases) {
         EventManager ev;
@@ -279,7 +319,9 @@ TEST_F(EventManagerTest, HandlerFailureEndsTheDelivery) {
 TEST_F(EventManagerTest, CallableWithExplicitIdentity) {
     EventManager ev;
     int sum = 0;
-    auto make = [&](std::uintptr_t op) { return Handler<int>::Of(this, op, [&sum, op](int v) { sum += v * static_cast<int>(op); }); };
+    auto make = [&](std::uintptr_t op) {
+        return Handler<int>::Of(this, op, [&sum, op](int v) { sum += v * static_cast<int>(op); });
+    };
     ev.Bind("n", make(1));
     ev.Bind("n", make(10));
     ev.Invoke("n", 2);

@@ -193,7 +193,8 @@ struct InstantCycle {
 };
 
 const InstantCycle kInstantCycles[] = {
-    {"OnlyInstantSteps", [](const Queue& q, Recorder& r) { q->Loop()->Add(r.Instant("A"))->Add(r.Instant("B")); },
+    {"OnlyInstantSteps",
+     [](const Queue& q, Recorder& r) { q->Loop()->Add(r.Instant("A"))->Add(r.Instant("B")); },
      {1, 1, 1, 1}},
     {"LoopAddedAfterTheTimedStep",
      [](const Queue& q, Recorder& r) { q->Add(0.1f, r.Timed("T"))->Loop()->Add(r.Instant("B")); },
@@ -236,12 +237,10 @@ TEST_F(EZQueueTest, KillInsideAPartialCallStopsAtThatValue) {
     Recorder r;
     Queue q = EZ::Spawn(false);
     float last = -1.0f;
-    q->Add(1.0f,
-           [&, raw = q.get()](float p) {
-               last = p;
-               if (p >= 0.5f) raw->Kill();
-           })
-        ->Add(r.Instant("End"));
+    q->Add(1.0f, [&, raw = q.get()](float p) {
+         last = p;
+         if (p >= 0.5f) raw->Kill();
+     })->Add(r.Instant("End"));
     TickAt(0.25f);
     TickAt(0.5f);
     TickAt(0.75f);

@@ -27,9 +27,7 @@ TEST(Format, Placeholders) {
     for (const auto& c : cases) EXPECT_EQ(KestrelHelpers::Format(c.format, "a", 7, true), c.expected) << c.format;
 }
 
-TEST(Format, ArgumentsAreNotReadAgain) {
-    EXPECT_EQ(KestrelHelpers::Format("{0} {1}", "{1}", "x"), "{1} x");
-}
+TEST(Format, ArgumentsAreNotReadAgain) { EXPECT_EQ(KestrelHelpers::Format("{0} {1}", "{1}", "x"), "{1} x"); }
 
 TEST(Helpers, PraiseTextsInListedOrder) {
     const auto& m = KestrelHelpers::msg_win;
@@ -74,9 +72,11 @@ TEST(Helpers, ContainsReturn) {
     auto a = std::make_shared<int>(1), b = std::make_shared<int>(2), c = std::make_shared<int>(2);
     const std::vector<std::shared_ptr<int>> items{a, b, c};
     std::shared_ptr<int> result = a;
-    EXPECT_TRUE(KestrelHelpers::ContainsReturn(items, [](const auto& p) { return *p == 2; }, result));
+    EXPECT_TRUE(KestrelHelpers::ContainsReturn(
+        items, [](const auto& p) { return *p == 2; }, result));
     EXPECT_EQ(result, b);  // the first match
-    EXPECT_FALSE(KestrelHelpers::ContainsReturn(items, [](const auto& p) { return *p == 3; }, result));
+    EXPECT_FALSE(KestrelHelpers::ContainsReturn(
+        items, [](const auto& p) { return *p == 3; }, result));
     EXPECT_EQ(result, nullptr);
 }
 

@@ -78,8 +78,9 @@ TEST_F(LogTest, InitSwitchesStackTracesOffExceptForErrors) {
 TEST(LogConstants, TemplateAndLevels) {
     EXPECT_EQ(Log::Template(), "{1}:    {2}");
     EXPECT_EQ(Log::Level(), Level::Trace);
-    const int values[] = {static_cast<int>(Level::Trace), static_cast<int>(Level::Debug), static_cast<int>(Level::Info),
-                          static_cast<int>(Level::Error), static_cast<int>(Level::Fatal), static_cast<int>(Level::Mute)};
+    const int values[] = {static_cast<int>(Level::Trace), static_cast<int>(Level::Debug),
+                          static_cast<int>(Level::Info),  static_cast<int>(Level::Error),
+                          static_cast<int>(Level::Fatal), static_cast<int>(Level::Mute)};
     EXPECT_EQ(std::vector<int>(std::begin(values), std::end(values)), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 

@@ -37,7 +37,8 @@ protected:
 TEST_F(ButtonTest, ActivityKeyDisablesClicksAndTintsUntilWrittenTrue) {
     auto& rec = Record();
     int events = 0;
-    auto counter = KestrelTools::Core::Handler<std::string>::Of(this, 1, [&](const KestrelTools::Core::Text&) { ++events; });
+    auto counter =
+        KestrelTools::Core::Handler<std::string>::Of(this, 1, [&](const KestrelTools::Core::Text&) { ++events; });
     Game::Event().Bind<std::string>("sound_play", counter);
 
     struct Case {
@@ -105,7 +106,8 @@ TEST_F(ButtonTest, FlagWritesOnEveryPressAndRelease) {
     auto& o = Ui("Gas", &Ui("Canvas"));
     auto& flag = Add<ZButtonDataFlag>(o, [](ZButtonDataFlag& b) { b.key = "gas"; });
     std::vector<bool> writes;
-    Game::Data().Bind<bool>("gas", KestrelTools::Core::Handler<bool>::Of(this, 3, [&](bool v) { writes.push_back(v); }));
+    Game::Data().Bind<bool>("gas",
+                            KestrelTools::Core::Handler<bool>::Of(this, 3, [&](bool v) { writes.push_back(v); }));
     flag.OnPointerPress({});
     flag.OnPointerPress({});
     flag.OnPointerRelease({});

@@ -120,8 +120,9 @@ TEST_F(UtilsTest, LevelTemplateIndexCyclesFromTheNextLevel) {
 
 TEST_F(UtilsTest, LevelTemplateIsPlacedUnparentedAndAnEmptyListIsReported) {
     for (const char* name : {"A", "B"})
-        WriteContent(std::string("templates/") + name + ".json",
-                     std::string(R"({"object": {"name": "Level)") + name + R"(", "transform": {"position": [1, 2, 3]}}})");
+        WriteContent(
+            std::string("templates/") + name + ".json",
+            std::string(R"({"object": {"name": "Level)") + name + R"(", "transform": {"position": [1, 2, 3]}}})");
     Game::Prefs().level = 0;
     auto& holder = engine.CreateObject("Holder");
     Add<ZLevelPrefabLoader>(holder, [&](ZLevelPrefabLoader& l) {

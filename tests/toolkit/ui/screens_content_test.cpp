@@ -46,15 +46,18 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
                             "message_button_text", "result_title", "result_button_text"})
         EXPECT_TRUE(labels.count(key)) << key;
     auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
-    EXPECT_EQ(panels, (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible",
-                                             "canvas_message_visible", "canvas_result_visible"}));
+    EXPECT_EQ(panels,
+              (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible", "canvas_message_visible",
+                                     "canvas_result_visible"}));
     EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count("is_playing"));
     auto bars = Keys<KestrelTools::Binders::ZBindProgressBar>();
     EXPECT_EQ(bars, (std::set<std::string>{"loader_progress", "level_progress"}));
 
-    const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"PlayButton", "btn_play"}, {"PauseButton", "pause"},    {"RestartButton", "restart"},
-        {"MessageButton", "msg_ok"}, {"ResultButton", "result_ok"}};
+    const std::vector<std::pair<const char*, const char*>> buttons = {{"PlayButton", "btn_play"},
+                                                                      {"PauseButton", "pause"},
+                                                                      {"RestartButton", "restart"},
+                                                                      {"MessageButton", "msg_ok"},
+                                                                      {"ResultButton", "result_ok"}};
     for (const auto& [name, key] : buttons) {
         auto* o = engine.FindObject(name);
         ASSERT_NE(o, nullptr) << name;

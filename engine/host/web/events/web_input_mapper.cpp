@@ -14,9 +14,15 @@ std::optional<KeyCode> MapDomKey(std::string_view code) {
         KeyCode key;
     };
     static constexpr std::array<Named, 10> kNamed{{
-        {"Enter", KeyCode::Return}, {"NumpadEnter", KeyCode::Return}, {"Escape", KeyCode::Escape},
-        {"Space", KeyCode::Space}, {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
-        {"ArrowUp", KeyCode::UpArrow}, {"ArrowDown", KeyCode::DownArrow}, {"ArrowLeft", KeyCode::LeftArrow},
+        {"Enter", KeyCode::Return},
+        {"NumpadEnter", KeyCode::Return},
+        {"Escape", KeyCode::Escape},
+        {"Space", KeyCode::Space},
+        {"Backspace", KeyCode::Backspace},
+        {"Tab", KeyCode::Tab},
+        {"ArrowUp", KeyCode::UpArrow},
+        {"ArrowDown", KeyCode::DownArrow},
+        {"ArrowLeft", KeyCode::LeftArrow},
         {"ArrowRight", KeyCode::RightArrow},
     }};
     for (const auto& n : kNamed)

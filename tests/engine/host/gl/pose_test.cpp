@@ -39,7 +39,8 @@ TEST(FigurePose, AnimatorsCrossFadeAndADisabledOneHoldsStill) {
     anim.CrossFade("Run", 0.1f);
     engine.Frame(0.05f);
     const FigurePose half = AnimatorPose(&anim);
-    const FigurePose expected = Blend(StatePose("Idle", anim.previousTime()), StatePose("Run", anim.currentTime()), 0.5f);
+    const FigurePose expected =
+        Blend(StatePose("Idle", anim.previousTime()), StatePose("Run", anim.currentTime()), 0.5f);
     EXPECT_NEAR(anim.blendWeight(), 0.5f, 1e-4f);
     EXPECT_NEAR(half.lean, expected.lean, 1e-5f);
     EXPECT_NEAR(half.lift, expected.lift, 1e-5f);

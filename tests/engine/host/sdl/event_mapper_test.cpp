@@ -76,32 +76,33 @@ std::vector<Seen> Pointers(const std::vector<HostEvent>& events) {
 TEST(EventMapper, AMouseDragIsPressMoveReleaseInDrawablePixels) {
     EventMapper m;
     m.SetSizes(450, 800, 900, 1600);  // a high-density display: two pixels a window unit
-    auto events = MapAll(m, {Mouse(SDL_MOUSEMOTION, 5, 5), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20),
-                             Mouse(SDL_MOUSEMOTION, 15, 25), Mouse(SDL_MOUSEBUTTONUP, 16, 26),
-                             Mouse(SDL_MOUSEMOTION, 30, 30)});
-    EXPECT_EQ(Pointers(events), (std::vector<Seen>{{PointerPhase::Press, 20, 40},
-                                                   {PointerPhase::Move, 30, 50},
-                                                   {PointerPhase::Release, 32, 52}}))
+    auto events =
+        MapAll(m,
+               {Mouse(SDL_MOUSEMOTION, 5, 5), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), Mouse(SDL_MOUSEMOTION, 15, 25),
+                Mouse(SDL_MOUSEBUTTONUP, 16, 26), Mouse(SDL_MOUSEMOTION, 30, 30)});
+    EXPECT_EQ(Pointers(events),
+              (std::vector<Seen>{
+                  {PointerPhase::Press, 20, 40}, {PointerPhase::Move, 30, 50}, {PointerPhase::Release, 32, 52}}))
         << "moves without a button held are no pointer input";
 }
 
 TEST(EventMapper, TouchAndMouseAreOnePointerAndSynthesisedCopiesAreDropped) {
     EventMapper m;
     m.SetSizes(450, 800, 450, 800);
-    auto events = MapAll(m, {
-        Finger(SDL_FINGERDOWN, 0.5f, 0.25f),
-        Mouse(SDL_MOUSEBUTTONDOWN, 225, 200, SDL_TOUCH_MOUSEID),  // SDL's copy of the touch
-        Mouse(SDL_MOUSEBUTTONDOWN, 1, 1),                         // a real mouse while the finger holds
-        Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 2),                    // a second finger
-        Finger(SDL_FINGERMOTION, 0.5f, 0.5f),
-        Finger(SDL_FINGERMOTION, 0.9f, 0.9f, 2),
-        Finger(SDL_FINGERUP, 0.5f, 0.5f),
-        Mouse(SDL_MOUSEBUTTONUP, 1, 1),  // the ignored mouse press lets go: nothing
-        Finger(SDL_FINGERDOWN, 0.2f, 0.2f, 3, SDL_MOUSE_TOUCHID),  // SDL's copy of a mouse press
-    });
-    EXPECT_EQ(Pointers(events), (std::vector<Seen>{{PointerPhase::Press, 225, 200},
-                                                   {PointerPhase::Move, 225, 400},
-                                                   {PointerPhase::Release, 225, 400}}));
+    auto events = MapAll(m,
+                         {
+                             Finger(SDL_FINGERDOWN, 0.5f, 0.25f),
+                             Mouse(SDL_MOUSEBUTTONDOWN, 225, 200, SDL_TOUCH_MOUSEID),  // SDL's copy of the touch
+                             Mouse(SDL_MOUSEBUTTONDOWN, 1, 1),       // a real mouse while the finger holds
+                             Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 2),  // a second finger
+                             Finger(SDL_FINGERMOTION, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 0.9f, 0.9f, 2),
+                             Finger(SDL_FINGERUP, 0.5f, 0.5f),
+                             Mouse(SDL_MOUSEBUTTONUP, 1, 1),  // the ignored mouse press lets go: nothing
+                             Finger(SDL_FINGERDOWN, 0.2f, 0.2f, 3, SDL_MOUSE_TOUCHID),  // SDL's copy of a mouse press
+                         });
+    EXPECT_EQ(Pointers(events),
+              (std::vector<Seen>{
+                  {PointerPhase::Press, 225, 200}, {PointerPhase::Move, 225, 400}, {PointerPhase::Release, 225, 400}}));
 }
 
 TEST(EventMapper, LosingFocusWhileHeldReleasesThePointer) {
@@ -110,8 +111,8 @@ TEST(EventMapper, LosingFocusWhileHeldReleasesThePointer) {
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    auto events = MapAll(m, {Mouse(SDL_MOUSEBUTTONDOWN, 3, 4), Mouse(SDL_MOUSEMOTION, 5, 6), focus,
-                             Mouse(SDL_MOUSEBUTTONUP, 7, 8)});
+    auto events = MapAll(
+        m, {Mouse(SDL_MOUSEBUTTONDOWN, 3, 4), Mouse(SDL_MOUSEMOTION, 5, 6), focus, Mouse(SDL_MOUSEBUTTONUP, 7, 8)});
     EXPECT_EQ(Pointers(events).back(), (Seen{PointerPhase::Release, 5, 6}));
     EXPECT_EQ(Pointers(events).size(), 3u);
     EXPECT_EQ(events.back().kind, Kind::FocusLost);
@@ -122,18 +123,26 @@ TEST(EventMapper, KeysMapToKeyCodesAndFullScreenShortcutsStayWithTheHost) {
         SDL_Keycode sdl;
         std::optional<KeyCode> key;
     };
-    for (const Case& c : std::vector<Case>{{SDLK_a, KeyCode::A}, {SDLK_w, KeyCode::W}, {SDLK_z, KeyCode::Z},
-                                           {SDLK_0, KeyCode::Alpha0}, {SDLK_9, KeyCode::Alpha9},
-                                           {SDLK_UP, KeyCode::UpArrow}, {SDLK_LEFT, KeyCode::LeftArrow},
-                                           {SDLK_RETURN, KeyCode::Return}, {SDLK_KP_ENTER, KeyCode::Return},
-                                           {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_SPACE, KeyCode::Space},
-                                           {SDLK_F1, std::nullopt}, {SDLK_LSHIFT, std::nullopt}})
+    for (const Case& c : std::vector<Case>{{SDLK_a, KeyCode::A},
+                                           {SDLK_w, KeyCode::W},
+                                           {SDLK_z, KeyCode::Z},
+                                           {SDLK_0, KeyCode::Alpha0},
+                                           {SDLK_9, KeyCode::Alpha9},
+                                           {SDLK_UP, KeyCode::UpArrow},
+                                           {SDLK_LEFT, KeyCode::LeftArrow},
+                                           {SDLK_RETURN, KeyCode::Return},
+                                           {SDLK_KP_ENTER, KeyCode::Return},
+                                           {SDLK_ESCAPE, KeyCode::Escape},
+                                           {SDLK_SPACE, KeyCode::Space},
+                                           {SDLK_F1, std::nullopt},
+                                           {SDLK_LSHIFT, std::nullopt}})
         EXPECT_EQ(engine::MapKey(c.sdl), c.key) << c.sdl;
 
     EventMapper m;
-    auto events = MapAll(m, {Key(SDL_KEYDOWN, SDLK_r), Key(SDL_KEYDOWN, SDLK_r, 0, 1), Key(SDL_KEYUP, SDLK_r),
-                             Key(SDL_KEYDOWN, SDLK_F11), Key(SDL_KEYUP, SDLK_F11),
-                             Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), Key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT)});
+    auto events = MapAll(
+        m,
+        {Key(SDL_KEYDOWN, SDLK_r), Key(SDL_KEYDOWN, SDLK_r, 0, 1), Key(SDL_KEYUP, SDLK_r), Key(SDL_KEYDOWN, SDLK_F11),
+         Key(SDL_KEYUP, SDLK_F11), Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), Key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT)});
     ASSERT_EQ(events.size(), 4u) << "a held key's repeats are not new presses";
     EXPECT_TRUE(events[0].kind == Kind::Key && events[0].key == KeyCode::R && events[0].down);
     EXPECT_TRUE(events[1].kind == Kind::Key && events[1].key == KeyCode::R && !events[1].down);

@@ -25,8 +25,9 @@ const char* const kOffscreen =
 class Screenshot : public ::testing::Test {
 protected:
     Screenshot() {
-        dir_ = fs::temp_directory_path() / ("tagalong-shot-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+            ("tagalong-shot-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     ~Screenshot() override { fs::remove_all(dir_); }
@@ -65,8 +66,8 @@ Pixels Load(const std::string& path) {
 
 // A scene of our own: a floor with walls, a runner, two bots and a knocked-out
 // one, a particle burst, and two canvases (a higher one listed first).
-const std::string kScene =
-    "--content " + (fs::path(__FILE__).parent_path() / "../../../fixtures/render_scene").string() + " --scene LevelEditor";
+const std::string kScene = "--content " +
+    (fs::path(__FILE__).parent_path() / "../../../fixtures/render_scene").string() + " --scene LevelEditor";
 
 bool Sky(const unsigned char* c) { return c[2] > 220 && c[0] > 90 && c[0] < 220 && c[1] > 170 && c[2] > c[0] + 25; }
 bool Grass(const unsigned char* c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; }
@@ -119,7 +120,8 @@ TEST_F(Screenshot, AnEmptySceneIsJustTheSky) {
     ASSERT_EQ(Shoot(png, "--scene LevelEditor --frames 2").status, 0);
     Pixels p = Load(png);
     ASSERT_EQ(p.width, 450);
-    EXPECT_EQ(p.Count(0, 800, Sky), p.width * p.height) << "the gradient fills the window; an empty scene draws nothing";
+    EXPECT_EQ(p.Count(0, 800, Sky), p.width * p.height)
+        << "the gradient fills the window; an empty scene draws nothing";
 }
 
 TEST_F(Screenshot, FramesAreExactlyOneOverFpsLongSoShotsRepeat) {

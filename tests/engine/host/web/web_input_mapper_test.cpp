@@ -35,9 +35,9 @@ TEST(WebInputMapper, FirstFingerIsThePointerInCanvasPixels) {
     m.TouchEnd(6, {110, 110});
     m.TouchEnd(5, {12, 31});
     m.TouchMove(5, {50, 50});  // after release: nothing
-    EXPECT_EQ(Frame(input), (std::vector<Seen>{{PointerPhase::Press, 30, 60},
-                                               {PointerPhase::Move, 36, 90},
-                                               {PointerPhase::Release, 36, 93}}));
+    EXPECT_EQ(Frame(input),
+              (std::vector<Seen>{
+                  {PointerPhase::Press, 30, 60}, {PointerPhase::Move, 36, 90}, {PointerPhase::Release, 36, 93}}));
     m.TouchStart(6, {1, 1});  // any finger may own it once it is free
     EXPECT_EQ(Frame(input), (std::vector<Seen>{{PointerPhase::Press, 3, 3}}));
 }
@@ -45,16 +45,16 @@ TEST(WebInputMapper, FirstFingerIsThePointerInCanvasPixels) {
 TEST(WebInputMapper, MouseAndTouchDoNotShareThePointer) {
     Input input;
     WebInputMapper m(input);
-    m.MouseMove({1, 1});    // hovering is no drag
+    m.MouseMove({1, 1});     // hovering is no drag
     m.MouseDown(2, {1, 1});  // only the main button presses
     m.MouseDown(0, {4, 4});
     m.TouchStart(1, {9, 9});
     m.TouchEnd(1, {9, 9});
     m.MouseMove({5, 6});
     m.MouseUp(0, {5, 6});
-    EXPECT_EQ(Frame(input), (std::vector<Seen>{{PointerPhase::Press, 4, 4},
-                                               {PointerPhase::Move, 5, 6},
-                                               {PointerPhase::Release, 5, 6}}));
+    EXPECT_EQ(
+        Frame(input),
+        (std::vector<Seen>{{PointerPhase::Press, 4, 4}, {PointerPhase::Move, 5, 6}, {PointerPhase::Release, 5, 6}}));
     m.TouchStart(1, {2, 2});
     m.MouseDown(0, {7, 7});
     m.MouseUp(0, {7, 7});
@@ -66,16 +66,24 @@ TEST(WebInputMapper, KeysByPositionWithRepeatsAndStrayReleasesDropped) {
         const char* code;
         std::optional<KeyCode> key;
     } cases[] = {
-        {"KeyW", KeyCode::W},          {"KeyZ", KeyCode::Z},           {"Digit1", KeyCode::Alpha1},
-        {"ArrowUp", KeyCode::UpArrow}, {"ArrowLeft", KeyCode::LeftArrow}, {"Enter", KeyCode::Return},
-        {"NumpadEnter", KeyCode::Return}, {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space},
-        {"F5", std::nullopt},          {"Keyw", std::nullopt},         {"ShiftLeft", std::nullopt},
+        {"KeyW", KeyCode::W},
+        {"KeyZ", KeyCode::Z},
+        {"Digit1", KeyCode::Alpha1},
+        {"ArrowUp", KeyCode::UpArrow},
+        {"ArrowLeft", KeyCode::LeftArrow},
+        {"Enter", KeyCode::Return},
+        {"NumpadEnter", KeyCode::Return},
+        {"Escape", KeyCode::Escape},
+        {"Space", KeyCode::Space},
+        {"F5", std::nullopt},
+        {"Keyw", std::nullopt},
+        {"ShiftLeft", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::MapDomKey(c.code), c.key) << c.code;
 
     Input input;
     WebInputMapper m(input);
-    EXPECT_FALSE(m.Key("F5", true, false));  // the browser keeps its own keys
+    EXPECT_FALSE(m.Key("F5", true, false));    // the browser keeps its own keys
     EXPECT_TRUE(m.Key("KeyA", false, false));  // released without a press here: not passed on
     EXPECT_TRUE(m.Key("ArrowUp", true, false));
     EXPECT_TRUE(m.Key("ArrowUp", true, true));
