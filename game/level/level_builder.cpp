@@ -39,10 +39,9 @@ bool LevelBuilder::ChooseLevel() {
             i += n;
         }
         data = std::make_shared<LevelData>(levels[static_cast<size_t>(i)]);
-    } else {
-        // the asset itself stays as loaded, so a reload replays the level from its start
-        data = std::make_shared<LevelData>(*data);
     }
+    // the asset itself stays as loaded, so a reload replays the level from its start
+    rules_.emplace(*data, Game::Settings().suicideChance);
     return true;
 }
 
