@@ -52,6 +52,7 @@ private:
     std::vector<engine::Ref<engine::Transform>> Bots;
     bool isMoving = false;
     bool moveDone = false;
+    int pendingWinTests = 0;  // moves whose win test has not run yet
 };
 
 }  // namespace Tagalong

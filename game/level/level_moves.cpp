@@ -94,9 +94,12 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     });
 
     const float longest = AnimateBots();
+    ++pendingWinTests;
     q->Wait(longest);
     q->Add([=] {
-        if (self && self->Bots.empty()) Game::Fsm().Signal<std::string>("win");
+        if (!self) return;
+        --self->pendingWinTests;
+        if (self->Bots.empty()) Game::Fsm().Signal<std::string>("win");
     });
 }
 
@@ -146,6 +149,8 @@ void LevelBuilder::KillBot(int index) {
     rules_->RemoveBot(index);
     Bots.erase(Bots.begin() + index);
     if (bot) KnockOut(*bot);
+    // a catch seen only after its move's win test (instant slides, a slow frame) still wins
+    if (Bots.empty() && pendingWinTests == 0) Game::Fsm().Signal<std::string>("win");
 }
 
 void LevelBuilder::KnockOut(engine::Transform& bot) {

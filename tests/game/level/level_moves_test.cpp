@@ -205,6 +205,28 @@ TEST_F(LevelTest, OneSlideCatchesTwoBotsAndWins) {
     EXPECT_TRUE(LoggedContaining("Signal win"));
 }
 
+class LastCatch : public LevelTest, public ::testing::WithParamInterface<float> {};
+
+// The runner slides four cells onto a bot that cannot move (its one way leads into the
+// runner's cell): the win comes when the slide has ended, also when the slide is instant
+// and the catch only shows in the physics step after it.
+TEST_P(LastCatch, WinsOnceTheSlideHasEnded) {
+    const float stepDuration = GetParam();
+    Play(Grid({"R...0"}), 0.0f, stepDuration);
+    Swipe({1.0f, 0.0f});
+    if (stepDuration > 0.0f) {
+        Frames(23);  // 0.38 s: caught 3.25 cells along
+        EXPECT_EQ(engine.application.vibrations.size(), 1u);
+        EXPECT_EQ(State(), "States.SPlay") << "the slide has not ended yet";
+    }
+    Frames(3);
+    EXPECT_EQ(engine.application.vibrations.size(), 1u);
+    EXPECT_EQ(State(), "States.SResult");
+    EXPECT_EQ(Count("warning: Trace:    Signal win"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepDuration, LastCatch, ::testing::Values(0.0f, 0.1f));
+
 TEST_F(LevelTest, WinsOnlyAfterTheLastKnockOut) {
     Play(Grid({"1#..", "....", "..#.", "R.0."}), 1.0f);
     const std::pair<glm::vec2, const char*> moves[] = {
