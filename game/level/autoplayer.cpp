@@ -19,14 +19,13 @@ int Distance2(glm::ivec2 a, glm::ivec2 b) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(const LevelData& level, float suicideChance)
-    : level_(level), suicideChance_(suicideChance), walls_(level, suicideChance) {}
+Autoplayer::Autoplayer(const LevelData& level, float suicideChance) : start_(level, suicideChance) {}
 
 const std::vector<std::uint8_t>& Autoplayer::SwipesFrom(glm::ivec2 stop) {
-    const int key = walls_.CellIndex(stop);
+    const int key = start_.CellIndex(stop);
     auto found = swipesFrom_.find(key);
     if (found != swipesFrom_.end()) return found->second;
-    const glm::ivec2 size = level_.levelSize;
+    const glm::ivec2 size = start_.levelSize();
     const size_t cells = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
     std::vector<std::uint8_t> crossed(cells, kNever), reached(cells, kNever);
     std::vector<glm::ivec2> ring{stop}, next;
@@ -37,12 +36,12 @@ const std::vector<std::uint8_t>& Autoplayer::SwipesFrom(glm::ivec2 stop) {
         for (const glm::ivec2& from : ring)
             for (const glm::ivec2& d : GridRules::moveDirs) {
                 glm::ivec2 cur = from;
-                while (walls_.IsFree(cur + d)) {
+                while (start_.IsFree(cur + d)) {
                     cur += d;
-                    auto& c = crossed[static_cast<size_t>(walls_.CellIndex(cur))];
+                    auto& c = crossed[static_cast<size_t>(start_.CellIndex(cur))];
                     if (c > swipes) c = swipes;
                 }
-                auto& r = reached[static_cast<size_t>(walls_.CellIndex(cur))];
+                auto& r = reached[static_cast<size_t>(start_.CellIndex(cur))];
                 if (r == kNever) {
                     r = swipes;
                     next.push_back(cur);
@@ -86,7 +85,7 @@ std::optional<glm::ivec2> Autoplayer::Choose(const GridRules& rules, engine::Ran
 }
 
 std::optional<int> Autoplayer::Play(std::uint64_t seed, int maxSwipes) {
-    GridRules rules(level_, suicideChance_);
+    GridRules rules = start_;
     engine::Random dice(seed);
     engine::Random guesses(~seed);
     std::vector<glm::ivec2> recent;

@@ -35,9 +35,7 @@ private:
     // For every cell, the fewest swipes from standing on `stop` until a slide crosses it.
     const std::vector<std::uint8_t>& SwipesFrom(glm::ivec2 stop);
 
-    LevelData level_;
-    float suicideChance_;
-    GridRules walls_;  // the level's grid as it starts; the runner's slides depend on nothing else
+    GridRules start_;  // the level as it starts; the runner's slides depend on its walls alone
     std::unordered_map<int, std::vector<std::uint8_t>> swipesFrom_;
 };
 

@@ -17,8 +17,8 @@ int Length(glm::ivec2 from, glm::ivec2 to) { return std::abs(to.x - from.x) + st
 glm::ivec2 Step(glm::ivec2 from, glm::ivec2 to) { return glm::sign(to - from); }
 
 // Whether two figures, each sliding from a to b at one cell per unit of time and both
-// starting at time 0, come closer than the catch reach. Their distance is piecewise
-// linear in time, with pieces ending where one of them stops.
+// starting at time 0, come closer than the catch reach. The offset between them is
+// piecewise linear in time, a piece ending where one of them stops.
 bool Meet(glm::ivec2 a0, glm::ivec2 a1, glm::ivec2 b0, glm::ivec2 b1) {
     const int la = Length(a0, a1), lb = Length(b0, b1);
     const glm::dvec2 va(Step(a0, a1)), vb(Step(b0, b1));
@@ -60,22 +60,14 @@ bool GridRules::IsFree(glm::ivec2 point) const {
     return std::find(level_.walls.begin(), level_.walls.end(), point) == level_.walls.end();
 }
 
-bool GridRules::BotCaught(glm::ivec2 point) const {
-    return std::find(level_.bots.begin(), level_.bots.end(), point) != level_.bots.end();
-}
-
 glm::ivec2 GridRules::GetMoveTarget(glm::ivec2 src, glm::ivec2 delta) const {
     glm::ivec2 cur = src;
     while (IsFree(cur + delta)) cur += delta;
     return cur;
 }
 
-glm::ivec2 GridRules::GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta, engine::Random& rng) const {
-    return TargetAgainst(src, delta, rng, level_.bots);
-}
-
-glm::ivec2 GridRules::TargetAgainst(glm::ivec2 src, glm::ivec2 delta, engine::Random& rng,
-                                    const std::vector<glm::ivec2>& bots) const {
+glm::ivec2 GridRules::GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta, engine::Random& rng,
+                                       const std::vector<glm::ivec2>& bots) const {
     const glm::ivec2 r = level_.startPos;
     glm::ivec2 cur = src;
     for (;;) {
@@ -100,7 +92,7 @@ GridRules::Plan GridRules::PlanBots(engine::Random& rng) const {
             // six random tries, then right, left, down and up
             const glm::ivec2 step = k >= 4 && k <= 7 ? moveDirs[static_cast<size_t>(k - 4)]
                                                      : moveDirs[static_cast<size_t>(rng.Range(0, 4))];
-            target = TargetAgainst(src, step, rng, plan.bots);
+            target = GetMoveTargetBot(src, step, rng, plan.bots);
             --k;
             if (k == 3) {
                 plan.stuck.push_back(static_cast<int>(i));

@@ -37,7 +37,7 @@ public:
 
     GridRules(LevelData level, float suicideChance);
 
-    const LevelData& level() const { return level_; }
+    glm::ivec2 levelSize() const { return level_.levelSize; }
     glm::ivec2 runner() const { return level_.startPos; }
     const std::vector<glm::ivec2>& bots() const { return level_.bots; }
     bool Won() const { return level_.bots.empty(); }
@@ -45,11 +45,11 @@ public:
     bool Inside(glm::ivec2 point) const;
     // Inside the grid and not a wall; figures never make a cell un-free.
     bool IsFree(glm::ivec2 point) const;
-    bool BotCaught(glm::ivec2 point) const;
     // Where the runner stops sliding from `src` by `delta`: at a wall or the grid's edge.
     glm::ivec2 GetMoveTarget(glm::ivec2 src, glm::ivec2 delta) const;
-    // Where a bot on `src` ends sliding by `delta` against the bots' current cells; draws one number.
-    glm::ivec2 GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta, engine::Random& rng) const;
+    // Where a bot on `src` ends sliding by `delta` when the bots stand on `bots`; draws one number.
+    glm::ivec2 GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta, engine::Random& rng,
+                                const std::vector<glm::ivec2>& bots) const;
 
     // Every bot's slide for the next move, planned in list order against the cells already
     // planned; leaves the working copy as it is.
@@ -82,9 +82,6 @@ public:
     static constexpr double kCatchReach = 0.75;
 
 private:
-    glm::ivec2 TargetAgainst(glm::ivec2 src, glm::ivec2 delta, engine::Random& rng,
-                             const std::vector<glm::ivec2>& bots) const;
-
     LevelData level_;
     float suicideChance_;
     std::vector<std::uint8_t> walls_;  // one flag per cell; empty for a grid too large to map
