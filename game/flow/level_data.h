@@ -6,13 +6,17 @@
 
 namespace Tagalong {
 
-// One level: a grid with walls, the runner's start cell and the bots' start cells.
+// One level: a grid with walls, the runner's start cell and the bots' start cells,
+// and optionally coins to collect, a move budget and the marks for its stars.
 struct LevelData {
     std::string name;  // the asset's name; fixes its place in the level order
     glm::ivec2 levelSize{0, 0};
     glm::ivec2 startPos{0, 0};
     std::vector<glm::ivec2> walls;
     std::vector<glm::ivec2> bots;
+    std::vector<glm::ivec2> coins;
+    int moves = 0;           // swipes the player may take; 0: no limit
+    std::vector<int> stars;  // the most moves for three stars, then for two; empty: every win earns three
 
     template <class S, class V>
     static void Fields(S& s, V&& field) {
@@ -20,7 +24,16 @@ struct LevelData {
         field("startPos", s.startPos);
         field("walls", s.walls);
         field("bots", s.bots);
+        field("coins", s.coins);
+        field("moves", s.moves);
+        field("stars", s.stars);
     }
 };
+
+// The stars a win in `moves` earns: three up to the first mark, two up to the second, else one.
+inline int StarsFor(const LevelData& level, int moves) {
+    if (level.stars.size() != 2) return 3;
+    return moves <= level.stars[0] ? 3 : moves <= level.stars[1] ? 2 : 1;
+}
 
 }  // namespace Tagalong

@@ -32,6 +32,30 @@ void CheckFigures(const LevelData& level, const GridRules& rules, LevelReport& r
             if (level.bots[j] == level.bots[i])
                 report.errors.push_back({where, CellText(level.bots[i]) + " is also " + Indexed("bots", j)});
     }
+    for (size_t i = 0; i < level.coins.size(); ++i) {
+        const std::string where = Indexed("coins", i);
+        place(where, level.coins[i]);
+        // the runner would stand in it from the start, so it is taken before the first swipe
+        if (level.coins[i] == level.startPos) report.errors.push_back({where, "is the runner's cell, startPos"});
+        for (size_t j = 0; j < i; ++j)
+            if (level.coins[j] == level.coins[i])
+                report.errors.push_back({where, CellText(level.coins[i]) + " is also " + Indexed("coins", j)});
+    }
+}
+
+// The move budget and the star marks: marks within the budget, three stars asking for fewer moves than two.
+void CheckMarks(const LevelData& level, LevelReport& report) {
+    if (level.moves < 0) report.errors.push_back({"moves", "is negative; 0 or leaving it out means no budget"});
+    if (level.stars.empty()) return;
+    const auto& s = level.stars;
+    if (s.size() != 2 || s[0] < 1 || s[1] < s[0]) {
+        report.errors.push_back({"stars", "expected [three_star_moves, two_star_moves], 1 or more, the first "
+                                          "no larger than the second"});
+        return;
+    }
+    if (level.moves > 0 && s[1] > level.moves)
+        report.warnings.push_back({"stars", "the two-star mark " + std::to_string(s[1]) + " is beyond the budget of " +
+                                                std::to_string(level.moves) + " moves, so no win earns one star"});
 }
 
 void CheckWalls(const LevelData& level, const GridRules& rules, LevelReport& report) {
@@ -60,6 +84,10 @@ void CheckReach(const LevelData& level, const GridRules& rules, LevelReport& rep
         if (!meets)
             report.errors.push_back({Indexed("bots", i), "the runner can never reach " + CellText(level.bots[i])});
     }
+    for (size_t i = 0; i < level.coins.size(); ++i)
+        if (!runner[static_cast<size_t>(rules.CellIndex(level.coins[i]))])
+            report.errors.push_back({Indexed("coins", i), "the runner never crosses " + CellText(level.coins[i]) +
+                                                              ", so the coin can never be taken"});
     std::string hidden;
     for (int y = 0; y < level.levelSize.y; ++y)
         for (int x = 0; x < level.levelSize.x; ++x)
@@ -96,6 +124,16 @@ int Rank(const std::vector<int>& sorted, int percent) {
 int AutoplayStats::Median() const { return swipes.empty() ? 0 : swipes[(swipes.size() - 1) / 2]; }
 int AutoplayStats::Percentile90() const { return Rank(swipes, 90); }
 
+int AutoplayStats::WonWithin(int moves) const {
+    return static_cast<int>(std::upper_bound(swipes.begin(), swipes.end(), moves) - swipes.begin());
+}
+
+int AutoplayStats::SwipesToWin(int percent) const {
+    // games lost count as never won, so the rank is over every game played
+    const size_t rank = std::max<size_t>((static_cast<size_t>(seeds) * static_cast<size_t>(percent) + 99) / 100, 1);
+    return rank <= swipes.size() ? swipes[rank - 1] : 0;
+}
+
 LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     LevelReport report;
     const glm::ivec2 size = level.levelSize;
@@ -108,6 +146,7 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     const GridRules rules(level, suicideChance);
     CheckWalls(level, rules, report);
     CheckFigures(level, rules, report);
+    CheckMarks(level, report);
     CheckView(level, report);
     if (!report.errors.empty()) return report;
     CheckReach(level, rules, report);
@@ -120,6 +159,16 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
         if (const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
             stats.swipes.push_back(*swipes);
     std::sort(stats.swipes.begin(), stats.swipes.end());
+    if (const int budget = stats.SwipesToWin(90))
+        report.suggestion = Suggestion{budget, {stats.SwipesToWin(50), stats.SwipesToWin(75)}};
+    if (level.moves > 0 && stats.WonWithin(level.moves) * 100 < kMinBudgetWins * seeds) {
+        std::string what = "the autoplayer wins within " + std::to_string(level.moves) + " moves in " +
+            std::to_string(stats.WonWithin(level.moves)) + " of " + std::to_string(seeds) + " games, under " +
+            std::to_string(kMinBudgetWins) + "%";
+        if (report.suggestion)
+            what += "; a budget of " + std::to_string(report.suggestion->moves) + " wins 90%";
+        report.warnings.push_back({"moves", what});
+    }
     report.autoplay = std::move(stats);
     return report;
 }
