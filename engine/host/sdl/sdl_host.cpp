@@ -211,6 +211,9 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
                     case HostEvent::Kind::Axis:
                         engine.input.SetAxisSource(e.axis, e.value);
                         break;
+                    case HostEvent::Kind::Wheel:
+                        engine.input.QueueWheel(e.value);
+                        break;
                     case HostEvent::Kind::ToggleFullScreen: {
                         bool full = (SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                         SDL_SetWindowFullscreen(p.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
