@@ -197,9 +197,10 @@ void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostre
         const int moves = c.level ? c.level->moves : 0;
         if (c.level) {
             const auto& l = *c.level;
-            row.insert(row.end(), {std::to_string(l.levelSize.x) + "x" + std::to_string(l.levelSize.y),
-                                   std::to_string(l.walls.size()), std::to_string(l.bots.size()),
-                                   std::to_string(l.coins.size()), moves > 0 ? std::to_string(moves) : "-"});
+            row.insert(row.end(),
+                       {std::to_string(l.levelSize.x) + "x" + std::to_string(l.levelSize.y),
+                        std::to_string(l.walls.size()), std::to_string(l.bots.size()), std::to_string(l.coins.size()),
+                        moves > 0 ? std::to_string(moves) : "-"});
         } else {
             row.insert(row.end(), {"-", "-", "-", "-", "-"});
         }

@@ -49,13 +49,15 @@ void CheckMarks(const LevelData& level, LevelReport& report) {
     if (level.stars.empty()) return;
     const auto& s = level.stars;
     if (s.size() != 2 || s[0] < 1 || s[1] < s[0]) {
-        report.errors.push_back({"stars", "expected [three_star_moves, two_star_moves], 1 or more, the first "
-                                          "no larger than the second"});
+        report.errors.push_back({"stars",
+                                 "expected [three_star_moves, two_star_moves], 1 or more, the first "
+                                 "no larger than the second"});
         return;
     }
     if (level.moves > 0 && s[1] > level.moves)
-        report.warnings.push_back({"stars", "the two-star mark " + std::to_string(s[1]) + " is beyond the budget of " +
-                                                std::to_string(level.moves) + " moves, so no win earns one star"});
+        report.warnings.push_back({"stars",
+                                   "the two-star mark " + std::to_string(s[1]) + " is beyond the budget of " +
+                                       std::to_string(level.moves) + " moves, so no win earns one star"});
 }
 
 void CheckWalls(const LevelData& level, const GridRules& rules, LevelReport& report) {
@@ -86,8 +88,9 @@ void CheckReach(const LevelData& level, const GridRules& rules, LevelReport& rep
     }
     for (size_t i = 0; i < level.coins.size(); ++i)
         if (!runner[static_cast<size_t>(rules.CellIndex(level.coins[i]))])
-            report.errors.push_back({Indexed("coins", i), "the runner never crosses " + CellText(level.coins[i]) +
-                                                              ", so the coin can never be taken"});
+            report.errors.push_back(
+                {Indexed("coins", i),
+                 "the runner never crosses " + CellText(level.coins[i]) + ", so the coin can never be taken"});
     std::string hidden;
     for (int y = 0; y < level.levelSize.y; ++y)
         for (int x = 0; x < level.levelSize.x; ++x)
@@ -165,8 +168,7 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
         std::string what = "the autoplayer wins within " + std::to_string(level.moves) + " moves in " +
             std::to_string(stats.WonWithin(level.moves)) + " of " + std::to_string(seeds) + " games, under " +
             std::to_string(kMinBudgetWins) + "%";
-        if (report.suggestion)
-            what += "; a budget of " + std::to_string(report.suggestion->moves) + " wins 90%";
+        if (report.suggestion) what += "; a budget of " + std::to_string(report.suggestion->moves) + " wins 90%";
         report.warnings.push_back({"moves", what});
     }
     report.autoplay = std::move(stats);

@@ -171,10 +171,11 @@ TEST(LevelCheckAutoplay, ATightBudgetIsReportedWithABudgetThatWouldDo) {
         return out;
     };
     level.moves = a.SwipesToWin(50) - 1;
-    EXPECT_EQ(budgetWarnings(), std::vector<std::string>{"the autoplayer wins within " + std::to_string(level.moves) +
-                                                         " moves in " + std::to_string(a.WonWithin(level.moves)) +
-                                                         " of 50 games, under 80%; a budget of " +
-                                                         std::to_string(free.suggestion->moves) + " wins 90%"});
+    EXPECT_EQ(
+        budgetWarnings(),
+        std::vector<std::string>{"the autoplayer wins within " + std::to_string(level.moves) + " moves in " +
+                                 std::to_string(a.WonWithin(level.moves)) + " of 50 games, under 80%; a budget of " +
+                                 std::to_string(free.suggestion->moves) + " wins 90%"});
     level.moves = free.suggestion->moves;
     EXPECT_TRUE(budgetWarnings().empty());
 }
