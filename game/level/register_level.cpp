@@ -7,6 +7,7 @@
 #include "game/level/swipe_progress.h"
 #include "game/level/tile_me.h"
 #include "game/level/z_camera_distance.h"
+#include "game/level/z_coin.h"
 #include "game/level/z_player.h"
 
 namespace Tagalong {
@@ -17,10 +18,17 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
         .Field("botPrefab", &LevelBuilder::botPrefab)
         .Field("wallPrefab", &LevelBuilder::wallPrefab)
         .Field("floorPrefab", &LevelBuilder::floorPrefab)
+        .Field("coinPrefab", &LevelBuilder::coinPrefab)
         .Field("data", &LevelBuilder::data);
     registry.Register<TileMe>("TileMe");
     registry.Register<ZCameraDistance>("ZCameraDistance");
     registry.Register<ZPlayer>("ZPlayer").Field("blood", &ZPlayer::blood);
+    registry.Register<ZCoin>("ZCoin")
+        .Field("spinSpeed", &ZCoin::spinSpeed)
+        .Field("look", &ZCoin::look)
+        .Field("burst", &ZCoin::burst)
+        .Field("sound", &ZCoin::sound)
+        .Field("removeAfter", &ZCoin::removeAfter);
     registry.Register<KeyboardHandler>("KeyboardHandler").Field("binds", &KeyboardHandler::binds);
     registry.Register<SwipeProgress>("SwipeProgress");
 }
