@@ -13,6 +13,7 @@
 #include "game/flow/game.h"
 #include "game/level/register_level.h"
 #include "game/race/register_race.h"
+#include "game/screens/register_screens.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 #include "toolkit/ui/register_ui_toolkit.h"
@@ -29,6 +30,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     KestrelTools::RegisterUiToolkitComponents(registry, GameUiLinks());
     Tagalong::RegisterLevelComponents(registry);
     Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
+    Tagalong::RegisterScreenComponents(registry);
 }
 
 engine::GameSetup MakeGameSetup() {

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "toolkit/core/ez_queue.h"
+
+namespace Tagalong {
+
+// The result screen's stars, the images on its children in the order they fill: each time
+// the screen shows ("canvas_result_visible"), the stars the win earned ("result_stars") pop
+// in one after another, each with a sound, over the places of all three.
+class ResultStars : public engine::Component {
+    ENGINE_COMPONENT("Tagalong.ResultStars")
+public:
+    glm::vec4 earned{1.0f, 0.8f, 0.15f, 1.0f};
+    glm::vec4 empty{0.84f, 0.87f, 0.93f, 1.0f};
+    float delay = 0.35f;    // seconds from the screen showing to the first star, as the panel slides in
+    float interval = 0.3f;  // seconds between stars
+    float popTime = 0.25f;  // seconds of one star's pop
+    std::string sound = "star";
+
+    void OnStart() override;
+
+private:
+    void Show(bool visible);
+
+    std::vector<engine::Ref<engine::Image>> stars;
+    std::shared_ptr<KestrelTools::Core::EZ::EZQueue> ez;
+};
+
+}  // namespace Tagalong
