@@ -137,6 +137,15 @@ int AutoplayStats::SwipesToWin(int percent) const {
     return rank <= swipes.size() ? swipes[rank - 1] : 0;
 }
 
+std::optional<Suggestion> Suggest(const AutoplayStats& stats) {
+    const int budget = stats.SwipesToWin(90);
+    if (!budget) return std::nullopt;
+    // where the autoplayer always wins alike, a person still gets a second star for a slip
+    const int three = stats.SwipesToWin(50);
+    const int two = std::min(std::max(stats.SwipesToWin(75), three + std::max(1, three / 4)), budget);
+    return Suggestion{budget, {three, two}};
+}
+
 LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     LevelReport report;
     const glm::ivec2 size = level.levelSize;
@@ -162,8 +171,7 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
         if (const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
             stats.swipes.push_back(*swipes);
     std::sort(stats.swipes.begin(), stats.swipes.end());
-    if (const int budget = stats.SwipesToWin(90))
-        report.suggestion = Suggestion{budget, {stats.SwipesToWin(50), stats.SwipesToWin(75)}};
+    report.suggestion = Suggest(stats);
     if (level.moves > 0 && stats.WonWithin(level.moves) * 100 < kMinBudgetWins * seeds) {
         std::string what = "the autoplayer wins within " + std::to_string(level.moves) + " moves in " +
             std::to_string(stats.WonWithin(level.moves)) + " of " + std::to_string(seeds) + " games, under " +

@@ -36,11 +36,14 @@ struct AutoplayStats {
 };
 
 // A move budget and star marks ([three stars, two stars]) drawn from how the autoplayer
-// fares: the budget wins 90% of its games, three stars half of them, two stars three in four.
+// fares: the budget wins 90% of its games, three stars half of them, two stars three in
+// four, yet at least a quarter more moves than three stars (one at least), within the budget.
 struct Suggestion {
     int moves = 0;
     std::vector<int> stars;
 };
+// None when the autoplayer wins under 90% of its games.
+std::optional<Suggestion> Suggest(const AutoplayStats& stats);
 
 struct LevelReport {
     std::vector<LevelIssue> errors;

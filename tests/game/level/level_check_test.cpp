@@ -160,8 +160,6 @@ TEST(LevelCheckAutoplay, ATightBudgetIsReportedWithABudgetThatWouldDo) {
     const Tagalong::LevelReport free = Tagalong::CheckLevel(level, 0.5f, 50);
     ASSERT_TRUE(free.suggestion);
     const auto& a = *free.autoplay;
-    EXPECT_EQ(free.suggestion->moves, a.SwipesToWin(90));
-    EXPECT_EQ(free.suggestion->stars, (std::vector<int>{a.SwipesToWin(50), a.SwipesToWin(75)}));
     ASSERT_GT(a.SwipesToWin(50), 1) << "the level must take luck for the case to mean anything";
 
     auto budgetWarnings = [&level] {
@@ -190,6 +188,27 @@ TEST(LevelCheckAutoplay, MedianAndNinetiethPercentileByRank) {
     EXPECT_EQ(stats.Percentile90(), 4);
     stats.swipes.clear();
     EXPECT_EQ(stats.Median(), 0);
+}
+
+TEST(LevelCheckAutoplay, SuggestedBudgetAndStarMarks) {
+    struct Case {
+        std::vector<int> swipes;  // of 20 games
+        int moves;
+        std::vector<int> stars;
+    };
+    const std::vector<int> steady(20, 4), spread{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    std::vector<int> twoWays(12, 8);
+    twoWays.insert(twoWays.end(), 8, 12);
+    for (const Case& c : {Case{steady, 4, {4, 4}}, Case{spread, 18, {10, 15}}, Case{twoWays, 12, {8, 12}}}) {
+        const auto s = Tagalong::Suggest({20, c.swipes});
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->moves, c.moves);
+        EXPECT_EQ(s->stars, c.stars);
+    }
+    std::vector<int> lucky(17, 8);
+    lucky.insert(lucky.end(), 3, 9);  // three in four win in 8: the second star still asks for a move more
+    EXPECT_EQ(Tagalong::Suggest({20, lucky})->stars, (std::vector<int>{8, 9}));
+    EXPECT_FALSE(Tagalong::Suggest({20, {1, 2, 3}})) << "won in too few games to suggest anything";
 }
 
 TEST(LevelCheckAutoplay, SharesWonCountEveryGamePlayed) {
