@@ -138,12 +138,12 @@ int AutoplayStats::SwipesToWin(int percent) const {
 }
 
 std::optional<Suggestion> Suggest(const AutoplayStats& stats) {
-    const int budget = stats.SwipesToWin(90);
-    if (!budget) return std::nullopt;
-    // where the autoplayer always wins alike, a person still gets a second star for a slip
+    const int nine = stats.SwipesToWin(90);
+    if (!nine) return std::nullopt;
+    // where the autoplayer always wins alike, a person still gets a second star, and a move, for a slip
     const int three = stats.SwipesToWin(50);
-    const int two = std::min(std::max(stats.SwipesToWin(75), three + std::max(1, three / 4)), budget);
-    return Suggestion{budget, {three, two}};
+    const int two = std::max(stats.SwipesToWin(75), three + std::max(1, three / 4));
+    return Suggestion{std::max(nine, two), {three, two}};
 }
 
 LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {

@@ -36,8 +36,9 @@ struct AutoplayStats {
 };
 
 // A move budget and star marks ([three stars, two stars]) drawn from how the autoplayer
-// fares: the budget wins 90% of its games, three stars half of them, two stars three in
-// four, yet at least a quarter more moves than three stars (one at least), within the budget.
+// fares: three stars for what wins half its games, two stars for what wins three in four
+// yet a quarter more moves than three stars (one at least), and a budget that wins nine
+// games in ten and two stars.
 struct Suggestion {
     int moves = 0;
     std::vector<int> stars;

@@ -85,7 +85,7 @@ TEST_F(CheckLevels, JsonForTools) {
     EXPECT_EQ(good["name"], "Good");
     EXPECT_EQ(good["size"], nlohmann::json({{"x", 3}, {"y", 1}}));
     EXPECT_EQ(good["autoplay"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"median", 1}, {"p90", 1}}));
-    EXPECT_EQ(good["suggested"], nlohmann::json::parse(R"({"moves": 1, "stars": [1, 1]})"));
+    EXPECT_EQ(good["suggested"], nlohmann::json::parse(R"({"moves": 2, "stars": [1, 2]})"));
     const auto& pocket = j["levels"][1];
     EXPECT_EQ(pocket["errors"],
               nlohmann::json::parse(R"j([{"where": "bots[0]", "what": "the runner can never reach (3, 1)"}])j"));

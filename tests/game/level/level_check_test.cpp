@@ -199,15 +199,16 @@ TEST(LevelCheckAutoplay, SuggestedBudgetAndStarMarks) {
     const std::vector<int> steady(20, 4), spread{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     std::vector<int> twoWays(12, 8);
     twoWays.insert(twoWays.end(), 8, 12);
-    for (const Case& c : {Case{steady, 4, {4, 4}}, Case{spread, 18, {10, 15}}, Case{twoWays, 12, {8, 12}}}) {
+    for (const Case& c : {Case{steady, 5, {4, 5}}, Case{spread, 18, {10, 15}}, Case{twoWays, 12, {8, 12}}}) {
         const auto s = Tagalong::Suggest({20, c.swipes});
         ASSERT_TRUE(s);
         EXPECT_EQ(s->moves, c.moves);
         EXPECT_EQ(s->stars, c.stars);
     }
     std::vector<int> lucky(17, 8);
-    lucky.insert(lucky.end(), 3, 9);  // three in four win in 8: the second star still asks for a move more
-    EXPECT_EQ(Tagalong::Suggest({20, lucky})->stars, (std::vector<int>{8, 9}));
+    lucky.insert(lucky.end(), 3, 9);  // three in four win in 8: the second star still leaves two moves more
+    EXPECT_EQ(Tagalong::Suggest({20, lucky})->stars, (std::vector<int>{8, 10}));
+    EXPECT_EQ(Tagalong::Suggest({20, lucky})->moves, 10);
     EXPECT_FALSE(Tagalong::Suggest({20, {1, 2, 3}})) << "won in too few games to suggest anything";
 }
 
