@@ -49,11 +49,12 @@ TEST(CheckShippedLevels, PrintsTheTableWithoutErrors) {
     const Checked r = Check({"--seeds", "3"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("error: "), std::string::npos) << r.err;
-    EXPECT_EQ(r.out.rfind(
-                  "level    size  walls  bots   won  median  p90\nLevel01   5x7      4     1  100%       1    1\n", 0),
+    EXPECT_EQ(r.out.rfind("level    size  walls  bots  coins  moves   won  in moves  median  p90    suggested\n"
+                          "Level01   5x5      5     1      1      4  100%      100%       1    4     4 (1, 4)\n",
+                          0),
               0u)
         << r.out;
-    EXPECT_NE(r.out.find("\nLevel32 "), std::string::npos);
+    EXPECT_NE(r.out.find("\nLevel42 "), std::string::npos);
     EXPECT_NE(r.out.find("levels: 0 with errors"), std::string::npos);
 }
 
