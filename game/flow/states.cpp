@@ -45,6 +45,19 @@ void KeepTheWin() {
     Game::Stars().Save();
 }
 
+// The levels start over: said in two alerts, short enough for a phone's width. The second
+// waits for a step of its own: the overlay hides its canvas after the first's completion action.
+void TellOfANewRound(int round) {
+    using KestrelTools::Utils::AlertParams;
+    const glm::vec4 gold{1.0f, 0.8f, 0.15f, 1.0f};
+    const AlertParams next = AlertParams::Build("ROUND " + Decimal(round)).SetColor(gold).SetTime(1.6f);
+    AlertParams::Build("ALL CLEAR!")
+        .SetColor(gold)
+        .SetTime(1.6f)
+        .OnHide([next] { EZ::SpawnGlobal()->Add([next] { next.Show(); }); })
+        .Show();
+}
+
 }  // namespace
 
 void SInit::Enter() {
@@ -140,11 +153,7 @@ void SPlay::Signal(const std::string& signal) {
         prefs.Save();
         KeepTheWin();
         const int n = static_cast<int>(Game::Levels().size());
-        if (!replay && n > 0 && prefs.level > 0 && prefs.level % n == 0)
-            KestrelTools::Utils::AlertParams::Build("ALL LEVELS DONE!")
-                .SetColor({1.0f, 0.8f, 0.15f, 1.0f})
-                .SetTime(2.5f)
-                .Show();
+        if (!replay && n > 0 && prefs.level > 0 && prefs.level % n == 0) TellOfANewRound(prefs.level / n + 1);
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == "lose") {
         GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());

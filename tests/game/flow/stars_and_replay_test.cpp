@@ -39,7 +39,8 @@ TEST_F(StarsAndReplay, AWinKeepsTheBestStarsAndFewestMovesApartFromTheProgress) 
     PickOnTheMap(0);  // the same level again: fewer stars, fewer moves
     EXPECT_EQ(State(), "States.SPlay");
     WinAs("Level1", 1, 5);
-    EXPECT_EQ(Stored("stars_data")["levels"][0], nlohmann::json::parse(R"({"name": "Level1", "stars": 2, "moves": 5})"));
+    EXPECT_EQ(Stored("stars_data")["levels"][0],
+              nlohmann::json::parse(R"({"name": "Level1", "stars": 2, "moves": 5})"));
     EXPECT_EQ(StarsData().StarsOf("Level1"), 2) << "read back as a new run reads it";
 }
 
@@ -68,19 +69,28 @@ TEST_F(StarsAndReplay, AReplayBanksItsCoinsButNeverMovesTheProgress) {
 TEST_F(StarsAndReplay, WinningTheLastLevelSaysSoAndTheCycleGoesOn) {
     UseSave(R"({"prefs_data": "{\"level\": 2, \"coins\": 0}"})");
     BootToLobby();
-    std::vector<std::string> alerts;
+    std::vector<KestrelTools::Utils::AlertParams> shown;
     Game::Event().BindGlobal("show_alert",
                              KestrelTools::Core::Handler<KestrelTools::Utils::AlertParams>::Of(
-                                 this, 1, [&](const KestrelTools::Utils::AlertParams& a) { alerts.push_back(a.text); }));
+                                 this, 1, [&](const KestrelTools::Utils::AlertParams& a) { shown.push_back(a); }));
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& a : shown) out.push_back(a.text);
+        return out;
+    };
     Game::Fsm().Signal("btn_play");
     WinAs("Level2", 3, 1);
-    EXPECT_EQ(alerts, std::vector<std::string>{"ALL LEVELS DONE!"});
+    ASSERT_EQ(texts(), std::vector<std::string>{"ALL CLEAR!"});
+    ASSERT_TRUE(shown[0].onHide);
+    shown[0].onHide();  // as the overlay does when the first alert has gone: the second names the round
+    Frames(1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"ALL CLEAR!", "ROUND 2"}));
     EXPECT_EQ(Game::Prefs().level, 3);
     Game::Fsm().Signal("result_ok");
     Frames(1);
     EXPECT_EQ(Value<std::string>("level_display"), "LEVEL 1");
     WinAs("Level1", 3, 1);
-    EXPECT_EQ(alerts.size(), 1u) << "only the last level's win";
+    EXPECT_EQ(shown.size(), 2u) << "only the last level's win";
 }
 
 TEST_F(StarsAndReplay, ACorruptStarsTextIsKeptAsideAndTheProgressIsUntouched) {
