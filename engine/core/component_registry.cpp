@@ -1,7 +1,5 @@
 #include "engine/core/component_registry.h"
 
-#include "engine/core/transform.h"
-
 namespace engine {
 
 const ComponentRegistry::FieldEntry* ComponentRegistry::TypeEntry::FindField(const std::string& field) const {
@@ -26,11 +24,6 @@ std::vector<std::string> ComponentRegistry::Names() const {
     return out;
 }
 
-void RegisterCoreComponents(ComponentRegistry& registry) {
-    registry.Register<Transform>("Transform")
-        .Field("position", &Transform::localPosition)
-        .Field("rotation", &Transform::localRotation)
-        .Field("scale", &Transform::localScale);
-}
+void RegisterCoreComponents(ComponentRegistry& registry) { registry.Add<Transform>(); }
 
 }  // namespace engine
