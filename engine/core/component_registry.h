@@ -31,36 +31,7 @@ public:
         const FieldEntry* FindField(const std::string& field) const;
     };
 
-    template <class T>
-    class Builder {
-    public:
-        explicit Builder(TypeEntry& entry) : entry_(entry) {}
-        template <class V, class B>
-        Builder& Field(const char* name, V B::*member) {
-            static_assert(std::is_base_of_v<B, T>, "the field must belong to the component");
-            entry_.fields.push_back(
-                {name, [member](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
-                     FieldIO<V>::Read(j, static_cast<T&>(c).*member, ctx, place);
-                 }});
-            return *this;
-        }
-
-    private:
-        TypeEntry& entry_;
-    };
-
     static ComponentRegistry& Global();
-
-    // Registering a name again replaces the earlier entry.
-    template <class T>
-    Builder<T> Register(const std::string& name) {
-        TypeEntry& e = types_[name];
-        e = TypeEntry{};
-        e.name = name;
-        e.transform = std::is_base_of_v<Transform, T>;
-        e.make = [] { return std::make_unique<T>(); };
-        return Builder<T>(e);
-    }
 
     // Adding a name again replaces the earlier entry.
     template <class T>

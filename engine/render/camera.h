@@ -16,6 +16,16 @@ public:
     float farClip = 1000.0f;
     glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("orthographic", &Camera::orthographic);
+        field("orthographicSize", &Camera::orthographicSize);
+        field("fieldOfView", &Camera::fieldOfView);
+        field("nearClip", &Camera::nearClip);
+        field("farClip", &Camera::farClip);
+        field("backgroundColor", &Camera::backgroundColor);
+    }
+
     // View width over height, from the engine's screen.
     float aspect() const;
 

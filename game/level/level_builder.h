@@ -27,6 +27,15 @@ public:
     // A level preset in the editor, if any; the working copy once the component has started.
     std::shared_ptr<LevelData> data;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("playerPrefab", &LevelBuilder::playerPrefab);
+        field("botPrefab", &LevelBuilder::botPrefab);
+        field("wallPrefab", &LevelBuilder::wallPrefab);
+        field("floorPrefab", &LevelBuilder::floorPrefab);
+        field("data", &LevelBuilder::data);
+    }
+
     void OnStart() override;
 
     // Knocks out the bot at `index` of the bots still in play.

@@ -19,6 +19,13 @@ public:
     std::string key;
     bool global = false;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("defaultValue", &ZBindAbstract::defaultValue);
+        field("key", &ZBindAbstract::key);
+        field("global", &ZBindAbstract::global);
+    }
+
     void OnStart() override {
         if (global)
             GameLinks::Data().BindGlobal<T>(key, Handler());
