@@ -35,7 +35,7 @@ void AddOtherNames(EventManager& ev, Sink& s) {
 
 void BM_BusInvoke(benchmark::State& state) {
     engine::Engine engine;
-    EventManager ev;
+    EventManager ev(engine);
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     AddOtherNames(ev, sinks[0]);
     for (auto& s : sinks) ev.Bind(kName, Handler<float>::Of(&s, &Sink::OnFloat));
@@ -47,7 +47,7 @@ BENCHMARK(BM_BusInvoke)->Arg(1)->Arg(8)->Arg(64);
 // The fixed cost: both maps looked up, nothing bound under the name.
 void BM_BusInvokeUnbound(benchmark::State& state) {
     engine::Engine engine;
-    EventManager ev;
+    EventManager ev(engine);
     Sink s;
     AddOtherNames(ev, s);
     for (auto _ : state) ev.Invoke(kName, 1.0f);
@@ -87,7 +87,7 @@ BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(8)->Arg(64);
 
 void BM_StoreSet(benchmark::State& state) {
     engine::Engine engine;
-    ObservableData data;
+    ObservableData data(engine);
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (auto& s : sinks) data.Bind("canvas_volume", Handler<float>::Of(&s, &Sink::OnFloat));
     float v = 0.0f;

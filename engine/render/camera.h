@@ -29,9 +29,9 @@ public:
     // View width over height, from the engine's screen.
     float aspect() const;
 
-    // The running engine's main camera: the first enabled camera on an active object
-    // tagged "MainCamera", depth first from the scene roots; null when there is none.
-    static Camera* main();
+    // The engine's main camera: the first enabled camera on an active object tagged
+    // "MainCamera", depth first from the scene roots; null when there is none.
+    static Camera* main(Engine& engine);
 };
 
 }  // namespace engine

@@ -106,8 +106,8 @@ void LevelBuilder::PlanBots() {
         int k = 13;
         while (target == src) {
             // six random tries, then right, left, down and up
-            const glm::ivec2 step =
-                k >= 4 && k <= 7 ? moveDirs[static_cast<size_t>(k - 4)] : KestrelHelpers::GetRandomItem(moveDirs);
+            const glm::ivec2 step = k >= 4 && k <= 7 ? moveDirs[static_cast<size_t>(k - 4)]
+                                                     : KestrelHelpers::GetRandomItem(engine().random, moveDirs);
             target = GetMoveTargetBot(src, step);
             --k;
             if (k == 3) {
@@ -212,8 +212,8 @@ void LevelBuilder::KillBot(int index) {
     if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>())
         mesh->material().color = {0.5f, 0.5f, 0.5f, 1.0f};
     const engine::Ref<engine::SceneObject> gone(&figure);
-    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone] {
-        if (gone) engine::Engine::Get().Destroy(*gone);
+    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
+        if (gone) e.Destroy(*gone);
     });
 }
 

@@ -182,7 +182,7 @@ const DeliveryCase kDelivery[] = {
 
 TEST_F(EventManagerTest, DeliveryRules) {
     for (const auto& c : kDelivery) {
-        EventManager ev;
+        EventManager ev(engine);
         calls.clear();
         entries.clear();
         c.arrange(ev, a, b, g);
@@ -193,7 +193,7 @@ TEST_F(EventManagerTest, DeliveryRules) {
 }
 
 TEST_F(EventManagerTest, SceneUnloadDropsSceneBindingsOnly) {
-    EventManager ev;
+    EventManager ev(engine);
     ev.Bind("x", F(a));
     ev.BindGlobal("x", F(g));
     UnloadScene();
@@ -208,7 +208,7 @@ TEST_F(EventManagerTest, SceneUnloadDropsSceneBindingsOnly) {
 }
 
 TEST_F(EventManagerTest, BindingAnotherTypeIsRaisedAndChangesNothing) {
-    EventManager ev;
+    EventManager ev(engine);
     ev.Bind("x", F(a));
     ev.BindGlobal("y", F(a));
     EXPECT_THROW(ev.Bind("x", B(b)), HandlerTypeError);
@@ -268,7 +268,7 @@ TEST_F(EventManagerTest, ChangesDuringDelivery) {
          {"b:1", "rebinder"}},
     };
     for (const auto& c : cases) {
-        EventManager ev;
+        EventManager ev(engine);
         Calls got;
         Recorder other{&got, "b"};
         bool once = true;
@@ -285,7 +285,7 @@ TEST_F(EventManagerTest, ChangesDuringDelivery) {
 }
 
 TEST_F(EventManagerTest, SceneUnloadDuringDeliveryFinishesTheCall) {
-    EventManager ev;
+    EventManager ev(engine);
     bool once = true;
     Rebinder r{&ev, &calls, nullptr, [&] {
                    if (std::exchange(once, false)) UnloadScene();
@@ -303,7 +303,7 @@ struct Thrower {
 };
 
 TEST_F(EventManagerTest, HandlerFailureEndsTheDelivery) {
-    EventManager ev;
+    EventManager ev(engine);
     Thrower t;
     ev.Bind("x", Handler<float>::Of(&t, &Thrower::OnFloat));
     ev.Bind("x", F(a));
@@ -317,7 +317,7 @@ TEST_F(EventManagerTest, HandlerFailureEndsTheDelivery) {
 }
 
 TEST_F(EventManagerTest, CallableWithExplicitIdentity) {
-    EventManager ev;
+    EventManager ev(engine);
     int sum = 0;
     auto make = [&](std::uintptr_t op) {
         return Handler<int>::Of(this, op, [&sum, op](int v) { sum += v * static_cast<int>(op); });
@@ -339,7 +339,7 @@ public:
 };
 
 TEST_F(EventManagerTest, DestroyedComponentIsNotCalled) {
-    EventManager ev;
+    EventManager ev(engine);
     int hits = 0;
     auto& obj = engine.CreateObject("L");
     auto& l = obj.AddComponent<Listener>();
@@ -353,7 +353,7 @@ TEST_F(EventManagerTest, DestroyedComponentIsNotCalled) {
 }
 
 TEST_F(EventManagerTest, BusGoneBeforeTheNextUnload) {
-    { EventManager ev; }
+    { EventManager ev(engine); }
     UnloadScene();  // the bus's unload reaction must not touch it
     SUCCEED();
 }

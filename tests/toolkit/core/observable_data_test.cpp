@@ -11,7 +11,7 @@ namespace {
 
 class ObservableDataTest : public EngineTest {
 protected:
-    ObservableData data;
+    ObservableData data{engine};
 };
 
 struct Racer {
@@ -129,7 +129,7 @@ TEST_F(ObservableDataTest, BindingDoesNotCallWithTheCurrentValue) {
 }
 
 TEST_F(ObservableDataTest, OwnBusOnlyAndScopesAsOnTheBus) {
-    EventManager events;
+    EventManager events(engine);
     Watcher w{&data, {}};
     events.Bind("flag", Handler<bool>::Of(&w, &Watcher::OnBool));
     data.BindGlobal("scoreboard", Handler<Racers>::Of(&w, &Watcher::OnRacers));
