@@ -8,11 +8,6 @@ const ComponentRegistry::FieldEntry* ComponentRegistry::TypeEntry::FindField(con
     return nullptr;
 }
 
-ComponentRegistry& ComponentRegistry::Global() {
-    static ComponentRegistry registry;
-    return registry;
-}
-
 const ComponentRegistry::TypeEntry* ComponentRegistry::Find(const std::string& name) const {
     auto it = types_.find(name);
     return it == types_.end() ? nullptr : &it->second;
@@ -23,7 +18,5 @@ std::vector<std::string> ComponentRegistry::Names() const {
     for (const auto& [name, _] : types_) out.push_back(name);
     return out;
 }
-
-void RegisterCoreComponents(ComponentRegistry& registry) { registry.Add<Transform>(); }
 
 }  // namespace engine

@@ -13,9 +13,9 @@
 
 namespace engine {
 
-// The component types one engine's scene files may name. A type declares its name
-// (ENGINE_COMPONENT) and its editor fields (SceneFields) beside its class; adding it
-// here is one line: registry.Add<T>().
+// The component types one engine's scene files may name; each engine has its own.
+// A type declares its name (ENGINE_COMPONENT) and its editor fields (SceneFields)
+// beside its class; adding it here is one line: registry.Add<T>().
 class ComponentRegistry {
 public:
     using FieldReader = std::function<void(Component&, const Json&, LoadContext&, const std::string& place)>;
@@ -30,8 +30,6 @@ public:
         bool transform = false;  // fills the object's transform instead of adding a component
         const FieldEntry* FindField(const std::string& field) const;
     };
-
-    static ComponentRegistry& Global();
 
     // Adding a name again replaces the earlier entry.
     template <class T>
@@ -78,7 +76,5 @@ private:
     std::map<std::string, TypeEntry> types_;
 };
 
-// The engine core's own types (Transform).
-void RegisterCoreComponents(ComponentRegistry& registry);
 
 }  // namespace engine

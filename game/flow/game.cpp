@@ -20,7 +20,7 @@ struct Game::Context {
     std::vector<Tagalong::LevelData> levels;
 };
 
-Game::Context& Game::context() { return engine::Engine::Get().Service<Context>(); }
+Game::Context& Game::context() { return engine::Engine::Current().Service<Context>(); }
 
 Game::StateMachine& Game::Fsm() { return context().fsm; }
 KestrelTools::Core::EventManager& Game::Event() { return context().event; }

@@ -86,7 +86,7 @@ void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
 void SPlay::Signal(const std::string& signal) {
     if (signal == "get_coin") {
         std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
-        KestrelTools::Utils::AlertParams::Build(praise).Show();
+        KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
         const int pending = Game::Data().Get<int>("pending_coins", 0);
         Game::Data().Set("pending_coins", pending + 1);
         Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Game::Prefs().coins + pending + 1));

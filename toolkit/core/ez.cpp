@@ -7,7 +7,7 @@
 
 namespace KestrelTools::Core {
 
-EZ::State& EZ::state() { return engine::Engine::Get().Service<State>(); }
+EZ::State& EZ::state() { return engine::Engine::Current().Service<State>(); }
 
 float EZ::realTime() { return state().realTime; }
 float EZ::deltaTime() { return state().deltaTime; }

@@ -18,9 +18,7 @@
 
 namespace KestrelTools {
 
-void RegisterUiToolkitComponents(engine::ComponentRegistry& registry, GameLinks links) {
-    GameLinks::Install(std::move(links));
-
+void RegisterUiToolkitComponents(engine::ComponentRegistry& registry) {
     using namespace Binders;
     registry.Add<ZBindActive>();
     registry.Add<ZBindImageColor>();

@@ -28,18 +28,18 @@ public:
 
     void OnStart() override {
         if (global)
-            GameLinks::Data().BindGlobal<T>(key, Handler());
+            GameLinks::Of(engine()).Data().BindGlobal<T>(key, Handler());
         else
-            GameLinks::Data().Bind<T>(key, Handler());
-        SetValue(GameLinks::Data().Get<T>(key, defaultValue));
+            GameLinks::Of(engine()).Data().Bind<T>(key, Handler());
+        SetValue(GameLinks::Of(engine()).Data().Get<T>(key, defaultValue));
     }
 
     void OnDestroyed() override {
         // a binding the store already dropped at a scene unload is simply not found
         if (global)
-            GameLinks::Data().UnbindGlobal<T>(key, Handler());
+            GameLinks::Of(engine()).Data().UnbindGlobal<T>(key, Handler());
         else
-            GameLinks::Data().Unbind<T>(key, Handler());
+            GameLinks::Of(engine()).Data().Unbind<T>(key, Handler());
     }
 
 protected:

@@ -28,7 +28,7 @@ class SceneTest : public EngineTest {
 protected:
     SceneTest() {
         g_trace = &trace;
-        engine::ComponentRegistry::Global().Add<Marker>();
+        engine.components.Add<Marker>();
         WriteContent("scenes/First.json", R"({"objects": [
             {"name": "keep", "components": [{"type": "Marker", "label": "keep"}]},
             {"name": "first", "components": [{"type": "Marker", "label": "first"}]}]})");

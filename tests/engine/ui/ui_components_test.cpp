@@ -23,10 +23,8 @@ const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / ".
 struct UiFile : ::testing::Test {
     Engine engine;
     UiFile() {
-        auto& r = ComponentRegistry::Global();
-        RegisterCoreComponents(r);
-        RegisterSpriteComponents(r);
-        RegisterUiComponents(r);
+        RegisterSpriteComponents(engine.components);
+        RegisterUiComponents(engine.components);
         engine.resources.SetRoot(kContent);
     }
     SceneObject& Build(const std::string& text) {

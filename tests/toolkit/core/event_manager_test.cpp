@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "console_capture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace KestrelTools::Core {
 namespace {
+
+using testing_support::EngineTest;
 
 using Calls = std::vector<std::string>;
 

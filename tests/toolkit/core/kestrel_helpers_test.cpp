@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "console_capture.h"
+#include "tests/support/engine_fixture.h"
 #include "toolkit/core/locale.h"
 
 namespace KestrelTools::Utils {
 namespace {
+
+using testing_support::EngineTest;
 
 TEST(Format, Placeholders) {
     struct Case {

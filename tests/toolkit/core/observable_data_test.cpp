@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "console_capture.h"
+#include "tests/support/engine_fixture.h"
 #include "toolkit/core/joystick_signal.h"
 #include "toolkit/core/time_span.h"
 
 namespace KestrelTools::Core {
 namespace {
+
+using testing_support::EngineTest;
 
 class ObservableDataTest : public EngineTest {
 protected:
