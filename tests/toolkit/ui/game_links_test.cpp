@@ -31,10 +31,11 @@ TEST_F(GameLinksTest, AMissingLinkIsOneErrorLine) {
     EXPECT_EQ(links.SavedLevel(), 0);
     for (int i = 0; i < 2; ++i) links.Event().Invoke("show_alert");
     const std::string after = "; they go on without it";
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"The screens have no link to the game's data store" + after,
-                                                  "The screens have no link to the game's state machine" + after,
-                                                  "The screens have no link to the game's saved level" + after,
-                                                  "The screens have no link to the game's event bus" + after}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"The screens have no link to the game's data store" + after,
+                                        "The screens have no link to the game's state machine" + after,
+                                        "The screens have no link to the game's saved level" + after,
+                                        "The screens have no link to the game's event bus" + after}));
 }
 
 TEST_F(GameLinksTest, LinksBelongToTheirRun) {
