@@ -27,19 +27,21 @@ public:
     }
 
     void OnStart() override {
+        Core::ObservableData& data = GameLinks::Of(engine()).Data();
         if (global)
-            GameLinks::Of(engine()).Data().BindGlobal<T>(key, Handler());
+            data.BindGlobal<T>(key, Handler());
         else
-            GameLinks::Of(engine()).Data().Bind<T>(key, Handler());
-        SetValue(GameLinks::Of(engine()).Data().Get<T>(key, defaultValue));
+            data.Bind<T>(key, Handler());
+        SetValue(data.Get<T>(key, defaultValue));
     }
 
     void OnDestroyed() override {
         // a binding the store already dropped at a scene unload is simply not found
+        Core::ObservableData& data = GameLinks::Of(engine()).Data();
         if (global)
-            GameLinks::Of(engine()).Data().UnbindGlobal<T>(key, Handler());
+            data.UnbindGlobal<T>(key, Handler());
         else
-            GameLinks::Of(engine()).Data().Unbind<T>(key, Handler());
+            data.Unbind<T>(key, Handler());
     }
 
 protected:
