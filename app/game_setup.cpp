@@ -20,7 +20,7 @@
 namespace tagalong_app {
 
 void RegisterAllComponents(engine::Engine& engine) {
-    engine::ComponentRegistry& registry = engine.components;
+    engine::ComponentRegistry& registry = engine.componentTypes;
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterSpriteComponents(registry);

@@ -76,5 +76,4 @@ private:
     std::map<std::string, TypeEntry> types_;
 };
 
-
 }  // namespace engine

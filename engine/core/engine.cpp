@@ -19,7 +19,7 @@ std::vector<Engine*>& LiveEngines() {
 
 Engine::Engine() : scenes(*this) {
     LiveEngines().push_back(this);
-    components.Add<Transform>();
+    componentTypes.Add<Transform>();
     application.console = &console;
     resources.SetConsole(&console);
 }

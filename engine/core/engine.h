@@ -55,7 +55,7 @@ public:
     Resources resources;
     Input input;
     SceneManager scenes;
-    ComponentRegistry components;  // the types this engine's scene files may name
+    ComponentRegistry componentTypes;  // the types this engine's scene files may name
 
     // Objects. New objects are roots of the active scene unless given a parent.
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);

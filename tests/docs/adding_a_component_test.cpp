@@ -35,7 +35,7 @@ TEST_F(AddingAComponentPage, WorksAsWritten) {
     const std::string page = ReadFile(kRoot / "docs/adding-a-component.md");
     EXPECT_EQ(Block(page, "cpp"), ReadFile(kRoot / "tests/docs/z_bind_scale.h")) << "the page shows the built class";
 
-    engine.components.Add<KestrelTools::Binders::ZBindScale>();
+    engine.componentTypes.Add<KestrelTools::Binders::ZBindScale>();
     WriteContent("scenes/Badge.json", Block(page, "json"));
     engine.scenes.LoadFirst("Badge");
     Frames(1);

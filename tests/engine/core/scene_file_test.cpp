@@ -38,7 +38,7 @@ public:
 class SceneFileTest : public EngineTest {
 protected:
     SceneFileTest() {
-        engine.components.Add<Holder>();
+        engine.componentTypes.Add<Holder>();
         WriteContent("templates/Box.json", R"({"object": {"name": "Box",
             "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
             "children": [{"name": "Lid"}]}})");

@@ -28,7 +28,7 @@ class SceneTest : public EngineTest {
 protected:
     SceneTest() {
         g_trace = &trace;
-        engine.components.Add<Marker>();
+        engine.componentTypes.Add<Marker>();
         WriteContent("scenes/First.json", R"({"objects": [
             {"name": "keep", "components": [{"type": "Marker", "label": "keep"}]},
             {"name": "first", "components": [{"type": "Marker", "label": "first"}]}]})");

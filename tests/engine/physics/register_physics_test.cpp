@@ -18,7 +18,7 @@ engine::SceneObject* Build(engine::Engine& eng, const std::string& components) {
 
 TEST(PhysicsRegistry, FieldsLoadFromFilesAndBadValuesAreNamed) {
     engine::Engine eng;
-    engine::RegisterPhysicsComponents(eng.components);
+    engine::RegisterPhysicsComponents(eng.componentTypes);
     engine::SceneObject* bot = Build(eng, R"([
         {"type": "CapsuleCollider", "axis": "z", "radius": 0.3, "height": 1.5, "layer": 7, "isTrigger": true},
         {"type": "Body", "useGravity": false, "isKinematic": true, "mass": 2}])");

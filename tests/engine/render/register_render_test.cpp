@@ -19,7 +19,7 @@ engine::SceneObject* Build(engine::Engine& eng, const std::string& components) {
 
 TEST(RenderRegistry, FieldsLoadFromFilesAndBadValuesAreNamed) {
     engine::Engine eng;
-    engine::RegisterRenderComponents(eng.components);
+    engine::RegisterRenderComponents(eng.componentTypes);
     engine::SceneObject* bot = Build(eng, R"([
         {"type": "Animator", "states": ["Run", "Idle"], "defaultState": "Idle", "clock": "unscaled"},
         {"type": "SkinnedMeshRenderer", "mesh": "bot", "material": null},

@@ -23,8 +23,8 @@ const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / ".
 struct UiFile : ::testing::Test {
     Engine engine;
     UiFile() {
-        RegisterSpriteComponents(engine.components);
-        RegisterUiComponents(engine.components);
+        RegisterSpriteComponents(engine.componentTypes);
+        RegisterUiComponents(engine.componentTypes);
         engine.resources.SetRoot(kContent);
     }
     SceneObject& Build(const std::string& text) {
