@@ -4,20 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "tests/support/engine_fixture.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
 
 namespace {
 
-class ShippedContent : public ::testing::Test {
+class ShippedContent : public testing_support::EngineTest {
 protected:
-    ShippedContent() {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
-        engine.console.SetSink([this](const engine::ConsoleEntry& e) { errors.push_back(e.text); });
-    }
-    engine::Engine engine;
-    std::vector<std::string> errors;
+    ShippedContent() { engine.resources.SetRoot(TAGALONG_CONTENT_DIR); }
 };
 
 TEST_F(ShippedContent, EveryLevelFitsItsGrid) {
@@ -45,7 +40,7 @@ TEST_F(ShippedContent, EveryLevelFitsItsGrid) {
         }
         EXPECT_FALSE(level->bots.empty()) << name << " has nothing to catch";
     }
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 TEST_F(ShippedContent, TuningIsPlayable) {

@@ -58,6 +58,12 @@ protected:
         for (const auto& e : entries) out.push_back(e.text);
         return out;
     }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const auto& e : entries)
+            if (e.type == engine::LogType::Error) out.push_back(e.text);
+        return out;
+    }
     // Any scene unloads (an empty one loads), as at the end of a frame: scene-scoped
     // bindings and queues end, surviving objects stay.
     void UnloadScene() {

@@ -9,15 +9,7 @@ namespace {
 
 using KestrelTools::GameLinks;
 
-class GameLinksTest : public testing_support::EngineTest {
-protected:
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> out;
-        for (const auto& l : lines)
-            if (l.rfind("error: ", 0) == 0) out.push_back(l.substr(7));
-        return out;
-    }
-};
+using GameLinksTest = testing_support::EngineTest;
 
 // A run whose game handed over no links: each link used says so once, and what goes
 // through it reaches nothing instead of throwing.
