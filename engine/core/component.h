@@ -20,7 +20,7 @@ class Transform;
 #define ENGINE_COMPONENT(FULL_NAME)                              \
 public:                                                          \
     static constexpr std::string_view kFullTypeName = FULL_NAME; \
-    const char* FullTypeName() const override { return FULL_NAME; }
+    const char* FullTypeName() const override { return kFullTypeName.data(); }
 
 class Component : public Object {
 public:
