@@ -28,8 +28,8 @@ const char kName[] = "joystick_updated";
 // A bus with a few dozen other names in both maps, as in a running game.
 void AddOtherNames(EventManager& ev, Sink& s) {
     for (int i = 0; i < 40; ++i) {
-        ev.Bind("other_" + std::to_string(i), Handler<float>::Of(&s, &Sink::OnFloat));
-        ev.BindGlobal("global_" + std::to_string(i), Handler<float>::Of(&s, &Sink::OnFloat));
+        ev.Bind("other_" + std::to_string(i), Handler<float>::Of<&Sink::OnFloat>(&s));
+        ev.BindGlobal("global_" + std::to_string(i), Handler<float>::Of<&Sink::OnFloat>(&s));
     }
 }
 
@@ -38,7 +38,7 @@ void BM_BusInvoke(benchmark::State& state) {
     EventManager ev;
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     AddOtherNames(ev, sinks[0]);
-    for (auto& s : sinks) ev.Bind(kName, Handler<float>::Of(&s, &Sink::OnFloat));
+    for (auto& s : sinks) ev.Bind(kName, Handler<float>::Of<&Sink::OnFloat>(&s));
     for (auto _ : state) ev.Invoke(kName, 1.0f);
     benchmark::DoNotOptimize(sinks[0].sum);
 }
@@ -89,7 +89,7 @@ void BM_StoreSet(benchmark::State& state) {
     engine::Engine engine;
     ObservableData data;
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
-    for (auto& s : sinks) data.Bind("canvas_volume", Handler<float>::Of(&s, &Sink::OnFloat));
+    for (auto& s : sinks) data.Bind("canvas_volume", Handler<float>::Of<&Sink::OnFloat>(&s));
     float v = 0.0f;
     for (auto _ : state) data.Set("canvas_volume", v += 1.0f);
     benchmark::DoNotOptimize(sinks[0].sum);

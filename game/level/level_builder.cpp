@@ -17,7 +17,7 @@ void LevelBuilder::OnStart() {
     Game::Data().Set<float>("camera_distance", static_cast<float>(data->levelSize.x + data->levelSize.y / 3 + 1));
     if (!BuildLevel()) return;
     Game::Event().Bind<JoystickSignal>("joystick_updated",
-                                       Handler<JoystickSignal>::Of(this, &LevelBuilder::ProcessInput));
+                                       Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
 
 bool LevelBuilder::ChooseLevel() {

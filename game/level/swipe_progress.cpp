@@ -12,7 +12,7 @@ using KestrelTools::Core::Handler;
 
 void SwipeProgress::OnStart() {
     Game::Event().Bind<JoystickSignal>("joystick_updated",
-                                       Handler<JoystickSignal>::Of(this, &SwipeProgress::UpdateProgress));
+                                       Handler<JoystickSignal>::Of<&SwipeProgress::UpdateProgress>(this));
 }
 
 void SwipeProgress::UpdateProgress(const JoystickSignal& obj) {

@@ -124,13 +124,12 @@ private:
         // held for the whole delivery: handlers may rebind the name or drop the map
         const ListPtr list = *found;
         if (list->argType() == detail::TypeKeyOf<A>()) {
-            for (const auto& h : static_cast<const HandlerList<A>*>(list.get())->items()) h(arg);
+            static_cast<const HandlerList<A>*>(list.get())->Deliver(arg);
             return;
         }
         if constexpr (IsReference<A> && !std::is_same_v<A, AnyObject>) {
             if (list->argType() == detail::TypeKeyOf<AnyObject>()) {
-                const AnyObject any = AnyObject::From(arg);
-                for (const auto& h : static_cast<const HandlerList<AnyObject>*>(list.get())->items()) h(any);
+                static_cast<const HandlerList<AnyObject>*>(list.get())->Deliver(AnyObject::From(arg));
                 return;
             }
         }

@@ -43,7 +43,6 @@ class HandlerList final : public HandlerListBase {
 public:
     HandlerList() : HandlerListBase(detail::TypeKeyOf<A>()) {}
 
-    const std::vector<BasicHandler<A>>& items() const { return items_; }
     void Add(const BasicHandler<A>& h) {
         items_.push_back(h);
         size_ = items_.size();
@@ -65,6 +64,7 @@ public:
         return false;
     }
     std::string CallbackTypeName() const override { return "Handler<" + TypeName<A>() + ">"; }
+    void Deliver(const A& arg) const { BasicHandler<A>::CallEach(items_.data(), items_.data() + items_.size(), arg); }
 
 private:
     std::vector<BasicHandler<A>> items_;
