@@ -54,7 +54,9 @@ public:
         UnbindIn(global_binds, name, handler);
     }
 
-    // Scene-scoped handlers first, then global ones; each list in binding order.
+    // Scene-scoped handlers first, then global ones; each list in binding
+    // order. Handlers of a more general reference type than the argument's
+    // take it too (a RectTransform reaches handlers of Transform).
     template <class T>
     void Invoke(const Name& name, const T& arg) {
         using A = BusType<T>;
@@ -129,12 +131,8 @@ private:
             static_cast<const HandlerList<A>*>(list.get())->Deliver(arg);
             return;
         }
-        if constexpr (IsReference<A> && !std::is_same_v<A, AnyObject>) {
-            if (list->argType() == detail::TypeKeyOf<AnyObject>()) {
-                static_cast<const HandlerList<AnyObject>*>(list.get())->Deliver(AnyObject::From(arg));
-                return;
-            }
-        }
+        if constexpr (IsReference<A>)
+            if (list->DeliverWide(WideArg(arg))) return;
         Mismatch(name.text(), *list, TypeName<A>());
     }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "console_capture.h"
+#include "engine/ui/rect_transform.h"
 
 namespace KestrelTools::Core {
 namespace {
@@ -356,6 +357,40 @@ TEST_F(EventManagerTest, DestroyedComponentIsNotCalled) {
     EXPECT_EQ(hits[0], 2);
     EXPECT_EQ(hits[1], 1);
     EXPECT_EQ(hits[2], 2);
+}
+
+// Handlers of a more general reference type than the event's take it; a less
+// general or unrelated one is a mismatch.
+TEST_F(EventManagerTest, ReferencesReachHandlersOfTheirBases) {
+    struct Seen {
+        Calls* calls;
+        void OnTransform(const engine::Ref<engine::Transform>& t) { calls->push_back("transform:" + TextOf(t)); }
+        void OnComponent(const engine::Ref<engine::Component>& c) { calls->push_back("component:" + TextOf(c)); }
+        void OnRect(const engine::Ref<engine::RectTransform>& r) { calls->push_back("rect:" + TextOf(r)); }
+    } seen{&calls};
+    auto& panel = engine.CreateObject("Panel", std::make_unique<engine::RectTransform>(), nullptr);
+    const engine::Ref<engine::RectTransform> rect(&static_cast<engine::RectTransform&>(panel.transform()));
+    const engine::Ref<engine::Transform> plain(&engine.CreateObject("Cube").transform());
+    auto& target = engine.CreateObject("T").AddComponent<Listener>();
+
+    EventManager ev;
+    ev.Bind("t", Handler<engine::Ref<engine::Transform>>::Of<&Seen::OnTransform>(&seen));
+    ev.BindGlobal("t", Handler<engine::Ref<engine::Component>>::Of<&Seen::OnComponent>(&seen));
+    ev.Bind("r", Handler<engine::Ref<engine::RectTransform>>::Of<&Seen::OnRect>(&seen));
+    ev.Invoke("t", rect);
+    ev.Invoke("t", engine::Ref<engine::RectTransform>());
+    ev.Invoke("t", plain);
+    ev.Invoke("r", plain);
+    ev.Invoke("t", engine::Ref<Listener>(&target));
+    EXPECT_EQ(calls,
+              (Calls{"transform:Panel (Engine.RectTransform)", "component:Panel (Engine.RectTransform)",
+                     "transform:", "component:", "transform:Cube (Engine.Transform)",
+                     "component:Cube (Engine.Transform)", "component:T (KestrelTools.Test.Listener)"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "Fatal:    type mismatch! r is Handler<engine.RectTransform>, expected engine.Transform",
+                  "Fatal:    type mismatch! t is Handler<engine.Transform>, expected "
+                  "KestrelTools.Core.(anonymous namespace).Listener"}));
 }
 
 TEST_F(EventManagerTest, BusGoneBeforeTheNextUnload) {
