@@ -7,6 +7,7 @@
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/core/name.h"
 
 using KestrelTools::Core::AnyObject;
 using KestrelTools::Core::EZ;
@@ -18,6 +19,8 @@ namespace {
 
 void SetTimeScale(AState& state, float scale) { state.Fsm->engine().time.timeScale = scale; }
 std::string Decimal(int v) { return std::to_string(v); }
+// sent for every joystick value: hashed once, when compiled
+constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
 
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
@@ -80,7 +83,7 @@ void SPlay::Exit() {
 }
 
 void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
-    Game::Event().Invoke("joystick_updated", signal);
+    Game::Event().Invoke(kJoystickUpdated, signal);
 }
 
 void SPlay::Signal(const std::string& signal) {

@@ -18,7 +18,7 @@ void ZCanvasLoader::OnWake() {
     _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
     if (_canvas) _canvas->sortingOrder = kSortingOrder;
     GameLinks::Of(engine()).Data().BindGlobal<bool>("loader_visible",
-                                                    Core::Handler<bool>::Of(this, &ZCanvasLoader::SetVisible));
+                                                    Core::Handler<bool>::Of<&ZCanvasLoader::SetVisible>(this));
     for (auto* r : object().GetComponentsInChildren<engine::CanvasRenderer>()) items.emplace_back(r);
 }
 

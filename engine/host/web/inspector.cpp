@@ -21,6 +21,7 @@ struct Inspector {
     std::string reply;
 };
 // `inspector` lives as long as the page; the page hands it back with every call.
+// clang-format off
 EM_JS(void, tagalong_inspector_expose, (void* inspector), {
     var call = function(fn, text) {
         var size = lengthBytesUTF8(text) + 1;
@@ -34,11 +35,12 @@ EM_JS(void, tagalong_inspector_expose, (void* inspector), {
     };
     Module.tagalongCommand = function(line) {
         var reply = call(_tagalong_inspector_command, String(line));
-        if (reply[0] == = "!") throw new Error(reply.slice(1));
+        if (reply[0] === "!") throw new Error(reply.slice(1));
         return reply.slice(1);
     };
     Module.tagalongLocate = function(name) { return JSON.parse(call(_tagalong_inspector_locate, String(name))); };
 });
+// clang-format on
 
 }  // namespace
 
