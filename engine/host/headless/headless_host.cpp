@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "engine/core/engine.h"
+#include "engine/host/common/configure.h"
+#include "engine/host/common/script.h"
 
 namespace engine {
 
@@ -34,18 +36,6 @@ private:
 };
 
 }  // namespace
-
-std::string ConfigureEngine(Engine& engine, const RunOptions& o, const std::string& defaultContent) {
-    engine.screen.width = o.width;
-    engine.screen.height = o.height;
-    engine.screen.dpi = o.dpi;
-    engine.screen.safeArea =
-        o.safeArea ? *o.safeArea : ScreenRect{0, 0, static_cast<float>(o.width), static_cast<float>(o.height)};
-    engine.random.Seed(o.seed);
-    engine.resources.SetRoot(o.content.empty() ? defaultContent : o.content);
-    engine.settings.Open(std::make_unique<FileSettingsBackend>(o.save), &engine.console);
-    return o.save;
-}
 
 int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
                 std::ostream& err) {

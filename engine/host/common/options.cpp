@@ -1,4 +1,4 @@
-#include "engine/host/headless/options.h"
+#include "engine/host/common/options.h"
 
 #include <cerrno>
 #include <cmath>

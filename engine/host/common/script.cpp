@@ -1,4 +1,4 @@
-#include "engine/host/headless/script.h"
+#include "engine/host/common/script.h"
 
 #include <cerrno>
 #include <cmath>

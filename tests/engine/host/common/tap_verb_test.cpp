@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game_setup.h"
-#include "engine/host/headless/script.h"
-#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/common/script.h"
+#include "engine/host/common/ui_verbs.h"
 #include "tests/engine/ui/ui_test_scene.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/host/headless/options.h"
-#include "engine/host/headless/script.h"
+#include "engine/host/common/options.h"
+#include "engine/host/common/script.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/common/ui_verbs.h"
 
 #include "engine/core/engine.h"
-#include "engine/host/headless/script.h"
+#include "engine/host/common/script.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
