@@ -46,5 +46,42 @@ TEST(TapVerb, TapsTheCentreOfAShownElementAndReportsOneThatIsNot) {
     EXPECT_THROW(ParseScript("0 tap\n", verbs), ScriptError);
 }
 
+TEST(TapVerb, APressThatWouldLandElsewhereIsStillMadeAndSaysWhere) {
+    Engine engine;
+    engine.screen.width = 400;
+    engine.screen.height = 800;
+    Log errors, log;
+    engine.console.SetSink([&](const ConsoleEntry& e) {
+        if (e.type == LogType::Error) errors.push_back(e.text);
+    });
+    Canvas& canvas = testing::AddCanvas(engine, "Canvas", 0);
+    testing::AddElement(engine, canvas.transform(), "Open", &log, {0.5f, 0.5f}, {1, 1});
+    SceneObject& framed = testing::AddElement(engine, canvas.transform(), "Framed", &log, {0, 0.5f}, {0.5f, 1});
+    testing::AddElement(engine, framed.transform(), "Picture", nullptr);  // a child taking the press for it
+    testing::AddElement(engine, canvas.transform(), "Under", &log, {0, 0}, {0.5f, 0.5f});
+    Canvas& overlay = testing::AddCanvas(engine, "Overlay", 2);
+    testing::AddElement(engine, overlay.transform(), "Fader", &log, {0, 0}, {0.5f, 0.5f});
+    Canvas& bare = testing::AddCanvas(engine, "Bare", 3, false);
+    SceneObject& unseen = testing::AddElement(engine, bare.transform(), "Unseen", &log, {0.5f, 0}, {1, 0.5f});
+    unseen.GetComponent<Image>()->raycastTarget = false;
+
+    ScriptVerbs verbs;
+    tagalong_app::MakeGameSetup().verbs(verbs);
+    std::ostringstream out;
+    ScriptHost host{engine, out};
+    for (const char* line : {"0 tap Open", "0 tap Framed", "0 tap Under", "0 tap Unseen"}) {
+        for (auto& c : ParseScript(line, verbs)) c.action(host);
+        engine.Frame(1.0f / 60);
+    }
+
+    EXPECT_EQ(log,
+              (Log{"Open press", "Open release 0,0", "Open click", "Framed press", "Framed release 0,0", "Framed click",
+                   "Fader press", "Fader release 0,0", "Fader click"}));
+    EXPECT_EQ(
+        errors,
+        (Log{"tap Under: the press at the centre of \"Under\" lands on \"Fader\" of the canvas \"Overlay\" instead",
+             "tap Unseen: nothing at the centre of \"Unseen\" takes the press"}));
+}
+
 }  // namespace
 }  // namespace engine
