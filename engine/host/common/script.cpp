@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -116,12 +117,16 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const ScriptVerb
     return out;
 }
 
-}  // namespace engine
-
-namespace engine {
+namespace fs = std::filesystem;
 
 bool LoadScriptFile(const std::string& path, const ScriptVerbs& verbs, std::vector<ScriptCommand>& script,
                     std::ostream& err) {
+    // a folder opens as a stream that reads as empty: a script that does nothing
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        err << "tagalong: --script: " << path << " is a folder, not a script\n";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err << "tagalong: cannot read the script " << path << "\n";

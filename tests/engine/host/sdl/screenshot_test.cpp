@@ -155,6 +155,11 @@ TEST_F(Screenshot, BadUseAndMissingDisplaysFailClearly) {
     r = Shoot(Path("no/such/dir/x.png"), "--frames 1");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("cannot write the screenshot"), std::string::npos) << r.out;
+    std::ofstream(Path("quit.txt")) << "2 quit\n";
+    r = Shoot(Path("q.png"), "--frames 5 --script " + Path("quit.txt"));
+    EXPECT_EQ(r.status, 1) << "a run that ends before its last frame";
+    EXPECT_NE(r.out.find("the run ended at frame 2, before frame 4"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(Path("q.png")));
     r = RunTagalong("--frames 1", true, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
