@@ -22,6 +22,7 @@
 #include "engine/host/sdl/frame_clock.h"
 #include "engine/host/sdl/input_recorder.h"
 #include "engine/host/sdl/once_log.h"
+#include "engine/host/sdl/safe_area.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ struct Desktop {
     std::optional<Engine> engine;
     std::optional<OnceLog> once;
     EventMapper mapper;
+    SafeAreaMargins safeArea;
     DisplayFacts facts{60, 0};
     std::optional<AudioDevice> audio;
     std::unique_ptr<gl::Renderer> renderer;
@@ -101,7 +103,7 @@ void UpdateScreen(Desktop& d) {
     d.mapper.SetSizes(ww, wh, dw, dh);
     d.engine->screen.width = dw;
     d.engine->screen.height = dh;
-    d.engine->screen.safeArea = {0, 0, static_cast<float>(dw), static_cast<float>(dh)};
+    d.engine->screen.safeArea = d.safeArea.In(ww, wh, dw, dh);
 }
 
 // SDL, the window at its first size and an OpenGL 3.3 core context with its entry
@@ -124,6 +126,7 @@ int OpenWindow(Desktop& d) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const int width = d.o.screenGiven ? d.o.width : kDefaultWidth;
     const int height = d.o.screenGiven ? d.o.height : kDefaultHeight;
+    if (d.o.safeArea) d.safeArea = SafeAreaMargins(*d.o.safeArea, width, height);
     d.p.window = SDL_CreateWindow("Tagalong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d.p.window) {

@@ -181,6 +181,22 @@ TEST_F(Screenshot, TheLobbyShowsTheTitleAndThePlayButton) {
     EXPECT_EQ(p.Count(0, 640, RunnerOrange), 0) << "the lobby covers the board";
 }
 
+// The first row from the top with a band of the title's yellow.
+int TitleTop(const Pixels& p) {
+    for (int y = 0; y < p.height; ++y)
+        if (p.Count(y, y + 1, TitleYellow) > 20) return y;
+    return -1;
+}
+
+TEST_F(Screenshot, TheSafeAreaKeepsTheScreensClearOfANotch) {
+    ASSERT_EQ(Shoot(Path("whole.png"), "--frames 40 --screen 360x640").status, 0);
+    // 140 pixels kept clear along the top: the lobby centres in what is left, 70 lower
+    ASSERT_EQ(Shoot(Path("notch.png"), "--frames 40 --screen 360x640 --safe-area 0,0,360,500").status, 0);
+    const int whole = TitleTop(Load(Path("whole.png"))), notch = TitleTop(Load(Path("notch.png")));
+    ASSERT_GT(whole, 0);
+    EXPECT_NEAR(notch - whole, 70, 3);
+}
+
 TEST_F(Screenshot, ALevelInPlayShowsTheBoardAndItsFigures) {
     std::ofstream(Path("play.txt")) << "5 signal btn_play\n";
     std::string png = Path("play.png");
