@@ -78,6 +78,7 @@ BENCHMARK(BM_Sigcpp)->Arg(1)->Arg(8)->Arg(64);
 void BM_StdFunctionLoop(benchmark::State& state) {
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     std::vector<std::function<void(float)>> slots;
+    slots.reserve(sinks.size());
     for (auto& s : sinks) slots.emplace_back([p = &s](float v) { p->OnFloat(v); });
     for (auto _ : state)
         for (const auto& f : slots) f(1.0f);

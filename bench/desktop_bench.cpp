@@ -78,7 +78,8 @@ struct Scene {
         auto bot = engine::LoadMaterial(engine, "materials/Bot");
         for (int i = 0; i < 25; ++i) {
             auto& w = engine.CreateObject("Wall");
-            w.transform().localPosition = {float(i % 9) - 4.0f, 0.5f, float(i / 9) * 4.0f - 5.5f};
+            const int row = i / 9;
+            w.transform().localPosition = {float(i % 9) - 4.0f, 0.5f, float(row) * 4.0f - 5.5f};
             w.AddComponent<engine::MeshRenderer>().SetSharedMaterial(wall);
         }
         for (int i = 0; i < 6; ++i) {

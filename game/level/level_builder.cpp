@@ -14,7 +14,8 @@ using KestrelTools::Core::Handler;
 void LevelBuilder::OnStart() {
     if (!ChooseLevel()) return;
     // the level's width, a cell of margin, and a cell for every three rows of depth
-    Game::Data().Set<float>("camera_distance", static_cast<float>(data->levelSize.x + data->levelSize.y / 3 + 1));
+    const int depthCells = data->levelSize.y / 3;
+    Game::Data().Set<float>("camera_distance", static_cast<float>(data->levelSize.x + depthCells + 1));
     if (!BuildLevel()) return;
     Game::Event().Bind<JoystickSignal>("joystick_updated",
                                        Handler<JoystickSignal>::Of(this, &LevelBuilder::ProcessInput));

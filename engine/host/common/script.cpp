@@ -63,7 +63,7 @@ ScriptVerbs::ScriptVerbs() {
     Register("key-up", KeyVerb(false));
     Register("axis", [](const std::vector<std::string>& args) -> ScriptAction {
         ExpectArgs(args, 2, 2);
-        std::string axis = args[0];
+        const std::string& axis = args[0];
         float v = ParseFloatArg(args[1], "VALUE");
         return [axis, v](ScriptHost& h) { h.engine.input.SetAxisSource(axis, v); };
     });

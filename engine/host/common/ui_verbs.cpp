@@ -50,7 +50,7 @@ std::string PressMisses(Engine& engine, const SceneObject& target, glm::vec2 at)
 void RegisterUiVerbs(ScriptVerbs& verbs) {
     verbs.Register("tap", [](const std::vector<std::string>& args) -> ScriptAction {
         ExpectArgs(args, 1, 1);
-        std::string name = args[0];
+        const std::string& name = args[0];
         return [name](ScriptHost& h) {
             std::string why;
             auto at = ShownUiCentre(h.engine, name, why);

@@ -61,11 +61,12 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
             for (int i = 0; i < counts[r]; ++i) {
                 const stbtt_packedchar& p = packed[r][static_cast<size_t>(i)];
                 if (stbtt_FindGlyphIndex(&info, firsts[r] + i) == 0) continue;
-                atlas.glyphs_[static_cast<char32_t>(firsts[r] + i)] = Glyph{{p.xoff, p.yoff},
-                                                                            {p.xoff2, p.yoff2},
-                                                                            {p.x0 / fside, p.y0 / fside},
-                                                                            {p.x1 / fside, p.y1 / fside},
-                                                                            p.xadvance};
+                atlas.glyphs_[static_cast<char32_t>(firsts[r] + i)] =
+                    Glyph{{p.xoff, p.yoff},
+                          {p.xoff2, p.yoff2},
+                          {static_cast<float>(p.x0) / fside, static_cast<float>(p.y0) / fside},
+                          {static_cast<float>(p.x1) / fside, static_cast<float>(p.y1) / fside},
+                          p.xadvance};
             }
         return atlas;
     }

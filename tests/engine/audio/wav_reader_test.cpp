@@ -56,7 +56,7 @@ TEST(WavReader, RefusesWhatItCannotReadWithTheReason) {
         {"six channels", Riff(FmtChunk({1, 6, 8000, 16}) + data), "6 channels"},
         {"zero rate", Riff(FmtChunk({1, 1, 0, 16}) + data), "sample rate 0"},
         {"bad block size", Riff(FmtChunk({1, 1, 8000, 16, 4}) + data), "block size or byte rate"},
-        {"short fmt", Riff(Chunk("fmt ", "\x01\x00") + data), "expected at least 16"},
+        {"short fmt", Riff(Chunk("fmt ", std::string("\x01\x00", 2)) + data), "expected at least 16"},
         {"data first", Riff(data + FmtChunk({})), "comes before the \"fmt \" chunk"},
         {"no data", Riff(FmtChunk({})), "no \"data\" chunk"},
         {"truncated data", Riff(FmtChunk({}) + "data" + Le(1000, 4) + "ab"), "runs past the end of the file"},

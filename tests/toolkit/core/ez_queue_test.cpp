@@ -25,10 +25,10 @@ std::ostream& operator<<(std::ostream& os, const Call& c) {
 struct Recorder {
     int tick = 0;
     std::vector<Call> calls;
-    std::function<void(float)> Timed(std::string name) {
+    std::function<void(float)> Timed(const std::string& name) {
         return [this, name](float p) { calls.push_back({tick, name, p}); };
     }
-    std::function<void()> Instant(std::string name) {
+    std::function<void()> Instant(const std::string& name) {
         return [this, name] { calls.push_back({tick, name, 1.0f}); };
     }
     int Count(const std::string& name) const {
