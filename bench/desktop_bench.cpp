@@ -120,10 +120,10 @@ void RendererCpu(benchmark::State& state) {
     Scene scene(state.range(0) != 0);
     for (int i = 0; i < 30; ++i) scene.Frame();
     engine::gl::Finish();
-    long allocated = 0;
+    std::size_t allocated = 0;
     for (auto _ : state) {
         scene.engine.Frame(1.0f / 60.0f);
-        const long before = bench::Allocations();
+        const std::size_t before = bench::Allocations();
         auto start = std::chrono::steady_clock::now();
         scene.renderer->Draw(scene.engine);
         auto end = std::chrono::steady_clock::now();

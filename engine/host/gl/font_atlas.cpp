@@ -36,7 +36,7 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
     const int counts[2] = {95, 96};
     std::vector<stbtt_packedchar> packed[2] = {std::vector<stbtt_packedchar>(95), std::vector<stbtt_packedchar>(96)};
     for (int side : {512, 1024, 2048}) {
-        std::vector<unsigned char> alpha(static_cast<size_t>(side) * side);
+        std::vector<unsigned char> alpha(static_cast<size_t>(side) * static_cast<size_t>(side));
         stbtt_pack_context ctx;
         if (!stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr)) break;
         stbtt_pack_range ranges[2];

@@ -1,6 +1,7 @@
 #include "engine/audio/wav_reader.h"
 
 #include <cstdint>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@ std::string Le(std::uint32_t v, int bytes) {
 }
 
 struct Fmt {
-    int tag = 1, channels = 1, rate = 8000, bits = 16;
-    int align = -1, byteRate = -1;  // -1: the consistent value
+    std::uint32_t tag = 1, channels = 1, rate = 8000, bits = 16;
+    std::optional<std::uint32_t> align{}, byteRate{};  // none: the consistent value
 };
 
 std::string FmtChunk(const Fmt& f) {
-    int align = f.align >= 0 ? f.align : f.channels * f.bits / 8;
-    int byteRate = f.byteRate >= 0 ? f.byteRate : f.rate * align;
+    const std::uint32_t align = f.align.value_or(f.channels * f.bits / 8);
+    const std::uint32_t byteRate = f.byteRate.value_or(f.rate * align);
     return "fmt " + Le(16, 4) + Le(f.tag, 2) + Le(f.channels, 2) + Le(f.rate, 4) + Le(byteRate, 4) + Le(align, 2) +
         Le(f.bits, 2);
 }

@@ -219,7 +219,7 @@ TEST_P(InstantCycleTest, TickAlwaysFinishes) {
     Queue q = EZ::Spawn(false);
     GetParam().build(q, r);
     const float ticks[] = {0.05f, 0.15f, 0.25f, 0.35f};
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         r.calls.clear();
         TickAt(ticks[i]);
         EXPECT_EQ(r.Count("B"), GetParam().bPerTick[i]) << "tick " << i;

@@ -41,7 +41,7 @@ protected:
 struct Pixels {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
-    const unsigned char* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    const unsigned char* at(int x, int y) const { return &rgba[static_cast<size_t>(y * width + x) * 4]; }
     // Pixels in rows [y0, y1) that `match`.
     template <class Match>
     int Count(int y0, int y1, Match match) const {
@@ -58,7 +58,7 @@ Pixels Load(const std::string& path) {
     int channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
     if (data) {
-        p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+        p.rgba.assign(data, data + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4);
         stbi_image_free(data);
     }
     return p;
