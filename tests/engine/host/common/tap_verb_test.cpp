@@ -12,14 +12,30 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-TEST(TapVerb, TapsTheCentreOfAShownElementAndReportsOneThatIsNot) {
+// A 400 × 800 screen, its error lines, and the game's script verbs.
+class TapVerb : public ::testing::Test {
+protected:
+    TapVerb() {
+        engine.screen.width = 400;
+        engine.screen.height = 800;
+        engine.console.SetSink([this](const ConsoleEntry& e) {
+            if (e.type == LogType::Error) errors.push_back(e.text);
+        });
+        tagalong_app::MakeGameSetup().verbs(verbs);
+    }
+    // Runs the script's commands, then one frame.
+    void Run(const std::string& script) {
+        for (auto& c : ParseScript(script, verbs)) c.action(host);
+        engine.Frame(1.0f / 60);
+    }
     Engine engine;
-    engine.screen.width = 400;
-    engine.screen.height = 800;
     Log errors, log;
-    engine.console.SetSink([&](const ConsoleEntry& e) {
-        if (e.type == LogType::Error) errors.push_back(e.text);
-    });
+    ScriptVerbs verbs;
+    std::ostringstream out;
+    ScriptHost host{engine, out};
+};
+
+TEST_F(TapVerb, TapsTheCentreOfAShownElementAndReportsOneThatIsNot) {
     Canvas& canvas = testing::AddCanvas(engine, "Canvas", 0);
     // upper-right quarter: its centre is (300, 200) from the top-left
     testing::AddElement(engine, canvas.transform(), "Play", &log, {0.5f, 0.5f}, {1, 1});
@@ -29,13 +45,7 @@ TEST(TapVerb, TapsTheCentreOfAShownElementAndReportsOneThatIsNot) {
     testing::AddElement(engine, off.transform(), "Covered", &log);
     engine.CreateObject("World");
 
-    ScriptVerbs verbs;
-    tagalong_app::MakeGameSetup().verbs(verbs);
-    auto script = ParseScript("0 tap Play\n0 tap Missing\n0 tap Hidden\n0 tap Covered\n0 tap World\n", verbs);
-    std::ostringstream out;
-    ScriptHost host{engine, out};
-    for (auto& c : script) c.action(host);
-    engine.Frame(1.0f / 60);
+    Run("0 tap Play\n0 tap Missing\n0 tap Hidden\n0 tap Covered\n0 tap World\n");
 
     EXPECT_EQ(log, (Log{"Play press", "Play release 0,0", "Play click"}));
     EXPECT_EQ(engine.input.pointerPosition(), glm::vec2(300, 200));
@@ -46,14 +56,7 @@ TEST(TapVerb, TapsTheCentreOfAShownElementAndReportsOneThatIsNot) {
     EXPECT_THROW(ParseScript("0 tap\n", verbs), ScriptError);
 }
 
-TEST(TapVerb, APressThatWouldLandElsewhereIsStillMadeAndSaysWhere) {
-    Engine engine;
-    engine.screen.width = 400;
-    engine.screen.height = 800;
-    Log errors, log;
-    engine.console.SetSink([&](const ConsoleEntry& e) {
-        if (e.type == LogType::Error) errors.push_back(e.text);
-    });
+TEST_F(TapVerb, APressThatWouldLandElsewhereIsStillMadeAndSaysWhere) {
     Canvas& canvas = testing::AddCanvas(engine, "Canvas", 0);
     testing::AddElement(engine, canvas.transform(), "Open", &log, {0.5f, 0.5f}, {1, 1});
     SceneObject& framed = testing::AddElement(engine, canvas.transform(), "Framed", &log, {0, 0.5f}, {0.5f, 1});
@@ -65,14 +68,7 @@ TEST(TapVerb, APressThatWouldLandElsewhereIsStillMadeAndSaysWhere) {
     SceneObject& unseen = testing::AddElement(engine, bare.transform(), "Unseen", &log, {0.5f, 0}, {1, 0.5f});
     unseen.GetComponent<Image>()->raycastTarget = false;
 
-    ScriptVerbs verbs;
-    tagalong_app::MakeGameSetup().verbs(verbs);
-    std::ostringstream out;
-    ScriptHost host{engine, out};
-    for (const char* line : {"0 tap Open", "0 tap Framed", "0 tap Under", "0 tap Unseen"}) {
-        for (auto& c : ParseScript(line, verbs)) c.action(host);
-        engine.Frame(1.0f / 60);
-    }
+    for (const char* line : {"0 tap Open", "0 tap Framed", "0 tap Under", "0 tap Unseen"}) Run(line);
 
     EXPECT_EQ(log,
               (Log{"Open press", "Open release 0,0", "Open click", "Framed press", "Framed release 0,0", "Framed click",
