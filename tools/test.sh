@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# the unit tests (g++), the benchmarks briefly as a smoke check, the unit
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
-# and the web game in a phone-sized headless browser.
+# the unit tests (g++), the level checker on the shipped levels, the
+# benchmarks briefly as a smoke check, the unit tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), and the web
+# game in a phone-sized headless browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh test web
@@ -12,6 +13,9 @@ echo "== build and unit tests (g++, the dev preset)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+
+echo "== shipped levels (a level with an error fails)"
+build/dev/tagalong --check-levels
 
 echo "== benchmarks (smoke run)"
 for b in build/dev/*_bench; do
