@@ -82,7 +82,7 @@ void BM_BusBindUnbind(benchmark::State& state) {
         ev.Unbind(kName, Handler<float>::Of<&Listener::OnFloat>(&mine));
     };
     bindUnbind();  // the list grows to its size once
-    const long before = bench::Allocations();
+    const std::size_t before = bench::Allocations();
     for (auto _ : state) bindUnbind();
     state.counters["allocs"] =
         static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
