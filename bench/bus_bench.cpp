@@ -82,7 +82,7 @@ void BM_BusBindUnbind(benchmark::State& state) {
         ev.Unbind(kName, Handler<float>::Of<&Listener::OnFloat>(&mine));
     };
     bindUnbind();  // the list grows to its size once
-    const long before = bench::Allocations();
+    const std::size_t before = bench::Allocations();
     for (auto _ : state) bindUnbind();
     state.counters["allocs"] =
         static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
@@ -113,6 +113,7 @@ BENCHMARK(BM_Sigcpp3)->Apply(bus_bench::HandlerCounts);
 void BM_StdFunctionVector(benchmark::State& state) {
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     std::vector<std::function<void(float)>> slots;
+    slots.reserve(sinks.size());
     for (auto& s : sinks) slots.emplace_back([p = &s](float v) { p->OnFloat(v); });
     for (auto _ : state)
         for (const auto& f : slots) f(1.0f);

@@ -70,9 +70,8 @@ void ZBindCameraPos::SetCameraTarget(const TransformRef& newTarget) {
     const glm::vec3 startPos = _cameraTransform->position();
     const glm::quat startRot = _cameraTransform->rotation();
     TransformRef camera = _cameraTransform;
-    TransformRef target = newTarget;
     // not kept: a later re-targeting runs beside this move and, stepped after it, is what shows
-    Core::EZ::Spawn(false)->Add(kDuration, [camera, target, startPos, startRot](float t) {
+    Core::EZ::Spawn(false)->Add(kDuration, [camera, target = newTarget, startPos, startRot](float t) {
         if (!camera || !target) return;
         const float c = Core::EZ::CubicOut(t);
         camera->SetPosition(Toward(startPos, target->position(), c));

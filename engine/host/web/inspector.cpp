@@ -7,7 +7,7 @@
 #include <emscripten/emscripten.h>
 
 #include "engine/core/engine.h"
-#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/common/ui_verbs.h"
 #include "engine/host/web/page.h"
 
 namespace engine {
