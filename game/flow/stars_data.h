@@ -25,7 +25,7 @@ public:
     };
     std::vector<Level> levels;
 
-    StarsData() { Load(); }
+    explicit StarsData(engine::Engine& engine) : BasePrefs(engine) { Load(); }
 
     template <class S, class V>
     static void Fields(S& s, V&& field) {

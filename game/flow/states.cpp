@@ -8,6 +8,7 @@
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/core/name.h"
 
 using KestrelTools::Core::AnyObject;
 using KestrelTools::Core::EZ;
@@ -17,9 +18,10 @@ namespace States {
 
 namespace {
 
-engine::Engine& E() { return engine::Engine::Get(); }
-void SetTimeScale(float scale) { E().time.timeScale = scale; }
+void SetTimeScale(AState& state, float scale) { state.Fsm->engine().time.timeScale = scale; }
 std::string Decimal(int v) { return std::to_string(v); }
+// sent for every joystick value: hashed once, when compiled
+constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
 
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
@@ -47,21 +49,21 @@ void KeepTheWin() {
 
 // The levels start over: said in two alerts, short enough for a phone's width. The second
 // waits for a step of its own: the overlay hides its canvas after the first's completion action.
-void TellOfANewRound(int round) {
+void TellOfANewRound(engine::Engine& engine, int round) {
     using KestrelTools::Utils::AlertParams;
     const glm::vec4 gold{1.0f, 0.8f, 0.15f, 1.0f};
     const AlertParams next = AlertParams::Build("ROUND " + Decimal(round)).SetColor(gold).SetTime(1.6f);
     AlertParams::Build("ALL CLEAR!")
         .SetColor(gold)
         .SetTime(1.6f)
-        .OnHide([next] { EZ::SpawnGlobal()->Add([next] { next.Show(); }); })
-        .Show();
+        .OnHide([next, e = &engine] { EZ::SpawnGlobal()->Add([next, e] { next.Show(*e); }); })
+        .Show(engine);
 }
 
 }  // namespace
 
 void SInit::Enter() {
-    std::string title = E().application.productName;
+    std::string title = Fsm->engine().application.productName;
     std::transform(title.begin(), title.end(), title.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     Game::Data().Set("game_title", title);
@@ -71,10 +73,10 @@ void SInit::Enter() {
 }
 
 void SLoad::Enter() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("loader_visible", true);
     Game::StateMachine* fsm = Fsm;
-    E().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
+    fsm->engine().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
     EZ::Spawn(false)->Add([](float t) { Game::Data().Set("loader_progress", EZ::CubicIn(t)); });
 }
 
@@ -116,25 +118,25 @@ void SLobby::Signal(const std::string& signal) {
 }
 
 void SPlay::Enter() {
-    SetTimeScale(1.0f);
+    SetTimeScale(*this, 1.0f);
     Game::Data().Set("is_playing", true);
     Game::Data().Set("canvas_gameplay_visible", true);
 }
 
 void SPlay::Exit() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("is_playing", false);
     Game::Data().Set("canvas_gameplay_visible", false);
 }
 
 void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
-    Game::Event().Invoke("joystick_updated", signal);
+    Game::Event().Invoke(kJoystickUpdated, signal);
 }
 
 void SPlay::Signal(const std::string& signal) {
     if (signal == "get_coin") {
-        std::string praise = KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win);
-        KestrelTools::Utils::AlertParams::Build(praise).Show();
+        std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
+        KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
         const int pending = Game::Data().Get<int>("pending_coins", 0);
         Game::Data().Set("pending_coins", pending + 1);
         Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Game::Prefs().coins + pending + 1));
@@ -153,7 +155,8 @@ void SPlay::Signal(const std::string& signal) {
         prefs.Save();
         KeepTheWin();
         const int n = static_cast<int>(Game::Levels().size());
-        if (!replay && n > 0 && prefs.level > 0 && prefs.level % n == 0) TellOfANewRound(prefs.level / n + 1);
+        if (!replay && n > 0 && prefs.level > 0 && prefs.level % n == 0)
+            TellOfANewRound(Fsm->engine(), prefs.level / n + 1);
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == "lose") {
         GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());
@@ -179,7 +182,7 @@ void SMessage::Signal(const std::string& signal) {
 }
 
 void SResult::Enter() {
-    SetTimeScale(1.0f);
+    SetTimeScale(*this, 1.0f);
     Game::Data().Set("result_title", msgText);
     Game::Data().Set("result_button_text", btnText);
     Game::Data().Set("canvas_result_visible", true);
@@ -187,7 +190,7 @@ void SResult::Enter() {
 }
 
 void SResult::Exit() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("canvas_result_visible", false);
     Game::Data().Set("canvas_map_visible", false);
 }

@@ -27,7 +27,7 @@ void LevelBuilder::OnStart() {
     Game::Data().Set("moves_limited", data->moves > 0);
     ShowCounts();
     Game::Event().Bind<JoystickSignal>("joystick_updated",
-                                       Handler<JoystickSignal>::Of(this, &LevelBuilder::ProcessInput));
+                                       Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
 
 bool LevelBuilder::ChooseLevel() {

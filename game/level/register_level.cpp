@@ -13,24 +13,13 @@
 namespace Tagalong {
 
 void RegisterLevelComponents(engine::ComponentRegistry& registry) {
-    registry.Register<LevelBuilder>("LevelBuilder")
-        .Field("playerPrefab", &LevelBuilder::playerPrefab)
-        .Field("botPrefab", &LevelBuilder::botPrefab)
-        .Field("wallPrefab", &LevelBuilder::wallPrefab)
-        .Field("floorPrefab", &LevelBuilder::floorPrefab)
-        .Field("coinPrefab", &LevelBuilder::coinPrefab)
-        .Field("data", &LevelBuilder::data);
-    registry.Register<TileMe>("TileMe");
-    registry.Register<ZCameraDistance>("ZCameraDistance");
-    registry.Register<ZPlayer>("ZPlayer").Field("blood", &ZPlayer::blood);
-    registry.Register<ZCoin>("ZCoin")
-        .Field("spinSpeed", &ZCoin::spinSpeed)
-        .Field("look", &ZCoin::look)
-        .Field("burst", &ZCoin::burst)
-        .Field("sound", &ZCoin::sound)
-        .Field("removeAfter", &ZCoin::removeAfter);
-    registry.Register<KeyboardHandler>("KeyboardHandler").Field("binds", &KeyboardHandler::binds);
-    registry.Register<SwipeProgress>("SwipeProgress");
+    registry.Add<LevelBuilder>();
+    registry.Add<TileMe>();
+    registry.Add<ZCameraDistance>();
+    registry.Add<ZPlayer>();
+    registry.Add<ZCoin>();
+    registry.Add<KeyboardHandler>();
+    registry.Add<SwipeProgress>();
 }
 
 }  // namespace Tagalong

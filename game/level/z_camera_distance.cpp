@@ -8,8 +8,8 @@ namespace Tagalong {
 using KestrelTools::Core::Handler;
 
 void ZCameraDistance::OnWake() {
-    cam = engine::Camera::main();
-    Game::Data().Bind<float>("camera_distance", Handler<float>::Of(this, &ZCameraDistance::SetDistance));
+    cam = engine::Camera::main(engine());
+    Game::Data().Bind<float>("camera_distance", Handler<float>::Of<&ZCameraDistance::SetDistance>(this));
 }
 
 void ZCameraDistance::SetDistance(const float& d) {

@@ -30,8 +30,8 @@ void ZCoin::OnPlayer(engine::SceneObject&) {
     if (burst) burst->Play(true);
     Game::Event().Invoke<std::string>("sound_play", sound);
     const engine::Ref<engine::SceneObject> self(&object());
-    KestrelTools::Core::EZ::Spawn(false)->Wait(removeAfter)->Add([self] {
-        if (self) engine::Engine::Get().Destroy(*self);
+    KestrelTools::Core::EZ::Spawn(false)->Wait(removeAfter)->Add([self, e = &engine()] {
+        if (self) e->Destroy(*self);
     });
 }
 

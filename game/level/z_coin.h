@@ -20,6 +20,15 @@ public:
     std::string sound = "coin";                 // the clip asked for on "sound_play"
     float removeAfter = 1.0f;                   // seconds from the touch until the object goes
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("spinSpeed", &ZCoin::spinSpeed);
+        field("look", &ZCoin::look);
+        field("burst", &ZCoin::burst);
+        field("sound", &ZCoin::sound);
+        field("removeAfter", &ZCoin::removeAfter);
+    }
+
     // Which coin of which level this is; a coin placed by no level is remembered nowhere.
     void Place(std::string level, int index);
     bool taken() const { return taken_; }

@@ -29,8 +29,8 @@ engine::Ref<T> Part(engine::SceneObject& tile, const char* path) {
 void LevelMap::OnStart() {
     if (transform().childCount() > 0) content = dynamic_cast<engine::RectTransform*>(transform().GetChild(0));
     Build();
-    Game::Data().Bind<bool>("canvas_map_visible", KestrelTools::Core::Handler<bool>::Of(this, &LevelMap::Show));
-    Game::Event().Bind<std::string>("map_tile", KestrelTools::Core::Handler<std::string>::Of(this, &LevelMap::OnTile));
+    Game::Data().Bind<bool>("canvas_map_visible", KestrelTools::Core::Handler<bool>::Of<&LevelMap::Show>(this));
+    Game::Event().Bind<std::string>("map_tile", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnTile>(this));
 }
 
 void LevelMap::Build() {
@@ -157,7 +157,7 @@ void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {
     if (index < 0 || index >= static_cast<int>(tiles_.size())) return;
     const State state = StateOf(index);
     if (state == State::Locked) {
-        KestrelTools::Utils::AlertParams::Build("LOCKED").SetTime(0.8f).Show();
+        KestrelTools::Utils::AlertParams::Build("LOCKED").SetTime(0.8f).Show(engine());
         return;
     }
     Game::Data().Set("replay_level", state == State::Next ? -1 : index);

@@ -39,6 +39,19 @@ public:
     glm::vec4 starColor{1.0f, 0.8f, 0.15f, 1.0f};
     glm::vec4 noStarColor{0.84f, 0.87f, 0.93f, 1.0f};
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("tilePrefab", &LevelMap::tilePrefab);
+        field("columns", &LevelMap::columns);
+        field("pitch", &LevelMap::pitch);
+        field("margin", &LevelMap::margin);
+        field("nextColor", &LevelMap::nextColor);
+        field("openColor", &LevelMap::openColor);
+        field("lockedColor", &LevelMap::lockedColor);
+        field("starColor", &LevelMap::starColor);
+        field("noStarColor", &LevelMap::noStarColor);
+    }
+
     void OnStart() override;
     void OnFrame() override;
     void OnPointerDrag(const engine::PointerEventData& e) override;

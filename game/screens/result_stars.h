@@ -24,6 +24,16 @@ public:
     float popTime = 0.25f;  // seconds of one star's pop
     std::string sound = "star";
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("earned", &ResultStars::earned);
+        field("empty", &ResultStars::empty);
+        field("delay", &ResultStars::delay);
+        field("interval", &ResultStars::interval);
+        field("popTime", &ResultStars::popTime);
+        field("sound", &ResultStars::sound);
+    }
+
     void OnStart() override;
 
 private:

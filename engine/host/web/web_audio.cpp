@@ -6,9 +6,9 @@
 
 namespace {
 
-engine::WebAudio* g_audio = nullptr;  // the node's pull has no other way back in
-
-EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
+// `self` is the WebAudio that the node pulls: the page hands it back with every pull.
+// clang-format off
+EM_JS(char*, tagalong_audio_open, (void* self, int sampleRate, int blockFrames), {
     var fail = function(text) {
         var size = lengthBytesUTF8(text) + 1;
         var out = _malloc(size);
@@ -19,11 +19,11 @@ EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
     if (!Context) return fail("this browser has no Web Audio");
     var ctx;
     try {
-        ctx = new Context({sampleRate : sampleRate});
+        ctx = new Context({sampleRate: sampleRate});
     } catch (e) {
         return fail("no audio output at " + sampleRate + " Hz (" + (e && e.message || e) + ")");
     }
-    if (ctx.sampleRate != = sampleRate) {
+    if (ctx.sampleRate !== sampleRate) {
         ctx.close();
         return fail("the audio output runs at " + ctx.sampleRate + " Hz, not " + sampleRate);
     }
@@ -31,7 +31,7 @@ EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
     node.onaudioprocess = function(ev) {
         var out = ev.outputBuffer;
         var n = out.length;
-        var at = _tagalong_audio_pull(n) >> 2;
+        var at = _tagalong_audio_pull(self, n) >> 2;
         var left = out.getChannelData(0), right = out.getChannelData(1);
         for (var i = 0; i < n; ++i) {
             left[i] = HEAPF32[at + 2 * i];
@@ -39,43 +39,46 @@ EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
         }
     };
     node.connect(ctx.destination);
-    var audio = {ctx : ctx, node : node, touched : false, hidden : false};
+    var audio = {ctx: ctx, node: node, touched: false, hidden: false};
     var unlock = function() {
         audio.touched = true;
-        if (!audio.hidden&& ctx.state != = "running") ctx.resume();
+        if (!audio.hidden && ctx.state !== "running") ctx.resume();
     };
-    [ "touchend", "mousedown", "keydown", "pointerup" ].forEach(
-        function(type) { window.addEventListener(type, unlock, true); });
+    ["touchend", "mousedown", "keydown", "pointerup"].forEach(function(type) {
+        window.addEventListener(type, unlock, true);
+    });
     Module.tagalongAudio = audio;
     return 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, tagalong_audio_running, (), {
     var audio = Module.tagalongAudio;
-    return audio && audio.ctx.state == = "running" ? 1 : 0;
+    return audio && audio.ctx.state === "running" ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_audio_pause, (int paused), {
     var audio = Module.tagalongAudio;
     if (!audio) return;
     audio.hidden = !!paused;
-    if (paused)
-        audio.ctx.suspend();
-    else if (audio.touched)
-        audio.ctx.resume();
+    if (paused) audio.ctx.suspend();
+    else if (audio.touched) audio.ctx.resume();
 });
+// clang-format on
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE const float* tagalong_audio_pull(int frames) {
-    return g_audio ? g_audio->Pull(frames) : nullptr;
+extern "C" EMSCRIPTEN_KEEPALIVE const float* tagalong_audio_pull(void* self, int frames) {
+    return static_cast<engine::WebAudio*>(self)->Pull(frames);
 }
 
 namespace engine {
 
 WebAudio::WebAudio(Mixer& mixer) : mixer_(mixer) {
-    g_audio = this;
-    if (char* why = tagalong_audio_open(Mixer::kSampleRate, kBlockFrames)) {
+    if (char* why = tagalong_audio_open(this, Mixer::kSampleRate, kBlockFrames)) {
         error_ = why;
         std::free(why);
         return;

@@ -41,7 +41,7 @@ TEST_F(StarsAndReplay, AWinKeepsTheBestStarsAndFewestMovesApartFromTheProgress) 
     WinAs("Level1", 1, 5);
     EXPECT_EQ(Stored("stars_data")["levels"][0],
               nlohmann::json::parse(R"({"name": "Level1", "stars": 2, "moves": 5})"));
-    EXPECT_EQ(StarsData().StarsOf("Level1"), 2) << "read back as a new run reads it";
+    EXPECT_EQ(StarsData(engine).StarsOf("Level1"), 2) << "read back as a new run reads it";
 }
 
 TEST_F(StarsAndReplay, AReplayBanksItsCoinsButNeverMovesTheProgress) {

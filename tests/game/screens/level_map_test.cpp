@@ -3,7 +3,7 @@
 
 #include "app/game_setup.h"
 #include "engine/audio/audio_playback.h"
-#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/common/ui_verbs.h"
 #include "engine/ui/image.h"
 #include "game/flow/game.h"
 #include "game/screens/level_map.h"
