@@ -14,7 +14,7 @@ std::string CellText(glm::ivec2 c) { return "(" + std::to_string(c.x) + ", " + s
 std::string SizeText(glm::ivec2 s) { return std::to_string(s.x) + "x" + std::to_string(s.y); }
 std::string Indexed(const char* field, size_t i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
-// The figures' cells: inside the grid, on the floor, one figure a cell.
+// The figures' and the coins' cells: inside the grid, on the floor, one of a kind a cell.
 void CheckFigures(const LevelData& level, const GridRules& rules, LevelReport& report) {
     auto place = [&](const std::string& where, glm::ivec2 c) {
         if (!rules.Inside(c))
@@ -22,25 +22,21 @@ void CheckFigures(const LevelData& level, const GridRules& rules, LevelReport& r
         else if (!rules.IsFree(c))
             report.errors.push_back({where, CellText(c) + " is a wall"});
     };
+    // bots, and coins (on the start, a coin is taken before the first swipe): off the runner, one a cell
+    auto cells = [&](const char* field, const std::vector<glm::ivec2>& list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string where = Indexed(field, i);
+            place(where, list[i]);
+            if (list[i] == level.startPos) report.errors.push_back({where, "is the runner's cell, startPos"});
+            for (size_t j = 0; j < i; ++j)
+                if (list[j] == list[i])
+                    report.errors.push_back({where, CellText(list[i]) + " is also " + Indexed(field, j)});
+        }
+    };
     place("startPos", level.startPos);
     if (level.bots.empty()) report.errors.push_back({"bots", "no bot: there is nothing to catch"});
-    for (size_t i = 0; i < level.bots.size(); ++i) {
-        const std::string where = Indexed("bots", i);
-        place(where, level.bots[i]);
-        if (level.bots[i] == level.startPos) report.errors.push_back({where, "is the runner's cell, startPos"});
-        for (size_t j = 0; j < i; ++j)
-            if (level.bots[j] == level.bots[i])
-                report.errors.push_back({where, CellText(level.bots[i]) + " is also " + Indexed("bots", j)});
-    }
-    for (size_t i = 0; i < level.coins.size(); ++i) {
-        const std::string where = Indexed("coins", i);
-        place(where, level.coins[i]);
-        // the runner would stand in it from the start, so it is taken before the first swipe
-        if (level.coins[i] == level.startPos) report.errors.push_back({where, "is the runner's cell, startPos"});
-        for (size_t j = 0; j < i; ++j)
-            if (level.coins[j] == level.coins[i])
-                report.errors.push_back({where, CellText(level.coins[i]) + " is also " + Indexed("coins", j)});
-    }
+    cells("bots", level.bots);
+    cells("coins", level.coins);
 }
 
 // The move budget and the star marks: marks within the budget, three stars asking for fewer moves than two.
