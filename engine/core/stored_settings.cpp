@@ -52,6 +52,9 @@ std::string Kind(mode_t mode) {
     return "is not a regular file";
 }
 
+constexpr const char* kTempMark = ".tmp-";
+constexpr size_t kSuffixLength = 8;
+
 // A name no one else uses: the temporary file of an earlier, killed run is never reused.
 std::string FreshSuffix() {
     static std::uint64_t counter = 0;
@@ -62,7 +65,7 @@ std::string FreshSuffix() {
     x ^= x >> 31;
     const char* digits = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string out;
-    for (int i = 0; i < 8; ++i, x /= 36) out += digits[x % 36];
+    for (size_t i = 0; i < kSuffixLength; ++i, x /= 36) out += digits[x % 36];
     return out;
 }
 
@@ -75,6 +78,30 @@ bool WriteAll(int fd, const std::string& text) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+bool ReadAll(int fd, std::string& text) {
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text.append(buf, static_cast<size_t>(n));
+    }
+}
+
+// Removes the temporary files that runs killed in the middle of a write left beside `target`.
+void RemoveLeftovers(const std::string& target) {
+    const fs::path file(target);
+    const std::string prefix = file.filename().string() + kTempMark;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kSuffixLength && name.rfind(prefix, 0) == 0 && entry.is_regular_file(ec) &&
+            !entry.is_symlink(ec))
+            fs::remove(entry.path(), ec);
+    }
 }
 
 // Makes the rename itself last; a folder that cannot be flushed leaves it to the system.
@@ -105,7 +132,7 @@ bool AtomicWriteFile(const std::string& path, const std::string& text, std::stri
     std::string tmp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < 100; ++tries) {
-        tmp = target + ".tmp-" + FreshSuffix();
+        tmp = target + kTempMark + FreshSuffix();
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -141,7 +168,10 @@ std::optional<std::string> FileSettingsBackend::Read() {
     // not blocking: a pipe at the path must not hang the start
     int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
+        if (errno == ENOENT) {
+            RemoveLeftovers(target);
+            return std::nullopt;
+        }
         if (errno == ELOOP) throw SettingsRefused("is a link");
         throw std::runtime_error("cannot open for reading: " + Errno());
     }
@@ -155,19 +185,12 @@ std::optional<std::string> FileSettingsBackend::Read() {
         ::close(fd);
         throw SettingsRefused(Kind(st.st_mode));
     }
+    RemoveLeftovers(target);
     std::string text;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            throw std::runtime_error("read failed: " + Errno());
-        }
-        if (n == 0) break;
-        text.append(buf, static_cast<size_t>(n));
-    }
+    const bool read = ReadAll(fd, text);
+    const std::string why = Errno();
     ::close(fd);
+    if (!read) throw std::runtime_error("read failed: " + why);
     return text;
 }
 

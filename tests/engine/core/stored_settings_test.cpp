@@ -162,12 +162,16 @@ TEST_F(StoredSettingsTest, TextThatIsNotUtf8IsRefusedNotWritten) {
     EXPECT_EQ(ReadFile(file), before);
 }
 
-TEST_F(StoredSettingsTest, ATornTemporaryFileIsIgnored) {
+TEST_F(StoredSettingsTest, ATornTemporaryFileIsIgnoredAndRemoved) {
     Open();
     ASSERT_TRUE(engine.settings.SetString("prefs_data", "kept"));
-    std::ofstream(file.string() + ".tmp") << "{\"prefs_data\": \"ha";  // a write that died half-way
+    std::ofstream(file.string() + ".tmp-abcd1234") << "{\"prefs_data\": \"ha";  // a write that died half-way
+    std::ofstream(dir() / "mine.txt") << "not the game's";
+    fs::create_symlink(dir() / "mine.txt", file.string() + ".tmp-link0000");
     Open();
     EXPECT_EQ(engine.settings.GetString("prefs_data"), "kept");
+    EXPECT_EQ(Names(), (std::set<std::string>{"settings.json", "settings.json.tmp-link0000", "mine.txt"}))
+        << "only the game's own temporary files go";
 }
 
 TEST_F(StoredSettingsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
