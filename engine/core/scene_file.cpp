@@ -18,12 +18,20 @@ const char* const kObjectKeys[] = {"name", "tag", "active", "transform", "compon
 
 std::string Label(const std::string& path) { return "object \"" + path + "\""; }
 
+// Every file whose objects are being made or woken in this engine, outermost first: a
+// component that places a template as it wakes must not place one of these again.
+struct FilesInProgress {
+    explicit FilesInProgress(Engine&) {}
+    std::vector<std::string> files;
+};
+
 // One file's objects being made; `made` lists every object so that a failure can discard them.
 struct TreeBuilder {
     Engine& engine;
     LoadContext& ctx;
     std::vector<SceneObject*>& made;
     std::vector<std::string> openTemplates;  // the template entries being expanded, outermost first
+    std::vector<std::string>& inProgress;    // FilesInProgress: this build's template files join it
 
     SceneObject& BuildOne(const Json& desc, Transform* parent, const std::string& parentPath, int depth);
 
@@ -77,6 +85,7 @@ SceneObject& TreeBuilder::PlaceTemplate(const Json& desc, Transform* parent, con
     const std::string outer = ctx.file;
     ctx.file = tpl->file;  // faults inside are the template file's
     openTemplates.push_back(name);
+    inProgress.push_back(tpl->file);
     SceneObject& obj = BuildOne(tpl->root, parent, parentPath, depth);
     openTemplates.pop_back();
     ctx.file = outer;
@@ -174,10 +183,20 @@ SceneObject& LoadContext::ResolvePath(const std::string& path, const std::string
 
 std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
                                        Transform* parent) {
+    auto& inProgress = engine.Service<FilesInProgress>().files;
+    if (std::find(inProgress.begin(), inProgress.end(), file) != inProgress.end())
+        throw ContentError(file, "", "placed again while its own objects wake: it would place itself without end");
+    struct Unwind {
+        std::vector<std::string>& files;
+        size_t size;
+        ~Unwind() { files.resize(size); }
+    } unwind{inProgress, inProgress.size()};
+    inProgress.push_back(file);
+
     LoadContext ctx{engine, file, {}, {}};
     std::vector<SceneObject*> made;
     std::vector<SceneObject*> tops;
-    TreeBuilder builder{engine, ctx, made, {}};
+    TreeBuilder builder{engine, ctx, made, {}, inProgress};
     try {
         for (const Json* o : objects) tops.push_back(&builder.BuildOne(*o, parent, "", 1));
         if (parent)  // paths in a template start at its root even under a parent

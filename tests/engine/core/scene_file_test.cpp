@@ -22,6 +22,16 @@ public:
     void OnWake() override { wokeWithTarget = static_cast<bool>(target); }
 };
 
+// Places its template as it wakes, as a level-template loader does.
+struct Placer : engine::Component {
+    ENGINE_COMPONENT("Tests.Placer")
+public:
+    std::shared_ptr<const engine::Template> prefab;
+    void OnWake() override {
+        if (prefab) engine().Instantiate(*prefab);
+    }
+};
+
 class SceneFileTest : public EngineTest {
 protected:
     SceneFileTest() {
@@ -35,6 +45,7 @@ protected:
             .Field("targetTransform", &Holder::targetTransform)
             .Field("prefab", &Holder::prefab)
             .Field("numbers", &Holder::numbers);
+        engine::ComponentRegistry::Global().Register<Placer>("Placer").Field("prefab", &Placer::prefab);
         WriteContent("templates/Box.json", R"({"object": {"name": "Box",
             "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
             "children": [{"name": "Lid"}]}})");
@@ -164,6 +175,19 @@ TEST_F(SceneFileTest, TreesThatNeverEndAreRefused) {
         std::string err = LoadError(c.objects);
         EXPECT_NE(err.find(c.error), std::string::npos) << err;
         EXPECT_TRUE(engine.roots().empty()) << c.error;
+    }
+}
+
+TEST_F(SceneFileTest, ATemplateThatPlacesItselfAsItWakesIsRefused) {
+    WriteContent("templates/P.json",
+                 R"({"object": {"name": "P", "components": [{"type": "Placer", "prefab": "templates/P"}]}})");
+    WriteContent("templates/Q.json", R"({"object": {"name": "Q", "children": [{"template": "templates/P"}]}})");
+    for (const char* scene : {R"([{"template": "templates/P"}])", R"([{"template": "templates/Q"}])"}) {
+        const size_t before = engine.roots().size();
+        const std::string err = LoadError(scene);
+        EXPECT_NE(err.find("content/templates/P.json: placed again while its own objects wake"), std::string::npos)
+            << err;
+        EXPECT_EQ(engine.roots().size(), before + 1) << "the scene's own object stays: " << scene;
     }
 }
 
