@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/game_setup.h"
+#include "engine/core/resources.h"
 #include "engine/host/headless/headless_host.h"
 
 namespace fuzz {
@@ -86,6 +87,22 @@ inline int RunGame(engine::RunOptions options) {
     }
     std::ostringstream out, err;
     return engine::RunHeadless(options, tagalong_app::MakeGameSetup(), options.content, out, err);
+}
+
+// Writes `text` as the content file NAME.json and, when the game's reader accepts it
+// as an R, plays the game with it; a refused file is only an error line.
+template <class R>
+void PlayWhenRead(const std::string& name, std::string_view text) {
+    const auto content = Scratch::Get().content();
+    Write(content / (name + ".json"), text);
+    engine::Resources reader;
+    reader.SetRoot(content.string());
+    if (!reader.LoadRecord<R>(name)) return;
+    engine::RunOptions o;
+    o.fps = 20;  // long frames: slides finish within the script
+    o.frames = 50;
+    o.script = ScriptFile("play", kPlayScript);
+    RunGame(o);
 }
 
 }  // namespace fuzz
