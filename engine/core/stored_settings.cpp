@@ -96,11 +96,14 @@ void RemoveLeftovers(const std::string& target) {
     const fs::path file(target);
     const std::string prefix = file.filename().string() + kTempMark;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + kSuffixLength && name.rfind(prefix, 0) == 0 && entry.is_regular_file(ec) &&
-            !entry.is_symlink(ec))
-            fs::remove(entry.path(), ec);
+    // tidying is not worth failing the read over: every error here only stops it
+    for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.size() == prefix.size() + kSuffixLength && name.rfind(prefix, 0) == 0 && !it->is_symlink(kind) &&
+            it->is_regular_file(kind))
+            fs::remove(it->path(), kind);
     }
 }
 
