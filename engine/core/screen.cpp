@@ -45,7 +45,8 @@ bool IsHostAndPort(std::string_view authority) {
 std::string Printable(const std::string& text) {
     static const char* hex = "0123456789abcdef";
     std::string out;
-    for (unsigned char c : text) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c == '\\') {
             out += "\\\\";
         } else if (IsControl(c)) {
@@ -53,7 +54,7 @@ std::string Printable(const std::string& text) {
             out += hex[c >> 4];
             out += hex[c & 15];
         } else {
-            out += static_cast<char>(c);
+            out += ch;
         }
     }
     return out;

@@ -8,6 +8,7 @@
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/core/name.h"
 
 using KestrelTools::Core::AnyObject;
 using KestrelTools::Core::EZ;
@@ -20,6 +21,8 @@ namespace {
 engine::Engine& E() { return engine::Engine::Get(); }
 void SetTimeScale(float scale) { E().time.timeScale = scale; }
 std::string Decimal(int v) { return std::to_string(v); }
+// sent for every joystick value: hashed once, when compiled
+constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
 // Level and coin counts stop at the integer limit instead of wrapping to negative.
 int Sum(long long a, long long b) {
     return static_cast<int>(
@@ -87,7 +90,7 @@ void SPlay::Exit() {
 }
 
 void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
-    Game::Event().Invoke("joystick_updated", signal);
+    Game::Event().Invoke(kJoystickUpdated, signal);
 }
 
 void SPlay::Signal(const std::string& signal) {
