@@ -120,7 +120,7 @@ const ComponentRegistry::TypeEntry& TreeBuilder::TransformType(const Json* tfDes
             typeName = (*tfDesc)["type"].get<std::string>();
         }
     }
-    const auto* type = ComponentRegistry::Global().Find(typeName);
+    const auto* type = engine.componentTypes.Find(typeName);
     if (!type || !type->transform) {
         if (tfDesc && tfDesc->contains("type")) ctx.Fail(place, "unknown transform type \"" + typeName + "\"");
         ctx.Fail(place, "no transform type \"Transform\" is registered");
@@ -157,7 +157,7 @@ void TreeBuilder::AddComponents(SceneObject& obj, const Json& comps, const std::
         if (!cd.is_object() || !cd.contains("type") || !cd["type"].is_string())
             ctx.Fail(cplace, "a component needs a \"type\" text");
         const std::string typeName = cd["type"].get<std::string>();
-        const auto* type = ComponentRegistry::Global().Find(typeName);
+        const auto* type = engine.componentTypes.Find(typeName);
         if (!type || type->transform) ctx.Fail(cplace, "unknown component type \"" + typeName + "\"");
         Component& c = obj.AttachUnwoken(type->make());
         if (cd.contains("enabled")) {  // as the editor's check box left it

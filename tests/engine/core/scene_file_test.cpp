@@ -19,6 +19,19 @@ public:
     std::shared_ptr<const engine::Template> prefab;
     std::vector<int> numbers;
     bool wokeWithTarget = false;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("count", &Holder::count);
+        field("speed", &Holder::speed);
+        field("label", &Holder::label);
+        field("tint", &Holder::tint);
+        field("target", &Holder::target);
+        field("targetTransform", &Holder::targetTransform);
+        field("prefab", &Holder::prefab);
+        field("numbers", &Holder::numbers);
+    }
+
     void OnWake() override { wokeWithTarget = static_cast<bool>(target); }
 };
 
@@ -27,6 +40,12 @@ struct Placer : engine::Component {
     ENGINE_COMPONENT("Tests.Placer")
 public:
     std::shared_ptr<const engine::Template> prefab;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("prefab", &Placer::prefab);
+    }
+
     void OnWake() override {
         if (prefab) engine().Instantiate(*prefab);
     }
@@ -35,17 +54,8 @@ public:
 class SceneFileTest : public EngineTest {
 protected:
     SceneFileTest() {
-        engine::ComponentRegistry::Global()
-            .Register<Holder>("Holder")
-            .Field("count", &Holder::count)
-            .Field("speed", &Holder::speed)
-            .Field("label", &Holder::label)
-            .Field("tint", &Holder::tint)
-            .Field("target", &Holder::target)
-            .Field("targetTransform", &Holder::targetTransform)
-            .Field("prefab", &Holder::prefab)
-            .Field("numbers", &Holder::numbers);
-        engine::ComponentRegistry::Global().Register<Placer>("Placer").Field("prefab", &Placer::prefab);
+        engine.componentTypes.Add<Holder>();
+        engine.componentTypes.Add<Placer>();
         WriteContent("templates/Box.json", R"({"object": {"name": "Box",
             "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
             "children": [{"name": "Lid"}]}})");
@@ -191,13 +201,13 @@ TEST_F(SceneFileTest, ATemplateThatPlacesItselfAsItWakesIsRefused) {
     }
 }
 
-TEST_F(SceneFileTest, ATransformTypeThatIsNotRegisteredIsAnError) {
-    engine::ComponentRegistry::Global().Register<Holder>("Transform");  // the name, but no transform
+TEST_F(SceneFileTest, AnEngineWithoutATransformTypeSaysSo) {
+    engine.componentTypes = engine::ComponentRegistry{};
     const std::string err = LoadError(R"([{"name": "A"}])");
     EXPECT_NE(err.find("content/scenes/S.json: object \"A\" transform: no transform type \"Transform\" is registered"),
               std::string::npos)
         << err;
-    engine::RegisterCoreComponents(engine::ComponentRegistry::Global());
+    EXPECT_TRUE(engine.roots().empty());
 }
 
 }  // namespace
