@@ -52,13 +52,15 @@ def main():
         save = os.path.join(tmp, "save.json")
         command = [binary, "--headless", "--frames", str(frames), "--save", save, "--script", script]
 
-        start = time.monotonic()
-        subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
-        full = time.monotonic() - start  # one whole run, not killed
-        if saved_level(save) != WINS:
-            sys.exit(f"kill test: an unkilled run saved level {saved_level(save)}, expected {WINS}")
+        full = None  # the shortest of three whole runs, not killed: kills land within it
+        for run in range(1, 4):
+            start = time.monotonic()
+            subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
+            full = min(full or 1e9, time.monotonic() - start)
+            if saved_level(save) != run * WINS:
+                sys.exit(f"kill test: an unkilled run saved level {saved_level(save)}, expected {run * WINS}")
 
-        best = WINS
+        best = 3 * WINS
         killed = finished = 0
         while killed < kills:
             game = subprocess.Popen(command, stdout=subprocess.DEVNULL)
@@ -78,7 +80,7 @@ def main():
                 sys.exit(f"kill test: after {killed} kills: the game found its save unreadable: {aside}")
         leftovers = [n for n in os.listdir(tmp) if ".tmp-" in n]
         print(f"kill test: {killed} runs killed at random moments ({finished} more ended first); the save "
-              f"read back every time, level {WINS} -> {best}; {len(leftovers)} temporary files left behind")
+              f"read back every time, level {3 * WINS} -> {best}; {len(leftovers)} temporary files left behind")
 
 
 if __name__ == "__main__":
