@@ -9,6 +9,10 @@ namespace Tagalong {
 // One level: a grid with walls, the runner's start cell and the bots' start cells,
 // and optionally coins to collect, a move budget and the marks for its stars.
 struct LevelData {
+    // The widest and deepest grid; cell coordinates stay within this many cells of it,
+    // so no step of a slide can overflow.
+    static constexpr int kMaxSide = 64;
+
     std::string name;  // the asset's name; fixes its place in the level order
     glm::ivec2 levelSize{0, 0};
     glm::ivec2 startPos{0, 0};
@@ -28,6 +32,9 @@ struct LevelData {
         field("moves", s.moves);
         field("stars", s.stars);
     }
+    // Refuses what no move can handle: a grid outside 1 to kMaxSide cells a side, a
+    // cell far off the grid, more walls, bots or coins than the grid has cells.
+    static void Check(const LevelData& level);
 };
 
 // The stars a win in `moves` earns: three up to the first mark, two up to the second, else one.
