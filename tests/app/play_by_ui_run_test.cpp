@@ -15,13 +15,13 @@ using testing_support::RunTagalong;
 TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
     fs::path dir = fs::temp_directory_path() / ("tagalong-ui-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    // once the lobby has slid away (0.3 s), a swipe of half an inch upwards at 320 dpi;
-    // the first level's only bot is above the runner
+    // on the frame after PLAY, while the lobby is still sliding away, a swipe of half an
+    // inch upwards at 320 dpi; the first level's only bot is above the runner
     std::ofstream(dir / "play.txt") << "3 tap PlayButton\n"
-                                       "30 press 360 900\n"
-                                       "31 move 360 820\n"
-                                       "32 move 360 740\n"
-                                       "33 release 360 740\n"
+                                       "4 press 360 900\n"
+                                       "5 move 360 820\n"
+                                       "6 move 360 740\n"
+                                       "7 release 360 740\n"
                                        "110 tap ResultButton\n"
                                        "130 dump level_title total_coins is_playing\n";
     auto r = RunTagalong("--headless --frames 131 --save " + (dir / "save.json").string() + " --script " +
