@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include "engine/audio/mixer.h"
-#include "engine/audio/mixer_feed.h"
 #include "engine/core/engine.h"
 #include "engine/host/gl/capture.h"
 #include "engine/host/gl/gl_api.h"
@@ -242,7 +241,6 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
         if (!running) break;
         const float dt = screenshot ? 1.0f / static_cast<float>(o.fps) : clock.Tick(Now());
         engine.Frame(dt);
-        engine.Service<MixerFeed>().Pump();
         if (!audio.open()) audio.AdvanceMuted(dt);
         if (screenshot && frame == o.frames - 1) {
             std::string error;
