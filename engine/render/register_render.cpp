@@ -8,6 +8,13 @@
 
 namespace engine {
 
+template <>
+struct FieldIO<ParticleShape> {
+    static void Read(const Json& j, ParticleShape& v, LoadContext& ctx, const std::string& place) {
+        ReadEnum<ParticleShape, 2>(j, v, ctx, place, {{{"Blob", ParticleShape::Blob}, {"Star", ParticleShape::Star}}});
+    }
+};
+
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
         .Field("material", &MeshRenderer::shared_)
@@ -37,7 +44,10 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Field("speed", &ParticleSystem::speed)
         .Field("size", &ParticleSystem::size)
         .Field("color", &ParticleSystem::color)
+        .Field("colorJitter", &ParticleSystem::colorJitter)
         .Field("gravity", &ParticleSystem::gravity)
+        .Field("upward", &ParticleSystem::upward)
+        .Field("shape", &ParticleSystem::shape)
         .Field("maxParticles", &ParticleSystem::maxParticles);
 }
 

@@ -25,9 +25,30 @@ Image BlobImage(int size) {
     return img;
 }
 
+Image StarImage(int size) {
+    Image img{size, size, std::vector<std::uint8_t>(static_cast<size_t>(size) * size * 4, 255)};
+    const float half = static_cast<float>(size) * 0.5f;
+    const float outer = 0.95f, inner = 0.42f, arm = 3.14159265f / 5.0f;  // half the angle between two points
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // image rows run top-down: a point up is at -y
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half,
+                        dy = (half - static_cast<float>(y) - 0.5f) / half;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            // the angle from the nearest point; the edge from a point to a notch is a straight line
+            const float fromTop = std::atan2(dx, dy) + arm;
+            const float phi = std::fabs(fromTop - 2.0f * arm * std::floor(fromTop / (2.0f * arm)) - arm);
+            const float edge = outer * inner * std::sin(arm) / (outer * std::sin(phi) + inner * std::sin(arm - phi));
+            const float a = std::clamp((edge - d) * half, 0.0f, 1.0f);
+            img.rgba[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(a * 255);
+        }
+    return img;
+}
+
 TextureCache::TextureCache()
     : white_(Image{1, 1, {255, 255, 255, 255}}, Texture::Wrap::Clamp, false),
-      blob_(BlobImage(64), Texture::Wrap::Clamp, true) {}
+      blob_(BlobImage(64), Texture::Wrap::Clamp, true),
+      star_(StarImage(64), Texture::Wrap::Clamp, true) {}
 
 const Texture& TextureCache::Named(Engine& engine, const std::string& name) {
     if (name.empty()) return white_;
