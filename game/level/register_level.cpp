@@ -1,6 +1,7 @@
 #include "game/level/register_level.h"
 
 #include "engine/core/component_registry.h"
+#include "game/level/board_framing.h"
 #include "game/level/keyboard_handler.h"
 #include "game/level/level_asset_field.h"
 #include "game/level/level_builder.h"
@@ -20,6 +21,9 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
         .Field("data", &LevelBuilder::data);
     registry.Register<TileMe>("TileMe");
     registry.Register<ZCameraDistance>("ZCameraDistance");
+    registry.Register<BoardFraming>("BoardFraming")
+        .Field("hud", &BoardFraming::hud)
+        .Field("standing", &BoardFraming::standing);
     registry.Register<ZPlayer>("ZPlayer").Field("blood", &ZPlayer::blood);
     registry.Register<KeyboardHandler>("KeyboardHandler").Field("binds", &KeyboardHandler::binds);
     registry.Register<SwipeProgress>("SwipeProgress");
