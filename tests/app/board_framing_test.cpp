@@ -10,6 +10,7 @@
 
 #include "app/game_setup.h"
 #include "engine/core/stored_settings.h"
+#include "engine/physics/collider.h"
 #include "engine/host/gl/camera.h"
 #include "engine/host/gl/scene_pass.h"
 #include "game/flow/game.h"
@@ -78,6 +79,24 @@ TEST_P(BoardFramingTest, EveryLevelSitsCentredBetweenTheBarsAndNoBarCoversACell)
         EXPECT_NEAR((right.x - left.x) / half.x * 0.5f * Game::Data().Get<float>("camera_distance", 0.0f),
                     static_cast<float>(engine.screen.width), 1.0f);
     }
+}
+
+TEST_P(BoardFramingTest, ABotRightBehindAWallShowsThreeQuartersOfItselfAboveIt) {
+    Game::Fsm().Signal("btn_play");
+    Frames(1);
+    const auto* builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
+    ASSERT_NE(builder, nullptr);
+    const engine::Transform* block = builder->transform().Find("StaticGroup")->GetChild(1)->GetChild(0);
+    const float wallTop = block->position().y + block->lossyScale().y * 0.5f;
+    const engine::Transform* bot = builder->transform().Find("UnitsGroup")->GetChild(0);
+    const auto* body = bot->object().GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(body, nullptr);
+    const float botTop = (body->center.y + body->height * 0.5f) * bot->lossyScale().y;
+    const float botFront = body->radius * bot->lossyScale().x;
+    // a wall on the cell before the bot's, on the camera's side; the bot stands at z = 1
+    const float wall = OnScreen({0, wallTop, 0.5f}).y;
+    const float feet = OnScreen({0, 0, 1.0f - botFront}).y, head = OnScreen({0, botTop, 1.0f}).y;
+    EXPECT_GT(head - wall, 0.75f * (head - feet));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardFramingTest,
