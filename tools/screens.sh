@@ -10,8 +10,8 @@ size=${1:-390x844}
 shift $(($# > 0 ? 1 : 0))
 extra=("$@")
 tools/deps.sh play
-cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGALONG_TESTS=OFF -DTAGALONG_BENCH=OFF >/dev/null
-cmake --build build/play -j "${JOBS:-4}"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "${JOBS:-4}"
 out=build/screens
 mkdir -p "$out"
 tmp=$(mktemp -d)
@@ -19,7 +19,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 shot() {  # name, frames, script
   printf "$3" >"$tmp/$1.txt"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 build/play/tagalong --screen "$size" --frames "$2" \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 build/release/tagalong --screen "$size" --frames "$2" \
     --script "$tmp/$1.txt" --save "$tmp/$1.json" --screenshot "$out/$1.png" "${extra[@]}" >"$tmp/$1.log"
   if grep -q '^error: ' "$tmp/$1.log"; then grep '^error: ' "$tmp/$1.log" >&2; fi
   echo "$out/$1.png"

@@ -41,6 +41,24 @@ public:
     ParticleShape shape = ParticleShape::Blob;
     int maxParticles = 1000;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("playOnWake", &ParticleSystem::playOnWake);
+        field("looping", &ParticleSystem::looping);
+        field("duration", &ParticleSystem::duration);
+        field("burstCount", &ParticleSystem::burstCount);
+        field("emissionRate", &ParticleSystem::emissionRate);
+        field("lifetime", &ParticleSystem::lifetime);
+        field("speed", &ParticleSystem::speed);
+        field("size", &ParticleSystem::size);
+        field("color", &ParticleSystem::color);
+        field("colorJitter", &ParticleSystem::colorJitter);
+        field("gravity", &ParticleSystem::gravity);
+        field("upward", &ParticleSystem::upward);
+        field("shape", &ParticleSystem::shape);
+        field("maxParticles", &ParticleSystem::maxParticles);
+    }
+
     // Starts a cycle (a fresh burst, even while playing); with children, every system below too.
     void Play(bool withChildren = true);
     // Ends emission and playing; live particles fly on, or with `clear` all go at once.

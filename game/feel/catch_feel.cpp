@@ -4,7 +4,7 @@
 
 #include "engine/render/renderer.h"
 #include "game/flow/game.h"
-#include "game/level/level_events.h"
+#include "game/flow/level_events.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/ui/alert_params.h"
@@ -28,7 +28,7 @@ void CatchFeel::OnCaught(const BotCatch& caught) {
         if (const auto* mesh = caught.bot->object().GetComponentInChildren<engine::SkinnedMeshRenderer>())
             if (const engine::Material* m = mesh->drawnMaterial()) burst->color = glm::vec4(glm::vec3(m->color), 1.0f);
     if (caught.number >= 2)
-        AlertParams::Build(KestrelHelpers::Format(comboText, caught.number)).SetColor(comboColor).Show();
+        AlertParams::Build(KestrelHelpers::Format(comboText, caught.number)).SetColor(comboColor).Show(engine());
 }
 
 }  // namespace Tagalong

@@ -24,6 +24,14 @@ public:
     std::string comboText = "COMBO x{0}!";      // {0}: bots caught so far in the move
     glm::vec4 comboColor{1.0f, 0.85f, 0.2f, 1.0f};
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("burst", &CatchFeel::burst);
+        field("sounds", &CatchFeel::sounds);
+        field("comboText", &CatchFeel::comboText);
+        field("comboColor", &CatchFeel::comboColor);
+    }
+
     void OnWake() override;
 
 private:

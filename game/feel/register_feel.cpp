@@ -10,27 +10,11 @@
 namespace Tagalong {
 
 void RegisterFeelComponents(engine::ComponentRegistry& registry) {
-    registry.Register<RunnerFeel>("RunnerFeel")
-        .Field("body", &RunnerFeel::body)
-        .Field("trail", &RunnerFeel::trail)
-        .Field("dust", &RunnerFeel::dust)
-        .Field("blockedSound", &RunnerFeel::blockedSound)
-        .Field("bump", &RunnerFeel::bump);
-    registry.Register<CatchFeel>("CatchFeel")
-        .Field("burst", &CatchFeel::burst)
-        .Field("sounds", &CatchFeel::sounds)
-        .Field("comboText", &CatchFeel::comboText)
-        .Field("comboColor", &CatchFeel::comboColor);
-    registry.Register<ResultHold>("ResultHold")
-        .Field("key", &ResultHold::key)
-        .Field("panelKey", &ResultHold::panelKey)
-        .Field("hold", &ResultHold::hold)
-        .Field("sound", &ResultHold::sound);
-    registry.Register<SwipeHint>("SwipeHint")
-        .Field("fadeAfter", &SwipeHint::fadeAfter)
-        .Field("fadeTime", &SwipeHint::fadeTime)
-        .Field("countKey", &SwipeHint::countKey);
-    registry.Register<PlayerSettings>("PlayerSettings");
+    registry.Add<RunnerFeel>();
+    registry.Add<CatchFeel>();
+    registry.Add<ResultHold>();
+    registry.Add<SwipeHint>();
+    registry.Add<PlayerSettings>();
 }
 
 }  // namespace Tagalong

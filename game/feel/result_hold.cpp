@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
-#include "game/level/level_events.h"
+#include "game/flow/level_events.h"
 #include "toolkit/core/handler.h"
 
 namespace Tagalong {

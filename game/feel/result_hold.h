@@ -18,6 +18,14 @@ public:
     float hold = 0.7f;
     std::string sound = "win";  // a clip of the scene's sound player, played as the panel shows
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ResultHold::key);
+        field("panelKey", &ResultHold::panelKey);
+        field("hold", &ResultHold::hold);
+        field("sound", &ResultHold::sound);
+    }
+
     void OnWake() override;
     void OnFrame() override;
 

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/flow/game.h"
-#include "game/level/level_events.h"
+#include "game/flow/level_events.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/handler.h"
 

@@ -26,6 +26,15 @@ public:
     std::string blockedSound = "blocked";       // a clip of the scene's sound player
     float bump = 0.18f;                         // cells the body leans towards the wall
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("body", &RunnerFeel::body);
+        field("trail", &RunnerFeel::trail);
+        field("dust", &RunnerFeel::dust);
+        field("blockedSound", &RunnerFeel::blockedSound);
+        field("bump", &RunnerFeel::bump);
+    }
+
     void OnWake() override;
 
 private:

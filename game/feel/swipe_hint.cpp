@@ -6,7 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_renderer.h"
 #include "game/flow/game.h"
-#include "game/level/level_events.h"
+#include "game/flow/level_events.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/handler.h"
 

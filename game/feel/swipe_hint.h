@@ -18,6 +18,13 @@ public:
     float fadeTime = 0.6f;
     std::string countKey = "session_swipes";
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("fadeAfter", &SwipeHint::fadeAfter);
+        field("fadeTime", &SwipeHint::fadeTime);
+        field("countKey", &SwipeHint::countKey);
+    }
+
     void OnWake() override;
 
 private:

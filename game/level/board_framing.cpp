@@ -48,7 +48,7 @@ BoardFraming::Band BoardFraming::FreeBand() const {
 }
 
 void BoardFraming::Frame(const float& distance) {
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = engine::Camera::main(engine());
     if (!cam || !(distance > 0.0f)) return;
     const engine::Screen& screen = engine().screen;
     // the view is `distance` cells wide, whatever ZCameraDistance has done with it so far

@@ -16,6 +16,12 @@ public:
     std::string hud = "GameplayCanvas";  // the object of the bars' canvases
     float standing = 0.6f;               // world height of the tallest thing on the far row
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("hud", &BoardFraming::hud);
+        field("standing", &BoardFraming::standing);
+    }
+
     void OnWake() override;
 
     struct Band {

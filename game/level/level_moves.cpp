@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "game/flow/game.h"
 #include "game/level/level_builder.h"
-#include "game/level/level_events.h"
+#include "game/flow/level_events.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
@@ -174,8 +174,8 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
     if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>())
         mesh->material().color = {0.5f, 0.5f, 0.5f, 1.0f};
     const engine::Ref<engine::SceneObject> gone(&figure);
-    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone] {
-        if (gone) engine::Engine::Get().Destroy(*gone);
+    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
+        if (gone) e.Destroy(*gone);
     });
 }
 

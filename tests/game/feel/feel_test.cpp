@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "game/feel/result_hold.h"
 #include "game/feel/swipe_hint.h"
-#include "game/level/level_events.h"
+#include "game/flow/level_events.h"
 #include "tests/game/level/level_fixture.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/ui/alert_params.h"

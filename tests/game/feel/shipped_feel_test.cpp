@@ -11,7 +11,7 @@
 #include "engine/audio/audio_playback.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/stored_settings.h"
-#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/common/ui_verbs.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/game.h"
 #include "tests/support/engine_fixture.h"
