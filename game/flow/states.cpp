@@ -119,13 +119,11 @@ void SMessage::Enter() {
 void SMessage::Exit() { Game::Data().Set("canvas_message_visible", false); }
 
 void SMessage::Signal(const std::string& signal) {
-    if (signal == "msg_ok") {
+    // the key that paused closes the pause: one press, one of the two
+    if (signal == "msg_ok" || (paused && signal == "pause")) {
         Fsm->Go(next);
     } else if (!paused) {
         return;
-    } else if (signal == "pause") {
-        // the key that paused closes the pause: one press, one of the two
-        Fsm->Go(next);
     } else if (signal == "msg_restart") {
         GoTo<SLoad>(*this);
     } else if (signal == "msg_home") {

@@ -39,7 +39,7 @@ protected:
     }
     // What the mixer plays next, as a host's audio output would pull it.
     float Loudest() {
-        std::vector<float> out(2 * 2048);
+        std::vector<float> out(size_t{2} * 2048);
         engine.Service<engine::Mixer>().Mix(out.data(), 2048);
         float loudest = 0.0f;
         for (float s : out) loudest = std::max(loudest, std::fabs(s));
