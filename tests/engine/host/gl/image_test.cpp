@@ -24,8 +24,8 @@ TEST(Images, TheCheckerAlternatesAndFlippingSwapsRows) {
 TEST(Images, TheStarHasFivePointsOneStraightUp) {
     Image star = StarImage(64);
     auto alpha = [&](float x, float y) {  // from the centre, y up, in half sizes
-        const int px = static_cast<int>((x + 1.0f) * 32.0f), py = static_cast<int>((1.0f - y) * 32.0f);
-        return star.rgba[(static_cast<size_t>(py) * 64 + px) * 4 + 3];
+        const auto px = static_cast<size_t>((x + 1.0f) * 32.0f), py = static_cast<size_t>((1.0f - y) * 32.0f);
+        return star.rgba[(py * 64 + px) * 4 + 3];
     };
     EXPECT_EQ(alpha(0.0f, 0.0f), 255);
     EXPECT_EQ(alpha(0.0f, 0.8f), 255) << "the top point";
