@@ -77,6 +77,7 @@ private:
     bool moveDone = false;
     int pendingWinTests = 0;  // moves whose win test has not run yet
     int movesUsed = 0;        // swipes taken, each a move against the budget
+    int catches = 0;          // bots knocked out since the current move began
 };
 
 }  // namespace Tagalong

@@ -14,7 +14,7 @@ using KestrelTools::Core::EZ;
 void ResultStars::OnStart() {
     for (engine::Transform* child : transform().children())
         if (auto* image = child->object().GetComponent<engine::Image>()) stars.emplace_back(image);
-    Game::Data().Bind<bool>("canvas_result_visible", KestrelTools::Core::Handler<bool>::Of<&ResultStars::Show>(this));
+    Game::Data().Bind<bool>(key, KestrelTools::Core::Handler<bool>::Of<&ResultStars::Show>(this));
 }
 
 void ResultStars::Show(bool visible) {

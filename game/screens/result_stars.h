@@ -12,11 +12,12 @@
 namespace Tagalong {
 
 // The result screen's stars, the images on its children in the order they fill: each time
-// the screen shows ("canvas_result_visible"), the stars the win earned ("result_stars") pop
-// in one after another, each with a sound, over the places of all three.
+// the screen shows (`key`), the stars the win earned ("result_stars") pop in one after
+// another, each with a sound, over the places of all three.
 class ResultStars : public engine::Component {
     ENGINE_COMPONENT("Tagalong.ResultStars")
 public:
+    std::string key = "canvas_result_visible";  // the bool that shows the result panel
     glm::vec4 earned{1.0f, 0.8f, 0.15f, 1.0f};
     glm::vec4 empty{0.84f, 0.87f, 0.93f, 1.0f};
     float delay = 0.35f;    // seconds from the screen showing to the first star, as the panel slides in
@@ -26,6 +27,7 @@ public:
 
     template <class F>
     static void SceneFields(F& field) {
+        field("key", &ResultStars::key);
         field("earned", &ResultStars::earned);
         field("empty", &ResultStars::empty);
         field("delay", &ResultStars::delay);
