@@ -8,6 +8,8 @@
 
 namespace {
 
+// JavaScript, which the C++ formatter would break:
+// clang-format off
 // Each returns a malloc'd text or null; `status` tells the calls apart.
 EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
     var text;
@@ -17,7 +19,7 @@ EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
         HEAP32[status >> 2] = 2;
         text = String(e && e.message || e);
     }
-    if (text == = null) return 0;
+    if (text === null) return 0;
     var size = lengthBytesUTF8(text) + 1;
     var out = _malloc(size);
     stringToUTF8(text, out, size);
@@ -50,7 +52,7 @@ EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
     try {
         var storage = window.localStorage;
         var aside;
-        for (var i = 1; storage.getItem(aside = name + ".unreadable-" + i) != = null; ++i) {}
+        for (var i = 1; storage.getItem(aside = name + ".unreadable-" + i) !== null; ++i) {}
         storage.setItem(aside, storage.getItem(name));
         storage.removeItem(name);
         return give(aside);
@@ -59,6 +61,7 @@ EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
         return 0;
     }
 });
+// clang-format on
 
 std::string Take(char* text) {
     std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);

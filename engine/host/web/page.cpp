@@ -7,14 +7,13 @@
 
 namespace {
 
+// JavaScript, which the C++ formatter would break:
+// clang-format off
 EM_JS(void, tagalong_page_console, (int type, const char* text), {
     var line = UTF8ToString(text);
-    if (type == = 2)
-        console.error("error: " + line);
-    else if (type == = 1)
-        console.warn("warning: " + line);
-    else
-        console.log("log: " + line);
+    if (type === 2) console.error("error: " + line);
+    else if (type === 1) console.warn("warning: " + line);
+    else console.log("log: " + line);
 });
 
 EM_JS(void, tagalong_page_console_raw, (const char* text), { console.log(UTF8ToString(text)); });
@@ -25,7 +24,9 @@ EM_JS(int, tagalong_page_vibrate, (int ms), {
     return 1;
 });
 
-EM_JS(void, tagalong_page_open, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+EM_JS(void, tagalong_page_open, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
 
 // A hidden element padded by the insets turns env() into pixels.
 EM_JS(void, tagalong_page_insets, (float* out), {
@@ -47,7 +48,7 @@ EM_JS(void, tagalong_page_insets, (float* out), {
 
 EM_JS(char*, tagalong_page_seed, (), {
     var seed = new URLSearchParams(window.location.search).get("seed");
-    if (seed == = null) return 0;
+    if (seed === null) return 0;
     var size = lengthBytesUTF8(seed) + 1;
     var out = _malloc(size);
     stringToUTF8(seed, out, size);
@@ -64,6 +65,7 @@ EM_JS(void, tagalong_page_fail, (const char* message), {
     console.error("error: " + text);
     if (window.tagalongPage) window.tagalongPage.fail(text);
 });
+// clang-format on
 
 }  // namespace
 
