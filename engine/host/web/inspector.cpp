@@ -17,7 +17,7 @@ namespace {
 struct Inspector {
     Engine& engine;
     ScriptVerbs verbs;
-    std::function<float()> cssPerPixel;
+    std::function<glm::vec2(glm::vec2)> toPage;
     std::string reply;
 };
 Inspector* g_inspector = nullptr;  // the page's calls have no other way back in
@@ -47,8 +47,8 @@ EM_JS(void, tagalong_inspector_expose, (), {
 }  // namespace
 
 void ExposeInspector(Engine& engine, const std::function<void(ScriptVerbs&)>& addVerbs,
-                     std::function<float()> cssPerPixel) {
-    g_inspector = new Inspector{engine, {}, std::move(cssPerPixel), {}};
+                     std::function<glm::vec2(glm::vec2)> toPage) {
+    g_inspector = new Inspector{engine, {}, std::move(toPage), {}};
     if (addVerbs) addVerbs(g_inspector->verbs);
     tagalong_inspector_expose();
 }
@@ -80,10 +80,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_locate(const char
     Inspector& in = *g_inspector;
     std::string why;
     auto at = ShownUiCentre(in.engine, name, why);
-    const float k = in.cssPerPixel();
     std::ostringstream json;
     if (at) {
-        json << "{\"x\":" << at->x * k << ",\"y\":" << at->y * k << "}";
+        const glm::vec2 page = in.toPage(*at);
+        json << "{\"x\":" << page.x << ",\"y\":" << page.y << "}";
     } else {
         std::string quoted;
         for (char c : why) {
