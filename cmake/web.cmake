@@ -35,8 +35,10 @@ function(tagalong_web_program target)
     -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=[]
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
-  # the page itself: copied beside the program
+  # the page itself: copied beside the program; the service worker's template is
+  # filled in by tools/web-build.sh once the build's files are all made
   file(GLOB page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+  list(FILTER page EXCLUDE REGEX "\\.in$")
   foreach(file ${page})
     get_filename_component(name ${file} NAME)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name} DEPENDS ${file}
