@@ -19,9 +19,11 @@ set(TAGALONG_DESKTOP OFF CACHE BOOL "" FORCE)
 # also when the build is run without tools/web-build.sh
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# exceptions carry loader errors to the loader's edge, as on every build
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Exceptions carry loader errors to the loader's edge, as on every build: WebAssembly's
+# own (every browser with WebGL 2 since 2022), as emscripten's JavaScript ones route each
+# call that may throw through JavaScript and made the start a third slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The page's program: wasm, its loader and the content packed beside it. The content
 # is a link input, so that changing any file under content/ packs it again.
