@@ -108,6 +108,15 @@
 
   startNewerBuild().then(function (restarting) {
     if (restarting) return;
+    // the program and its content are asked for beside their loader, not after it
+    ["tagalong.wasm", "tagalong.data"].forEach(function (name) {
+      var link = document.createElement("link");
+      link.rel = "preload";
+      link.as = "fetch";
+      link.crossOrigin = "anonymous";
+      link.href = name;
+      document.head.appendChild(link);
+    });
     var script = document.createElement("script");
     script.src = "tagalong.js";
     script.async = true;
