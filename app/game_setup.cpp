@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
-#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/common/ui_verbs.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
 #include "engine/render/sprite_renderer.h"

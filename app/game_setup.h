@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/component_registry.h"
-#include "engine/host/headless/headless_host.h"
+#include "engine/host/common/game_setup.h"
 
 namespace tagalong_app {
 

@@ -19,9 +19,8 @@ done
 
 # emscripten's tools run on the system's node with Debian's node modules
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE="$type" \
-  -DTAGALONG_WEB_INCLUDE="$PWD/$links" >/dev/null
-cmake --build build/web -j"${JOBS:-4}"
+cmake --preset web -DCMAKE_BUILD_TYPE="$type" >/dev/null
+cmake --build --preset web -j"${JOBS:-4}"
 # Debian's python3, which has python3-pil; another python3 earlier on PATH may not
 /usr/bin/python3 tools/web-icons.py build/web
 node tools/web-worker.mjs build/web

@@ -15,7 +15,8 @@ void ZLevelPrefabLoader::OnWake() {
         engine().console.Error(ToString() + ": no level templates to place", &object());
         return;
     }
-    const auto& chosen = levels[IndexFor(GameLinks::SavedLevel(), static_cast<int>(levels.size()))];
+    const auto& chosen =
+        levels[static_cast<size_t>(IndexFor(GameLinks::SavedLevel(), static_cast<int>(levels.size())))];
     if (!chosen) {
         engine().console.Error(ToString() + ": the level template to place is missing", &object());
         return;

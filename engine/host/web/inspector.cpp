@@ -7,7 +7,7 @@
 #include <emscripten/emscripten.h>
 
 #include "engine/core/engine.h"
-#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/common/ui_verbs.h"
 #include "engine/host/web/page.h"
 
 namespace engine {
@@ -22,7 +22,6 @@ struct Inspector {
 };
 Inspector* g_inspector = nullptr;  // the page's calls have no other way back in
 
-// JavaScript, which the C++ formatter would break:
 // clang-format off
 EM_JS(void, tagalong_inspector_expose, (), {
     var call = function(fn, text) {

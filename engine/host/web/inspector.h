@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/host/headless/script.h"
+#include "engine/host/common/script.h"
 
 namespace engine {
 

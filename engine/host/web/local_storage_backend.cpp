@@ -11,6 +11,7 @@ namespace {
 // JavaScript, which the C++ formatter would break:
 // clang-format off
 // Each returns a malloc'd text or null; `status` tells the calls apart.
+// clang-format off
 EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
     var text;
     try {
@@ -25,7 +26,9 @@ EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
     stringToUTF8(text, out, size);
     return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, tagalong_storage_set, (const char* key, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
@@ -38,9 +41,11 @@ EM_JS(char*, tagalong_storage_set, (const char* key, const char* text), {
         return out;
     }
 });
+// clang-format on
 
 // Copies the value to the first free "KEY.unreadable-N" and removes it; the key
 // copied to, or null (with the reason in `error`) when the copy failed.
+// clang-format off
 EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
     var name = UTF8ToString(key);
     var give = function(text) {

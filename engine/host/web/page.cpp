@@ -7,7 +7,6 @@
 
 namespace {
 
-// JavaScript, which the C++ formatter would break:
 // clang-format off
 EM_JS(void, tagalong_page_console, (int type, const char* text), {
     var line = UTF8ToString(text);
@@ -15,20 +14,28 @@ EM_JS(void, tagalong_page_console, (int type, const char* text), {
     else if (type === 1) console.warn("warning: " + line);
     else console.log("log: " + line);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_console_raw, (const char* text), { console.log(UTF8ToString(text)); });
+// clang-format on
 
+// clang-format off
 EM_JS(int, tagalong_page_vibrate, (int ms), {
     if (!navigator.vibrate) return 0;
     navigator.vibrate(ms);
     return 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_open, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener");
 });
+// clang-format on
 
 // A hidden element padded by the insets turns env() into pixels.
+// clang-format off
 EM_JS(void, tagalong_page_insets, (float* out), {
     var probe = document.getElementById("tagalong-safe-area");
     if (!probe) {
@@ -45,7 +52,9 @@ EM_JS(void, tagalong_page_insets, (float* out), {
     HEAPF32[(out >> 2) + 2] = parseFloat(style.paddingBottom) || 0;
     HEAPF32[(out >> 2) + 3] = parseFloat(style.paddingLeft) || 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_placement, (const char* canvas, float* out), {
     var box = document.querySelector(UTF8ToString(canvas)).getBoundingClientRect();
     var at = out >> 2;
@@ -56,7 +65,9 @@ EM_JS(void, tagalong_page_placement, (const char* canvas, float* out), {
     HEAPF32[at + 4] = document.documentElement.clientWidth;
     HEAPF32[at + 5] = document.documentElement.clientHeight;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, tagalong_page_seed, (), {
     var seed = new URLSearchParams(window.location.search).get("seed");
     if (seed === null) return 0;
@@ -65,18 +76,24 @@ EM_JS(char*, tagalong_page_seed, (), {
     stringToUTF8(seed, out, size);
     return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_first_frame, (), {
     performance.mark("tagalong-first-frame");
     if (window.tagalongPage) window.tagalongPage.ready();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_fail, (const char* message), {
     var text = UTF8ToString(message);
     console.error("error: " + text);
     if (window.tagalongPage) window.tagalongPage.fail(text);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_notice, (const char* text), {
     if (window.tagalongPage) window.tagalongPage.notice(UTF8ToString(text));
 });

@@ -8,7 +8,6 @@ namespace {
 
 engine::WebAudio* g_audio = nullptr;  // the node's pull has no other way back in
 
-// JavaScript, which the C++ formatter would break:
 // clang-format off
 EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
     var fail = function(text) {
@@ -52,12 +51,16 @@ EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
     Module.tagalongAudio = audio;
     return 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, tagalong_audio_running, (), {
     var audio = Module.tagalongAudio;
     return audio && audio.ctx.state === "running" ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_audio_pause, (int paused), {
     var audio = Module.tagalongAudio;
     if (!audio) return;

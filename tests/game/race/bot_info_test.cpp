@@ -12,6 +12,7 @@ using Names = std::vector<std::string>;
 
 std::vector<std::string> Created(int n) {
     std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) out.push_back(race::BotInfo::Create()->name);
     return out;
 }

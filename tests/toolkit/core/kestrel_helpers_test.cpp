@@ -47,6 +47,7 @@ TEST_F(HelpersRandom, ChanceAtTheEnds) {
     // true unless the draw is exactly 1: check against the same draws
     engine.random.Seed(5);
     std::vector<float> draws;
+    draws.reserve(1000);
     for (int i = 0; i < 1000; ++i) draws.push_back(engine.random.Value());
     engine.random.Seed(5);
     for (float r : draws) EXPECT_EQ(KestrelHelpers::Chance(1.0f), r < 1.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // An engine with the game's component types, its bus and store, and the timing
 // service's runner; small builders for UI objects and a state that records signals.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +84,7 @@ protected:
             if (l.rfind("warning: Trace:    ", 0) == 0 && l.find(part) != std::string::npos) ++n;
         return n;
     }
-    void Seconds(float s, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
+    void Seconds(float s, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(std::lround(s / dt)), dt); }
 
     KestrelTools::Core::ObservableData& Data() { return Game::Data(); }
 };
