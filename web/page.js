@@ -98,7 +98,10 @@
       return new Promise(function (ok) {
         var channel = new MessageChannel();
         channel.port1.onmessage = function (e) { ok(e.data === "taking-over"); };
-        waiting.postMessage("take-over", [channel.port2]);
+        waiting.postMessage({ takeOver: Date.now() }, [channel.port2]);
+        // a worker slow to wake leaves this start to the running build (it takes over
+        // only within half a second of the asking, well before this gives up)
+        setTimeout(function () { ok(false); }, 1500);
       }).then(function (taking) {
         if (taking) workers.addEventListener("controllerchange", function () { location.reload(); });
         return taking;
