@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing.
-#   tools/deps.sh [play|test|web|fonts]...
+#   tools/deps.sh [play|test|web|sounds|fonts]...
 set -euo pipefail
 packages=(cmake ninja-build pkg-config nlohmann-json3-dev libglm-dev libstb-dev)
 for kind in "${@:-play}"; do
@@ -13,6 +13,7 @@ for kind in "${@:-play}"; do
     web) packages+=(emscripten chromium nodejs python3-pil)
          command -v npm >/dev/null || packages+=(npm) ;;
     fonts) packages+=(python3-fonttools fonts-dejavu-core) ;;
+    sounds) packages+=(sox) ;;  # tools/make_sounds.sh
     *) echo "tools/deps.sh: unknown kind \"$kind\"" >&2; exit 2 ;;
   esac
 done

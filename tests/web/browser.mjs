@@ -97,10 +97,12 @@ export async function openGame(context, url) {
       if (at.why) throw new Error(`${name}: ${at.why}`);
       return at;
     },
-    // Panels slide in and out, and one sliding out still covers what is under it:
-    // a finger goes where a player would, at a button that has come to rest ...
+    // Panels slide in and out (the result's waits for the last catch's flight first), and
+    // one sliding out still covers what is under it: a finger goes where a player would,
+    // at a button that is shown and has come to rest ...
     async settled(name, timeout = 5000) {
       const until = Date.now() + timeout;
+      while ((await game.where(name)).why && Date.now() < until) await page.waitForTimeout(50);
       let last = await game.locate(name);
       for (;;) {
         await page.waitForTimeout(100);
