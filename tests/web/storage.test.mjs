@@ -27,8 +27,8 @@ async function contextWith(text, extraInit) {
 const stored = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), key);
 
 test("a settings key beside the progress stays in the page's storage through a win and a reload", async () => {
-  // a toggle of the pause screen, say, stored as the settings' other keys are
-  const context = await contextWith(JSON.stringify({ settings_vibration: "0" }));
+  // the pause screen's vibration toggle, stored as the settings' other keys are
+  const context = await contextWith(JSON.stringify({ settings_vibration: "off" }));
   const game = await openGame(context, run.url);
   await game.goto();
   await game.waitForLine("FSM.Go States.SLobby");
@@ -39,7 +39,7 @@ test("a settings key beside the progress stays in the page's storage through a w
   await game.waitForLine("FSM.Go States.SResult");
   const won = await stored(game.page);
   assert.equal(JSON.parse(won.prefs_data).level, 1);
-  assert.equal(won.settings_vibration, "0");
+  assert.equal(won.settings_vibration, "off");
 
   await game.page.reload();
   await game.waitForLine("FSM.Go States.SLobby");
