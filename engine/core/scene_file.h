@@ -18,7 +18,7 @@ class SceneObject;
 class Transform;
 
 struct Template {
-    std::string name;  // resource name, "templates/Runner"
+    std::string name;  // resource name, "templates/NAME"
     std::string file;  // for messages
     Json root;         // the object description
 };

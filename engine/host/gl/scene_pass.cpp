@@ -8,8 +8,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
-#include "engine/host/gl/figures.h"
-#include "engine/host/gl/pose.h"
 #include "engine/host/gl/shaders.h"
 #include "engine/host/gl/texture_cache.h"
 #include "engine/render/animator.h"
@@ -44,7 +42,7 @@ ScenePass::ScenePass(Dialect dialect)
       cube_(BuildCube()),
       plane_(BuildPlane()),
       sphere_(BuildSphere(18, 10)),
-      smallSphere_(BuildSphere(10, 6)),  // eyes and trim: the software rasteriser shades every vertex on our thread
+      smallSphere_(BuildSphere(10, 6)),
       capsule_(BuildCapsule(0.5f, 1.2f, 16, 8)) {
     GenVertexArrays(1, &particleVao_);
     BindVertexArray(particleVao_);
@@ -131,33 +129,43 @@ void ScenePass::DrawRenderer(Engine& engine, const engine::Renderer& r, TextureC
     const glm::mat4 world = r.drawnTransform().localToWorld();
     texture.Bind(0);
     const std::string& mesh = MeshName(r);
-    if (const FigureKind* kind = FindFigure(mesh))
-        return DrawFigure(*kind, r, world, color, texture, textures.white(), tiling);
-    const GpuMesh* gpu = mesh == "plane" ? &plane_ : mesh == "sphere" ? &sphere_ : mesh == "cube" ? &cube_ : nullptr;
-    if (gpu) DrawMesh(*gpu, world, color, tiling);
+    if (mesh.empty()) return;
+    if (const auto primitive = PrimitiveNamed(mesh)) return DrawMesh(MeshOf(*primitive, false), world, color, tiling);
+    DrawFigure(engine, figures_.FigureNamed(engine, mesh), r, world, color, texture, textures.white(), tiling);
 }
 
-void ScenePass::DrawFigure(const FigureKind& kind, const engine::Renderer& r, const glm::mat4& world, glm::vec4 color,
-                           const Texture& texture, const Texture& plain, glm::vec2 tiling) {
-    const FigurePose pose = AnimatorPose(r.object().GetComponentInParent<Animator>());
+const GpuMesh& ScenePass::MeshOf(Primitive primitive, bool small) const {
+    switch (primitive) {
+        case Primitive::Cube:
+            return cube_;
+        case Primitive::Plane:
+            return plane_;
+        case Primitive::Capsule:
+            return capsule_;
+        case Primitive::Sphere:
+            break;
+    }
+    return small ? smallSphere_ : sphere_;
+}
+
+void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const engine::Renderer& r, const glm::mat4& world,
+                           glm::vec4 color, const Texture& texture, const Texture& plain, glm::vec2 tiling) {
+    const FigurePose pose = figures_.AnimatorPose(engine, r.object().GetComponentInParent<Animator>());
     const float wide = 1.0f / std::sqrt(pose.squash);
     glm::mat4 posed = glm::translate(world, glm::vec3(0.0f, pose.lift, 0.0f));
     posed = glm::rotate(posed, pose.lean, glm::vec3(1.0f, 0.0f, 0.0f));
     posed = glm::scale(posed, glm::vec3(wide, pose.squash, wide));
-    for (const FigurePart& part : kind.parts) {
-        // only the body takes the material's texture; the face and trim are plain
-        (part.tone == PartTone::Body ? texture : plain).Bind(0);
+    for (const FigurePart& part : figure.parts) {
+        const FigureTone& tone = figure.tones[part.tone];
+        (tone.textured ? texture : plain).Bind(0);
         const bool small = glm::length(glm::vec3(part.local[1])) < 0.2f;
-        DrawMesh(part.shape == PartShape::Capsule ? capsule_
-                     : small                      ? smallSphere_
-                                                  : sphere_,
-                 posed * part.local, ToneColor(part.tone, color), tiling);
+        DrawMesh(MeshOf(part.mesh, small), posed * part.local, tone.Of(color), tiling);
     }
     const glm::vec3 at(world[3]);
     const float scale = glm::length(glm::vec3(world[0]));
     const float height = std::max(0.0f, at.y);
     shadows_.push_back(
-        {{at.x, 0.0f, at.z}, kind.shadowRadius * scale / (1.0f + 0.5f * height), 0.3f / (1.0f + 0.8f * height)});
+        {{at.x, 0.0f, at.z}, figure.shadowRadius * scale / (1.0f + 0.5f * height), 0.3f / (1.0f + 0.8f * height)});
 }
 
 void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling) {
