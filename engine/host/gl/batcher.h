@@ -1,6 +1,8 @@
 #pragma once
 // 2D drawing in screen pixels (origin top-left): quads collected in order and
-// drawn in as few calls as the texture changes allow.
+// drawn in as few calls as the texture changes allow. Quads of texture kPlain are
+// a plain colour: drawn without sampling a texture, which a software rasteriser
+// pays for on every pixel.
 #include <string_view>
 #include <vector>
 
@@ -22,7 +24,9 @@ struct SpriteVertex {
 
 class Batcher2D {
 public:
-    struct Run {
+    static constexpr GLuint kPlain = 0;
+
+    struct Batch {
         GLuint texture;
         size_t first, count;  // vertices
     };
@@ -38,16 +42,17 @@ public:
     void Text(const FontAtlas& font, GLuint atlasTexture, std::string_view utf8, float size, TextBox box, HAlign h,
               VAlign v, glm::vec4 color);
 
-    // Draws what was collected with `program` (the sprite shader) over a
-    // `width` × `height` pixel screen, then starts afresh.
-    void Flush(const Program& program, int width, int height);
+    // Draws what was collected over a `width` × `height` pixel screen, textured
+    // quads with `textured` (the sprite shader) and plain ones with `plain`, then
+    // starts afresh.
+    void Flush(const Program& textured, const Program& plain, int width, int height);
 
     const std::vector<SpriteVertex>& vertices() const { return vertices_; }
-    const std::vector<Run>& runs() const { return runs_; }
+    const std::vector<Batch>& batches() const { return batches_; }
 
 private:
     std::vector<SpriteVertex> vertices_;
-    std::vector<Run> runs_;
+    std::vector<Batch> batches_;
     std::vector<GlyphQuad> glyphs_;  // kept between texts
     GLuint vao_ = 0, vbo_ = 0;       // made at the first flush
 };

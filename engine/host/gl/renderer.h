@@ -33,7 +33,7 @@ private:
     TextureCache textures_;
     ScenePass scene_;
     UiPass ui_;
-    Program sprite_;
+    Program sprite_, plain_;
     Batcher2D batch_;
     std::unique_ptr<FontSet> fonts_;
 };

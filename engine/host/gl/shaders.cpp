@@ -81,4 +81,12 @@ void main() {
 }
 )";
 
+const char* const kPlainFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 }  // namespace engine::gl::shaders

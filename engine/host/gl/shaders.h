@@ -13,5 +13,7 @@ extern const char* const kParticleVertex;
 // UI quads, sprites and text: a texture times the vertex colour.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+// Plain UI quads and the sky: the vertex colour alone.
+extern const char* const kPlainFragment;
 
 }  // namespace engine::gl::shaders

@@ -1,7 +1,9 @@
 #pragma once
 // The interface over the 3D view: shown canvases by sorting order (higher on
 // top), each canvas's images and text labels in hierarchy order, then the
-// immediate-mode labels.
+// immediate-mode labels. What an opaque plain image over the whole screen hides
+// is left out: it cannot show, and a software rasteriser pays for every pixel.
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -21,7 +23,13 @@ class TextureCache;
 
 class UiPass {
 public:
-    // Collects quads into `batch`; the caller flushes. Without `fonts` no text is drawn.
+    // Finds what the interface shows this frame; true when an opaque plain image
+    // covers the whole screen, so that nothing under the interface needs drawing.
+    bool Collect(Engine& engine);
+    // The graphics Draw draws, bottom first.
+    std::span<const Graphic* const> shown() const;
+    // Collects the shown graphics' quads into `batch`; the caller flushes. Without
+    // `fonts` no text is drawn.
     void Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts);
 
     // Pixel size of immediate-mode labels on a screen of the given size.
@@ -30,12 +38,14 @@ public:
 private:
     void CollectCanvases(const SceneObject& object);
     void CollectGraphics(const SceneObject& object, const Canvas& canvas);
+    static bool CoversScreen(const Graphic& graphic, const Engine& engine);
     void DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight);
     void DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float screenHeight);
 
     // kept between frames so that drawing allocates nothing once warm
     std::vector<Canvas*> canvases_;
-    std::vector<const Graphic*> graphics_;
+    std::vector<const Graphic*> graphics_;  // of every shown canvas, bottom first
+    std::size_t first_ = 0;                 // the first one not hidden
 };
 
 }  // namespace engine::gl

@@ -27,9 +27,9 @@ TEST(Batcher2D, QuadsShareADrawUntilTheTextureChanges) {
     b.Quad(1, {10, 0}, {20, 10}, {0, 0}, {1, 1}, white);
     b.Quad(2, {0, 0}, {5, 5}, {0, 0}, {1, 1}, white);
     b.Quad(1, {0, 0}, {5, 5}, {0, 0}, {1, 1}, {1, 0, 0, 0.5f});
-    ASSERT_EQ(b.runs().size(), 3u) << "draw order is kept over fewer calls";
-    EXPECT_EQ(b.runs()[0].count, 12u);
-    EXPECT_EQ(b.runs()[2].first, 18u);
+    ASSERT_EQ(b.batches().size(), 3u) << "draw order is kept over fewer calls";
+    EXPECT_EQ(b.batches()[0].count, 12u);
+    EXPECT_EQ(b.batches()[2].first, 18u);
     EXPECT_EQ(b.vertices().size(), 24u);
     EXPECT_EQ(b.vertices()[18].color, glm::vec4(1, 0, 0, 0.5f));
     EXPECT_EQ(b.vertices()[2].position, glm::vec2(10, 10));
