@@ -19,9 +19,16 @@ struct Rgba8 {
 // A checkerboard of `cells` × `cells` squares over `size` × `size` pixels, `a` in the top-left square.
 Image CheckerImage(int size, int cells, Rgba8 a, Rgba8 b);
 
+// The next level of a mipmap chain, half as wide and high (at least 1): each texel
+// filtered linearly from the texels around its centre, with weights in 256ths and
+// rounding, as Mesa's software rasteriser blits it. Made here rather than by the
+// driver, which compiles a blit shader for it: tens of milliseconds of the start.
+Image HalfSize(const Image& image);
+
 class Texture {
 public:
     enum class Wrap { Clamp, Repeat };
+    // Smooth textures filter linearly between texels and mipmap levels.
     Texture(const Image& image, Wrap wrap, bool smooth);
     ~Texture();
     Texture(const Texture&) = delete;
