@@ -9,6 +9,7 @@
 #include "engine/audio/mixer_feed.h"
 #include "engine/core/engine.h"
 #include "engine/host/gl/capture.h"
+#include "engine/host/gl/frame_fence.h"
 #include "engine/host/gl/gl_api.h"
 #include "engine/host/gl/renderer.h"
 #include "engine/host/headless/script.h"
@@ -186,6 +187,7 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
         return 1;
     }
     engine.AddPhaseHook(FramePhase::Draw, [&] { renderer->Draw(engine); });
+    gl::FrameFence fence;
 
     if (setup.install) setup.install(engine);
     engine.Boot(o.scene.empty() ? setup.firstScene : o.scene);
@@ -251,9 +253,7 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
                 return 1;
             }
         }
-        // a swap that presents nothing (the offscreen driver) does not submit the frame;
-        // without this, software GL queues every frame's commands and memory grows without end
-        gl::Flush();
+        fence.EndFrame();
         SDL_GL_SwapWindow(p.window);
         if (!screenshot) {
             double wait = clock.WaitBeforeNext(Now());
