@@ -50,12 +50,7 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
         int ok = stbtt_PackFontRanges(&ctx, ttf.data(), 0, ranges, 2);
         stbtt_PackEnd(&ctx);
         if (!ok) continue;
-        atlas.image_.width = atlas.image_.height = side;
-        atlas.image_.rgba.resize(alpha.size() * 4);
-        for (size_t i = 0; i < alpha.size(); ++i) {
-            std::fill_n(&atlas.image_.rgba[i * 4], 3, std::uint8_t{255});
-            atlas.image_.rgba[i * 4 + 3] = alpha[i];
-        }
+        atlas.coverage_ = {side, side, std::move(alpha)};
         const auto fside = static_cast<float>(side);
         for (int r = 0; r < 2; ++r)
             for (int i = 0; i < counts[r]; ++i) {

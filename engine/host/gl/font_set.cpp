@@ -31,7 +31,7 @@ const FontSet::Face& FontSet::For(float pixels) {
     auto& face = faces_[static_cast<size_t>(SizeIndex(pixels, kSizes))];
     if (!face) {
         FontAtlas atlas = FontAtlas::FromMemory(ttf_, name_, BakeSizeFor(pixels));
-        auto texture = std::make_unique<Texture>(atlas.image(), Texture::Wrap::Clamp, true);
+        auto texture = std::make_unique<Texture>(atlas.TakeCoverage(), Texture::Wrap::Clamp, true);
         face = std::make_unique<Face>(Face{std::move(atlas), std::move(texture)});
     }
     return *face;

@@ -13,7 +13,9 @@ const glm::vec4 kSkyBottom{0.83f, 0.94f, 1.0f, 1.0f};
 Renderer::Renderer(Dialect dialect, const std::string& fontPath, Console& console)
     : scene_(dialect),
       sprite_(dialect, "sprite", shaders::kSpriteVertex, shaders::kSpriteFragment),
-      plain_(dialect, "plain", shaders::kSpriteVertex, shaders::kPlainFragment) {
+      plain_(dialect, "plain", shaders::kSpriteVertex, shaders::kPlainFragment),
+      text_(dialect, "text", shaders::kSpriteVertex, shaders::kCoverageFragment),
+      programs_{sprite_, plain_, text_} {
     try {
         fonts_ = std::make_unique<FontSet>(fontPath);
     } catch (const FontError& e) {
@@ -35,16 +37,15 @@ void Renderer::Draw(Engine& engine) {
     // a loading screen hides the sky and the scene
     if (!ui_.Collect(engine)) {
         Disable(GL_BLEND);
-        batch_.Gradient(Batcher2D::kPlain, {0.0f, 0.0f}, {static_cast<float>(w), static_cast<float>(h)}, kSkyTop,
-                        kSkyBottom);
-        batch_.Flush(sprite_, plain_, w, h);
+        batch_.Gradient({0.0f, 0.0f}, {static_cast<float>(w), static_cast<float>(h)}, kSkyTop, kSkyBottom);
+        batch_.Flush(programs_, w, h);
         scene_.Draw(engine, textures_);  // leaves the depth test and culling off
     }
 
     Enable(GL_BLEND);
     BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     ui_.Draw(engine, batch_, textures_, fonts_.get());
-    batch_.Flush(sprite_, plain_, w, h);
+    batch_.Flush(programs_, w, h);
 }
 
 }  // namespace engine::gl

@@ -81,6 +81,16 @@ void main() {
 }
 )";
 
+const char* const kCoverageFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+}
+)";
+
 const char* const kPlainFragment = R"(
 in vec4 vColor;
 out vec4 fragColor;

@@ -13,6 +13,8 @@ extern const char* const kParticleVertex;
 // UI quads, sprites and text: a texture times the vertex colour.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+// Text: the vertex colour, its alpha times the atlas's one channel of coverage.
+extern const char* const kCoverageFragment;
 // Plain UI quads and the sky: the vertex colour alone.
 extern const char* const kPlainFragment;
 

@@ -38,22 +38,32 @@ Tap TapFor(int x, int from, int to) {
 
 int Lerp(int a, int b, int weight) { return a + (((b - a) * weight + 128) >> 8); }
 
-}  // namespace
+// The pixels of an image as one byte a channel, and its channel count.
+std::vector<std::uint8_t>& Bytes(Image& i) { return i.rgba; }
+const std::vector<std::uint8_t>& Bytes(const Image& i) { return i.rgba; }
+std::vector<std::uint8_t>& Bytes(AlphaImage& i) { return i.alpha; }
+const std::vector<std::uint8_t>& Bytes(const AlphaImage& i) { return i.alpha; }
+constexpr int Channels(const Image&) { return 4; }
+constexpr int Channels(const AlphaImage&) { return 1; }
 
-Image HalfSize(const Image& image) {
-    Image half;
+template <class Pixels>
+Pixels Halve(const Pixels& image) {
+    constexpr int n = Channels(Pixels{});
+    Pixels half;
     half.width = std::max(1, image.width / 2);
     half.height = std::max(1, image.height / 2);
-    half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
-    auto at = [&](int x, int y, int c) { return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + c]; };
+    Bytes(half).resize(static_cast<std::size_t>(half.width) * half.height * n);
+    auto at = [&](int x, int y, int c) {
+        return Bytes(image)[(static_cast<std::size_t>(y) * image.width + x) * n + c];
+    };
     for (int y = 0; y < half.height; ++y) {
         const Tap ty = TapFor(y, image.height, half.height);
         for (int x = 0; x < half.width; ++x) {
             const Tap tx = TapFor(x, image.width, half.width);
-            for (int c = 0; c < 4; ++c) {
+            for (int c = 0; c < n; ++c) {
                 const int top = Lerp(at(tx.first, ty.first, c), at(tx.second, ty.first, c), tx.weight);
                 const int bottom = Lerp(at(tx.first, ty.second, c), at(tx.second, ty.second, c), tx.weight);
-                half.rgba[(static_cast<std::size_t>(y) * half.width + x) * 4 + c] =
+                Bytes(half)[(static_cast<std::size_t>(y) * half.width + x) * n + c] =
                     static_cast<std::uint8_t>(Lerp(top, bottom, ty.weight));
             }
         }
@@ -61,17 +71,32 @@ Image HalfSize(const Image& image) {
     return half;
 }
 
+}  // namespace
+
+Image HalfSize(const Image& image) { return Halve(image); }
+AlphaImage HalfSize(const AlphaImage& image) { return Halve(image); }
+
 Texture::Texture(const Image& image, Wrap wrap, bool smooth) : width_(image.width), height_(image.height) {
+    Upload(image, GL_RGBA8, GL_RGBA, wrap, smooth);
+}
+
+Texture::Texture(const AlphaImage& image, Wrap wrap, bool smooth) : width_(image.width), height_(image.height) {
+    Upload(image, GL_R8, GL_RED, wrap, smooth);
+}
+
+template <class Pixels>
+void Texture::Upload(const Pixels& image, GLint format, GLenum layout, Wrap wrap, bool smooth) {
     GenTextures(1, &id_);
     BindTexture(GL_TEXTURE_2D, id_);
     PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    if (smooth) {
-        Image level = image;
-        for (GLint n = 1; level.width > 1 || level.height > 1; ++n) {
+    TexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, layout, GL_UNSIGNED_BYTE, Bytes(image).data());
+    if (smooth && (image.width > 1 || image.height > 1)) {
+        Pixels level = HalfSize(image);
+        for (GLint n = 1;; ++n) {
+            TexImage2D(GL_TEXTURE_2D, n, format, level.width, level.height, 0, layout, GL_UNSIGNED_BYTE,
+                       Bytes(level).data());
+            if (level.width == 1 && level.height == 1) break;
             level = HalfSize(level);
-            TexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       level.rgba.data());
         }
     }
     GLint w = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

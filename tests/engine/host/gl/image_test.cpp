@@ -47,6 +47,8 @@ TEST(Images, MipmapLevelsHalveAndFilterAsTheDriversBlitWould) {
         ASSERT_EQ(half.rgba.size(), static_cast<size_t>(c.width * c.height * 4)) << c.name;
         EXPECT_EQ(std::vector<std::uint8_t>(half.rgba.begin(), half.rgba.begin() + 4), c.first) << c.name;
     }
+    const AlphaImage coverage = HalfSize(AlphaImage{2, 2, {0, 1, 1, 2}});
+    EXPECT_EQ(coverage.alpha, std::vector<std::uint8_t>{2}) << "one channel filters as each channel of four does";
 }
 
 TEST(Batcher2D, QuadsShareADrawUntilTheTextureChanges) {
