@@ -1,5 +1,7 @@
 #include "engine/host/sdl/sdl_host.h"
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -29,6 +31,19 @@ namespace {
 constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Taken before main, as early as the program can take it.
+const auto kProgramStart = std::chrono::steady_clock::now();
+
+// Once the first frame's pixels are drawn: how long the start took, which
+// tools/measure-desktop.sh compares with a bare window's.
+void ReportFirstFrame(Console& console) {
+    gl::Finish();
+    const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - kProgramStart;
+    char text[64];
+    std::snprintf(text, sizeof text, "first frame drawn %.1f ms after the start", ms.count());
+    console.Log(text);
+}
 
 // SDL, the window and its GL context, torn down in reverse.
 struct Platform {
@@ -255,6 +270,7 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
         }
         fence.EndFrame();
         SDL_GL_SwapWindow(p.window);
+        if (frame == 0) ReportFirstFrame(engine.console);
         if (!screenshot) {
             double wait = clock.WaitBeforeNext(Now());
             if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
