@@ -11,6 +11,8 @@
 #include <memory>
 #include <new>
 
+#include <time.h>
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -132,16 +134,28 @@ struct GameScreen {
     }
 };
 
+// CPU time of every thread of the process: ours and the rasteriser's.
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Frames as the screen shows them, and the work they cost on all threads, which
+// other programs on the machine disturb less than the frame rate.
 template <class Drawn>
 void Frames(benchmark::State& state, Drawn& drawn) {
     for (int i = 0; i < 30; ++i) drawn.Frame();
     engine::gl::Finish();
+    const double cpu = ProcessSeconds();
     for (auto _ : state) {
         drawn.Frame();
         SDL_GL_SwapWindow(Window::Get().window);
         engine::gl::Finish();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["all_threads_ms"] = (ProcessSeconds() - cpu) * 1000.0 / n;
 }
 
 void WholeFrames(benchmark::State& state) {
