@@ -16,11 +16,20 @@ FontAtlas FontAtlas::FromFile(const std::string& path, float bakeSize) {
     return FromMemory(ttf, path, bakeSize);
 }
 
-FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std::string& name, float bakeSize) {
+namespace {
+stbtt_fontinfo Open(const std::vector<unsigned char>& ttf, const std::string& name) {
     stbtt_fontinfo info;
     if (ttf.empty() || stbtt_GetNumberOfFonts(ttf.data()) < 1 ||
         !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
         throw FontError(name + ": not a TrueType font");
+    return info;
+}
+}  // namespace
+
+void FontAtlas::Check(const std::vector<unsigned char>& ttf, const std::string& name) { Open(ttf, name); }
+
+FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std::string& name, float bakeSize) {
+    stbtt_fontinfo info = Open(ttf, name);
 
     FontAtlas atlas;
     atlas.bakeSize_ = bakeSize;

@@ -40,6 +40,8 @@ public:
     // Throws FontError naming the file when it cannot be read or is not a font.
     static FontAtlas FromFile(const std::string& path, float bakeSize = 48.0f);
     static FontAtlas FromMemory(const std::vector<unsigned char>& ttf, const std::string& name, float bakeSize);
+    // Throws FontError naming the file when `ttf` is not a font; bakes nothing.
+    static void Check(const std::vector<unsigned char>& ttf, const std::string& name);
 
     // The glyphs' coverage; taking it leaves the atlas without pixels, which the
     // texture holds from then on.

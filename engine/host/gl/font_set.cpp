@@ -20,7 +20,7 @@ FontSet::FontSet(const std::string& path) : name_(path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FontError("cannot read the font " + path);
     ttf_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    For(24.0f);  // refuses a file that is not a font now rather than at the first label
+    FontAtlas::Check(ttf_, name_);  // refuses a file that is not a font now rather than at the first label
 }
 
 float FontSet::BakeSizeFor(float pixels) {

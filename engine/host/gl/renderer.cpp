@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/host/gl/shaders.h"
+#include "engine/ui/image.h"
 
 namespace engine::gl {
 
@@ -29,13 +30,16 @@ void Renderer::Draw(Engine& engine) {
     const int w = engine.screen.width, h = engine.screen.height;
     Viewport(0, 0, w, h);
     DepthMask(GL_TRUE);
-    ClearColor(kSkyBottom.r, kSkyBottom.g, kSkyBottom.b, 1.0f);
-    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
     // a loading screen hides the sky and the scene
-    if (!ui_.Collect(engine)) {
+    if (const engine::Image* cover = ui_.Collect(engine)) {
+        const glm::vec4 c = cover->drawColor();
+        ClearColor(c.r, c.g, c.b, 1.0f);
+        Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        ClearColor(kSkyBottom.r, kSkyBottom.g, kSkyBottom.b, 1.0f);
+        Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Disable(GL_BLEND);
         batch_.Gradient({0.0f, 0.0f}, {static_cast<float>(w), static_cast<float>(h)}, kSkyTop, kSkyBottom);
         batch_.Flush(programs_, w, h);

@@ -90,7 +90,7 @@ bool UiPass::CoversScreen(const Graphic& g, const Engine& engine) {
         r->y + r->height >= static_cast<float>(engine.screen.height);
 }
 
-bool UiPass::Collect(Engine& engine) {
+const engine::Image* UiPass::Collect(Engine& engine) {
     canvases_.clear();
     graphics_.clear();
     for (const SceneObject* root : engine.roots()) CollectCanvases(*root);
@@ -100,10 +100,13 @@ bool UiPass::Collect(Engine& engine) {
         return a->serial() < b->serial();
     });
     for (const Canvas* canvas : canvases_) CollectGraphics(canvas->object(), *canvas);
-    for (first_ = graphics_.size(); first_-- > 0;)
-        if (CoversScreen(*graphics_[first_], engine)) return true;
+    for (std::size_t i = graphics_.size(); i-- > 0;)
+        if (CoversScreen(*graphics_[i], engine)) {
+            first_ = i + 1;
+            return static_cast<const engine::Image*>(graphics_[i]);
+        }
     first_ = 0;
-    return false;
+    return nullptr;
 }
 
 std::span<const Graphic* const> UiPass::shown() const {

@@ -3,6 +3,7 @@
 // top), each canvas's images and text labels in hierarchy order, then the
 // immediate-mode labels. What an opaque plain image over the whole screen hides
 // is left out: it cannot show, and a software rasteriser pays for every pixel.
+// Such an image is itself drawn as the screen's clear colour.
 #include <span>
 #include <vector>
 
@@ -23,10 +24,11 @@ class TextureCache;
 
 class UiPass {
 public:
-    // Finds what the interface shows this frame; true when an opaque plain image
-    // covers the whole screen, so that nothing under the interface needs drawing.
-    bool Collect(Engine& engine);
-    // The graphics Draw draws, bottom first.
+    // Finds what the interface shows this frame. Returns the topmost opaque plain
+    // image that covers the whole screen, if any: nothing under it needs drawing,
+    // and clearing the screen to its colour draws it.
+    const engine::Image* Collect(Engine& engine);
+    // The graphics Draw draws, bottom first: those above the covering image.
     std::span<const Graphic* const> shown() const;
     // Collects the shown graphics' quads into `batch`; the caller flushes. Without
     // `fonts` no text is drawn.
@@ -45,7 +47,7 @@ private:
     // kept between frames so that drawing allocates nothing once warm
     std::vector<Canvas*> canvases_;
     std::vector<const Graphic*> graphics_;  // of every shown canvas, bottom first
-    std::size_t first_ = 0;                 // the first one not hidden
+    std::size_t first_ = 0;                 // the first one to draw
 };
 
 }  // namespace engine::gl

@@ -1,6 +1,10 @@
 #include "engine/host/gl/font_atlas.h"
 #include "engine/host/gl/font_set.h"
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include <glm/common.hpp>
 
 #include <gtest/gtest.h>
@@ -80,6 +84,10 @@ TEST(FontAtlasErrors, FilesThatAreNotFontsAreRefusedByName) {
         },
         FontError);
     EXPECT_THROW(FontAtlas::FromMemory({'n', 'o', 'p', 'e', 0, 0, 0, 0}, "junk.ttf", 32), FontError);
+    const std::string junk = ::testing::TempDir() + "junk.ttf";
+    std::ofstream(junk) << "nope";
+    EXPECT_THROW(FontSet{junk}, FontError) << "refused when the set is made, before any text asks for it";
+    std::remove(junk.c_str());
 }
 
 TEST(FontSet, EverySizeIsDrawnFromAnAtlasAtMostAQuarterLarger) {

@@ -49,12 +49,12 @@ TEST(UiPass, AnOpaquePlainImageOverTheWholeScreenHidesWhatIsUnderIt) {
         AddElement(engine, high.transform(), "Button", nullptr, {0.1f, 0.1f}, {0.3f, 0.2f});
         c.change(cover);
         engine::gl::UiPass pass;
-        EXPECT_EQ(pass.Collect(engine), c.covers) << c.name;
+        EXPECT_EQ(pass.Collect(engine), c.covers ? &cover : nullptr) << c.name;
         using Shown = std::vector<std::string>;
-        const Shown all = c.covers ? Shown{"Cover", "Dot", "Button"}
+        const Shown all = c.covers ? Shown{"Dot", "Button"}
             : cover.enabled()      ? Shown{"Board", "Cover", "Dot", "Button"}
                                    : Shown{"Board", "Dot", "Button"};
-        EXPECT_EQ(Names(pass), all) << c.name << ": each shown once, bottom first";
+        EXPECT_EQ(Names(pass), all) << c.name << ": each drawn once, bottom first; a cover is the clear colour";
     }
 }
 
