@@ -1,5 +1,7 @@
 #include "engine/host/gl/renderer.h"
 
+#include <glm/common.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/host/gl/shaders.h"
 #include "engine/ui/image.h"
@@ -9,6 +11,11 @@ namespace engine::gl {
 namespace {
 const glm::vec4 kSkyTop{0.42f, 0.72f, 0.97f, 1.0f};
 const glm::vec4 kSkyBottom{0.83f, 0.94f, 1.0f, 1.0f};
+// `color` seen through `tint`: the tint's rgb by its alpha over it.
+glm::vec4 Tinted(glm::vec4 color, glm::vec4 tint) {
+    return {glm::mix(glm::vec3(color), glm::vec3(tint), tint.a), color.a};
+}
+
 }  // namespace
 
 Renderer::Renderer(Dialect dialect, const std::string& fontPath, Console& console)
@@ -32,18 +39,16 @@ void Renderer::Draw(Engine& engine) {
     DepthMask(GL_TRUE);
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
-    // a loading screen hides the sky and the scene
-    if (const engine::Image* cover = ui_.Collect(engine)) {
-        const glm::vec4 c = cover->drawColor();
-        ClearColor(c.r, c.g, c.b, 1.0f);
-        Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        ClearColor(kSkyBottom.r, kSkyBottom.g, kSkyBottom.b, 1.0f);
-        Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const UiPass::Underlay under = ui_.Collect(engine);
+    const glm::vec4 clear = under.cover ? Tinted(under.cover->drawColor(), under.tint) : kSkyBottom;
+    ClearColor(clear.r, clear.g, clear.b, 1.0f);
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!under.cover) {
         Disable(GL_BLEND);
-        batch_.Gradient({0.0f, 0.0f}, {static_cast<float>(w), static_cast<float>(h)}, kSkyTop, kSkyBottom);
+        batch_.Gradient({0.0f, 0.0f}, {static_cast<float>(w), static_cast<float>(h)}, Tinted(kSkyTop, under.tint),
+                        Tinted(kSkyBottom, under.tint));
         batch_.Flush(programs_, w, h);
-        scene_.Draw(engine, textures_);  // leaves the depth test and culling off
+        scene_.Draw(engine, textures_, under.tint);  // leaves the depth test and culling off
     }
 
     Enable(GL_BLEND);

@@ -34,11 +34,11 @@ const std::string& MeshName(const engine::Renderer& r) {
 
 ScenePass::ScenePass(Dialect dialect)
     : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment),
-      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kSpriteFragment),
+      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kParticleFragment),
       at_{lit_.Uniform("uModel"),          lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
           lit_.Uniform("uTiling"),         lit_.Uniform("uColor"),          lit_.Uniform("uTexture"),
           lit_.Uniform("uLightDirection"), lit_.Uniform("uLightColor"),     lit_.Uniform("uAmbient"),
-          lit_.Uniform("uVignette"),       lit_.Uniform("uEmissive")},
+          lit_.Uniform("uVignette"),       lit_.Uniform("uEmissive"),       lit_.Uniform("uTint")},
       cube_(BuildCube()),
       plane_(BuildPlane()),
       sphere_(BuildSphere(18, 10)),
@@ -83,7 +83,7 @@ void ScenePass::Collect(const SceneObject& o) {
     for (const Transform* child : o.transform().children()) Collect(child->object());
 }
 
-void ScenePass::Draw(Engine& engine, TextureCache& textures) {
+void ScenePass::Draw(Engine& engine, TextureCache& textures, glm::vec4 tint) {
     renderers_.clear();
     systems_.clear();
     shadows_.clear();
@@ -109,12 +109,13 @@ void ScenePass::Draw(Engine& engine, TextureCache& textures) {
     Uniform3f(at_.ambient, kAmbient.r, kAmbient.g, kAmbient.b);
     Uniform1f(at_.vignette, 0.18f);
     Uniform1f(at_.emissive, 0.0f);
+    Uniform4f(at_.tint, tint.r, tint.g, tint.b, tint.a);
     Uniform1i(at_.texture, 0);
     for (const engine::Renderer* r : renderers_) DrawRenderer(engine, *r, textures);
 
     DepthMask(GL_FALSE);
     DrawShadows(textures);
-    DrawParticles(view, viewProjection, textures);
+    DrawParticles(view, viewProjection, textures, tint);
     DepthMask(GL_TRUE);
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
@@ -190,7 +191,8 @@ void ScenePass::DrawShadows(const TextureCache& textures) {
     Uniform1f(at_.emissive, 0.0f);
 }
 
-void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures) {
+void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures,
+                              glm::vec4 tint) {
     particleVertices_.clear();
     const glm::vec3 right{1.0f, 0.0f, 0.0f}, up = ViewUp(view);
     for (const ParticleSystem* system : systems_)
@@ -210,6 +212,7 @@ void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewPro
     particle_.Use();
     particle_.Set("uViewProjection", viewProjection);
     particle_.Set("uTexture", 0);
+    particle_.Set("uTint", tint);
     textures.blob().Bind(0);
     BindVertexArray(particleVao_);
     BindBuffer(GL_ARRAY_BUFFER, particleVbo_);

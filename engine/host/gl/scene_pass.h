@@ -35,7 +35,8 @@ public:
 
     // The main camera's view, tilted; without a main camera a default view of the origin.
     static TiltedCamera ViewOf(Engine& engine);
-    void Draw(Engine& engine, TextureCache& textures);
+    // `tint`: mixed into every colour drawn, its rgb by its alpha (see UiPass::Underlay).
+    void Draw(Engine& engine, TextureCache& textures, glm::vec4 tint);
 
 private:
     struct Shadow {
@@ -49,7 +50,7 @@ private:
     };
     struct Locations {
         GLint model, viewProjection, normalMatrix, tiling, color, texture, light, lightColor, ambient, vignette,
-            emissive;
+            emissive, tint;
     };
 
     void Collect(const SceneObject& object);
@@ -61,7 +62,8 @@ private:
     const GpuMesh& MeshOf(Primitive primitive, bool small) const;
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling);
     void DrawShadows(const TextureCache& textures);
-    void DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures);
+    void DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures,
+                       glm::vec4 tint);
 
     Program lit_, particle_;
     Locations at_;

@@ -80,17 +80,19 @@ void UiPass::CollectGraphics(const SceneObject& o, const Canvas& canvas) {
     for (const Transform* child : o.transform().children()) CollectGraphics(child->object(), canvas);
 }
 
-bool UiPass::CoversScreen(const Graphic& g, const Engine& engine) {
+const engine::Image* UiPass::FullScreenPlain(const Graphic& g, const Engine& engine) {
     const auto* image = dynamic_cast<const engine::Image*>(&g);
-    if (!image || image->sprite || image->drawColor().a < 1.0f) return false;
-    if (image->type == ImageType::Filled && image->clampedFill() < 1.0f) return false;
+    if (!image || image->sprite) return nullptr;
+    if (image->type == ImageType::Filled && image->clampedFill() < 1.0f) return nullptr;
     const RectTransform* rt = image->rectTransform();
     const auto r = rt ? rt->ScreenRectangle() : std::nullopt;
-    return r && r->x <= 0.0f && r->y <= 0.0f && r->x + r->width >= static_cast<float>(engine.screen.width) &&
+    const bool whole = r && r->x <= 0.0f && r->y <= 0.0f &&
+        r->x + r->width >= static_cast<float>(engine.screen.width) &&
         r->y + r->height >= static_cast<float>(engine.screen.height);
+    return whole ? image : nullptr;
 }
 
-const engine::Image* UiPass::Collect(Engine& engine) {
+UiPass::Underlay UiPass::Collect(Engine& engine) {
     canvases_.clear();
     graphics_.clear();
     for (const SceneObject* root : engine.roots()) CollectCanvases(*root);
@@ -100,13 +102,24 @@ const engine::Image* UiPass::Collect(Engine& engine) {
         return a->serial() < b->serial();
     });
     for (const Canvas* canvas : canvases_) CollectGraphics(canvas->object(), *canvas);
-    for (std::size_t i = graphics_.size(); i-- > 0;)
-        if (CoversScreen(*graphics_[i], engine)) {
-            first_ = i + 1;
-            return static_cast<const engine::Image*>(graphics_[i]);
-        }
+    Underlay under;
     first_ = 0;
-    return nullptr;
+    for (std::size_t i = graphics_.size(); i-- > 0;) {
+        const engine::Image* plain = FullScreenPlain(*graphics_[i], engine);
+        if (plain && plain->drawColor().a >= 1.0f) {
+            under.cover = plain;
+            first_ = i + 1;
+            break;
+        }
+    }
+    // what draws nothing is left out, so that a backdrop above it still counts as the lowest
+    while (first_ < graphics_.size() && graphics_[first_]->drawColor().a <= 0.0f) ++first_;
+    if (first_ < graphics_.size())
+        if (const engine::Image* veil = FullScreenPlain(*graphics_[first_], engine)) {
+            under.tint = veil->drawColor();
+            ++first_;
+        }
+    return under;
 }
 
 std::span<const Graphic* const> UiPass::shown() const {

@@ -1,11 +1,15 @@
 #pragma once
 // The interface over the 3D view: shown canvases by sorting order (higher on
 // top), each canvas's images and text labels in hierarchy order, then the
-// immediate-mode labels. What an opaque plain image over the whole screen hides
-// is left out: it cannot show, and a software rasteriser pays for every pixel.
-// Such an image is itself drawn as the screen's clear colour.
+// immediate-mode labels. A software rasteriser pays for every pixel, so plain
+// images over the whole screen are not drawn as quads: what an opaque one (a
+// loading screen) hides is left out and the screen cleared to its colour; a
+// see-through one with nothing of the interface under it (a screen's backdrop) is
+// folded into what is drawn before the interface, as a tint.
 #include <span>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 namespace engine {
 class Canvas;
@@ -24,11 +28,16 @@ class TextureCache;
 
 class UiPass {
 public:
-    // Finds what the interface shows this frame. Returns the topmost opaque plain
-    // image that covers the whole screen, if any: nothing under it needs drawing,
-    // and clearing the screen to its colour draws it.
-    const engine::Image* Collect(Engine& engine);
-    // The graphics Draw draws, bottom first: those above the covering image.
+    // What lies under the graphics Draw draws.
+    struct Underlay {
+        const engine::Image* cover = nullptr;  // hides all below it; a clear to its colour draws it
+        // Mixed into every colour drawn under the interface (the rgb, by the alpha);
+        // 0 alpha for none.
+        glm::vec4 tint{0.0f};
+    };
+    // Finds what the interface shows this frame.
+    Underlay Collect(Engine& engine);
+    // The graphics Draw draws, bottom first: those above the cover and the tint.
     std::span<const Graphic* const> shown() const;
     // Collects the shown graphics' quads into `batch`; the caller flushes. Without
     // `fonts` no text is drawn.
@@ -40,7 +49,8 @@ public:
 private:
     void CollectCanvases(const SceneObject& object);
     void CollectGraphics(const SceneObject& object, const Canvas& canvas);
-    static bool CoversScreen(const Graphic& graphic, const Engine& engine);
+    // A plain image over the whole screen: its colour, or none.
+    static const engine::Image* FullScreenPlain(const Graphic& graphic, const Engine& engine);
     void DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight);
     void DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float screenHeight);
 
