@@ -1,13 +1,14 @@
 // The floor under the desktop program's start and memory: SDL and the window and
-// GL context the desktop host opens (the same attributes and flags), one frame
-// cleared to the sky's colour, and nothing of the game. Prints its start as the
-// game does, for tools/measure-desktop.sh.
+// GL context the desktop host opens, one frame cleared to the sky's colour, and
+// nothing of the game. Prints its start as the game does, for tools/measure-desktop.sh.
 //   desktop_floor [WIDTH HEIGHT]    (default 720 1280)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include <SDL.h>
+
+#include "engine/host/sdl/gl_window.h"
 
 namespace {
 
@@ -22,18 +23,11 @@ constexpr unsigned kColorAndDepth = 0x4000 | 0x100;  // GL_COLOR_BUFFER_BIT | GL
 
 int main(int argc, char** argv) {
     const int width = argc > 2 ? std::atoi(argv[1]) : 720, height = argc > 2 ? std::atoi(argv[2]) : 1280;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_Init(engine::kSdlSubsystems) != 0) {
         std::fprintf(stderr, "desktop_floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("Tagalong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = engine::OpenGlWindow(width, height);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     auto clearColor = reinterpret_cast<ClearColorFn>(SDL_GL_GetProcAddress("glClearColor"));
     auto clear = reinterpret_cast<ClearFn>(SDL_GL_GetProcAddress("glClear"));

@@ -18,6 +18,7 @@
 #include "engine/host/sdl/audio_device.h"
 #include "engine/host/sdl/display_facts.h"
 #include "engine/host/sdl/event_mapper.h"
+#include "engine/host/sdl/gl_window.h"
 #include "engine/host/sdl/frame_clock.h"
 #include "engine/host/sdl/input_recorder.h"
 #include "engine/host/sdl/once_log.h"
@@ -121,7 +122,7 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
     }
 
     Platform p;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_Init(kSdlSubsystems) != 0) {
         err << "tagalong: no display to open a window on (" << SDL_GetError() << "); run it with --headless\n";
         return 1;
     }
@@ -130,16 +131,8 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
         err << "tagalong: no display to open a window on; run it with --headless\n";
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const int width = options.screenGiven ? options.width : kDefaultWidth;
-    const int height = options.screenGiven ? options.height : kDefaultHeight;
-    p.window = SDL_CreateWindow("Tagalong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    p.window = OpenGlWindow(options.screenGiven ? options.width : kDefaultWidth,
+                            options.screenGiven ? options.height : kDefaultHeight);
     if (!p.window) {
         err << "tagalong: cannot open a window (" << SDL_GetError() << "); run it with --headless\n";
         return 1;
