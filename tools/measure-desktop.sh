@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop program's start and memory against a floor measured in the same run:
 # tools/desktop_floor, which opens the same SDL window and GL context and draws one
-# empty frame. Both run under SDL's offscreen driver and Mesa's software rasteriser
-# at 720x1280, interleaved, RUNS times each.
+# empty frame, and beside it the same with one shaded triangle (what drawing anything
+# costs). All run under SDL's offscreen driver and Mesa's software rasteriser at
+# 720x1280, interleaved, RUNS times each.
 #   tools/measure-desktop.sh [BINARY] [RUNS]    (default build/play/tagalong, 7 runs)
 # CPUS=12-14 pins every run to those cores (taskset); LP_NUM_THREADS (default 2)
 # sets the rasteriser's threads.
@@ -43,22 +44,23 @@ game=("$bin" --screen 720x1280 --save "$tmp/save.json")
     done
 } >"$tmp/play.txt"
 
-echo "start to first frame (ms) and peak memory (MB), floor | game, $runs interleaved runs:"
+echo "start to first frame (ms) and peak memory (MB), $runs interleaved runs:"
 for _ in $(seq "$runs"); do
     r=$(measure "$floor" 720 1280) && read -r fms fkb <<<"$r"
+    r=$(measure "$floor" --draw 720 1280) && read -r dms dkb <<<"$r"
     r=$(measure "${game[@]}" --frames 1) && read -r gms gkb <<<"$r"
     r=$(measure "${game[@]}" --screenshot "$tmp/play.png" --frames 300 --script "$tmp/play.txt") && read -r _ pkb <<<"$r"
-    echo "$fms $fkb $gms $gkb $pkb" >>"$tmp/runs"
-    awk '{printf "  floor %5.1f ms %6.1f MB | game %5.1f ms %6.1f MB, 300 frames of play %6.1f MB\n",
-        $1, $2 / 1024, $3, $4 / 1024, $5 / 1024}' <<<"$fms $fkb $gms $gkb $pkb"
+    echo "$fms $fkb $dms $dkb $gms $gkb $pkb" >>"$tmp/runs"
+    awk '{printf "  floor %5.1f ms %5.1f MB | drawing %5.1f ms %5.1f MB | game %5.1f ms %5.1f MB, in play %5.1f MB\n",
+        $1, $2 / 1024, $3, $4 / 1024, $5, $6 / 1024, $7 / 1024}' <<<"$fms $fkb $dms $dkb $gms $gkb $pkb"
 done
-f=$(cut -d' ' -f1 "$tmp/runs" | median)
-g=$(cut -d' ' -f3 "$tmp/runs" | median)
-fm=$(cut -d' ' -f2 "$tmp/runs" | median)
-pm=$(cut -d' ' -f5 "$tmp/runs" | median)
-awk -v f="$f" -v g="$g" -v fm="$fm" -v pm="$pm" 'BEGIN {
-    printf "medians: start %.1f ms | %.1f ms, %.2f x the floor (aim: at most 1.3)\n", f, g, g / f
-    printf "         peak %.1f MB | %.1f MB in play, floor + %.1f MB (aim: at most + 25)\n", fm / 1024, pm / 1024, (pm - fm) / 1024
+column() { cut -d' ' -f"$1" "$tmp/runs" | median; }
+awk -v f="$(column 1)" -v d="$(column 3)" -v g="$(column 5)" -v fm="$(column 2)" -v dm="$(column 4)" \
+    -v pm="$(column 7)" 'BEGIN {
+    printf "medians: start: floor %.1f ms, drawing %.1f ms, game %.1f ms: %.2f x the floor (aim: at most 1.3), %.2f x drawing\n",
+        f, d, g, g / f, g / d
+    printf "         peak: floor %.1f MB, drawing %.1f MB, game in play %.1f MB: floor + %.1f MB (aim: at most + 25), drawing + %.1f MB\n",
+        fm / 1024, dm / 1024, pm / 1024, (pm - fm) / 1024, (pm - dm) / 1024
 }'
 
 # unpaced runs (screenshots) must hold their memory however long they run
