@@ -8,8 +8,8 @@
 #include <new>
 
 namespace bench {
-inline std::atomic<long> allocations{0};
-inline long Allocations() { return allocations.load(std::memory_order_relaxed); }
+inline std::atomic<std::size_t> allocations{0};
+inline std::size_t Allocations() { return allocations.load(std::memory_order_relaxed); }
 }  // namespace bench
 
 namespace bench_detail {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "toolkit/ui/alert_params.h"
@@ -17,11 +18,15 @@ namespace States {
 
 namespace {
 
-engine::Engine& E() { return engine::Engine::Get(); }
-void SetTimeScale(float scale) { E().time.timeScale = scale; }
+void SetTimeScale(AState& state, float scale) { state.Fsm->engine().time.timeScale = scale; }
 std::string Decimal(int v) { return std::to_string(v); }
 // sent for every joystick value: hashed once, when compiled
 constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
+// Level and coin counts stop at the integer limit instead of wrapping to negative.
+int Sum(long long a, long long b) {
+    return static_cast<int>(
+        std::clamp<long long>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
@@ -31,7 +36,7 @@ void GoTo(AState& from, A&&... args) {
 }  // namespace
 
 void SInit::Enter() {
-    std::string title = E().application.productName;
+    std::string title = Fsm->engine().application.productName;
     std::transform(title.begin(), title.end(), title.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     Game::Data().Set("game_title", title);
@@ -41,10 +46,10 @@ void SInit::Enter() {
 }
 
 void SLoad::Enter() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("loader_visible", true);
     Game::StateMachine* fsm = Fsm;
-    E().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
+    fsm->engine().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
     EZ::Spawn(false)->Add([](float t) { Game::Data().Set("loader_progress", EZ::CubicIn(t)); });
 }
 
@@ -53,7 +58,7 @@ void SLoad::Exit() {
     const int level = Game::Prefs().level;
     Game::Data().Set("level_title", "LEVEL " + Decimal(level));
     Game::Data().Set("level_cur", Decimal(level));
-    Game::Data().Set("level_next", Decimal(level + 1));
+    Game::Data().Set("level_next", Decimal(Sum(level, 1)));
     Game::Data().Set("loader_visible", false);
 }
 
@@ -72,13 +77,13 @@ void SLobby::Signal(const std::string& signal) {
 }
 
 void SPlay::Enter() {
-    SetTimeScale(1.0f);
+    SetTimeScale(*this, 1.0f);
     Game::Data().Set("is_playing", true);
     Game::Data().Set("canvas_gameplay_visible", true);
 }
 
 void SPlay::Exit() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("is_playing", false);
     Game::Data().Set("canvas_gameplay_visible", false);
 }
@@ -89,19 +94,19 @@ void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
 
 void SPlay::Signal(const std::string& signal) {
     if (signal == "get_coin") {
-        std::string praise = KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win);
-        KestrelTools::Utils::AlertParams::Build(praise).Show();
+        std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
+        KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
         const int pending = Game::Data().Get<int>("pending_coins", 0);
-        Game::Data().Set("pending_coins", pending + 1);
-        Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Game::Prefs().coins + pending + 1));
+        Game::Data().Set("pending_coins", Sum(pending, 1));
+        Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
     } else if (signal == "pause") {
         GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>());
     } else if (signal == "restart") {
         GoTo<SLoad>(*this);
     } else if (signal == "win") {
         PrefsManager& prefs = Game::Prefs();
-        prefs.level += 1;
-        prefs.coins += Game::Data().Get<int>("pending_coins", 0);
+        prefs.level = Sum(prefs.level, 1);
+        prefs.coins = Sum(prefs.coins, Game::Data().Get<int>("pending_coins", 0));
         Game::Data().Set("pending_coins", 0);
         prefs.Save();
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
@@ -123,7 +128,7 @@ void SMessage::Signal(const std::string& signal) {
 }
 
 void SResult::Enter() {
-    SetTimeScale(1.0f);
+    SetTimeScale(*this, 1.0f);
     Game::Data().Set("result_title", msgText);
     Game::Data().Set("result_button_text", btnText);
     Game::Data().Set("canvas_result_visible", true);
@@ -131,7 +136,7 @@ void SResult::Enter() {
 }
 
 void SResult::Exit() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("canvas_result_visible", false);
 }
 

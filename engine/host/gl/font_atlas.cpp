@@ -47,7 +47,7 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
         if ((c < 127 || c >= 160) && stbtt_FindGlyphIndex(&info, c) != 0) codepoints.push_back(c);
     std::vector<stbtt_packedchar> packed(codepoints.size());
     for (int side : {512, 1024, 2048}) {
-        std::vector<unsigned char> alpha(static_cast<size_t>(side) * side);
+        std::vector<unsigned char> alpha(static_cast<size_t>(side) * static_cast<size_t>(side));
         stbtt_pack_context ctx;
         if (!stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr)) break;
         stbtt_pack_range range{};
@@ -62,11 +62,12 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
         const auto fside = static_cast<float>(side);
         for (size_t i = 0; i < codepoints.size(); ++i) {
             const stbtt_packedchar& p = packed[i];
-            atlas.glyphs_[static_cast<char32_t>(codepoints[i])] = Glyph{{p.xoff, p.yoff},
-                                                                        {p.xoff2, p.yoff2},
-                                                                        {p.x0 / fside, p.y0 / fside},
-                                                                        {p.x1 / fside, p.y1 / fside},
-                                                                        p.xadvance};
+            atlas.glyphs_[static_cast<char32_t>(codepoints[i])] =
+                Glyph{{p.xoff, p.yoff},
+                      {p.xoff2, p.yoff2},
+                      {static_cast<float>(p.x0) / fside, static_cast<float>(p.y0) / fside},
+                      {static_cast<float>(p.x1) / fside, static_cast<float>(p.y1) / fside},
+                      p.xadvance};
         }
         return atlas;
     }

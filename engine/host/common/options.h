@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/screen.h"
+
+namespace engine {
+
+// A screen side beyond any display's, and far inside the int range that sizes are
+// computed in.
+constexpr long kMaxScreenSide = 16384;
+
+// The command line shared by the runner and the window.
+struct RunOptions {
+    bool headless = false;
+    int fps = 60;
+    unsigned long long seed = 1;
+    long frames = 600;
+    bool framesGiven = false;
+    int width = 720, height = 1280;
+    bool screenGiven = false;
+    float dpi = 320.0f;
+    std::optional<ScreenRect> safeArea;  // whole screen when absent
+    std::string content;                 // empty: the project's content folder
+    std::string save;                    // empty: a new file in a temporary folder
+    std::string scene;                   // empty: the game's first scene
+    std::string script;
+    std::string screenshot;  // desktop: write a PNG after `frames` frames
+    std::string record;      // desktop: write the session's input as a script
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError naming the option at fault.
+RunOptions ParseRunOptions(const std::vector<std::string>& args);
+const char* RunUsage();
+
+}  // namespace engine
