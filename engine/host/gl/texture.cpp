@@ -46,25 +46,25 @@ const std::vector<std::uint8_t>& Bytes(const AlphaImage& i) { return i.alpha; }
 constexpr int Channels(const Image&) { return 4; }
 constexpr int Channels(const AlphaImage&) { return 1; }
 
+// Where channel `c` of texel (x, y) lies in an image `width` wide of `n` channels.
+std::size_t At(int x, int y, int c, int width, int n) { return static_cast<std::size_t>((y * width + x) * n + c); }
+
 template <class Pixels>
 Pixels Halve(const Pixels& image) {
     constexpr int n = Channels(Pixels{});
     Pixels half;
     half.width = std::max(1, image.width / 2);
     half.height = std::max(1, image.height / 2);
-    Bytes(half).resize(static_cast<std::size_t>(half.width) * half.height * n);
-    auto at = [&](int x, int y, int c) {
-        return Bytes(image)[(static_cast<std::size_t>(y) * image.width + x) * n + c];
-    };
+    Bytes(half).resize(At(0, half.height, 0, half.width, n));
+    auto texel = [&](int x, int y, int c) { return Bytes(image)[At(x, y, c, image.width, n)]; };
     for (int y = 0; y < half.height; ++y) {
         const Tap ty = TapFor(y, image.height, half.height);
         for (int x = 0; x < half.width; ++x) {
             const Tap tx = TapFor(x, image.width, half.width);
             for (int c = 0; c < n; ++c) {
-                const int top = Lerp(at(tx.first, ty.first, c), at(tx.second, ty.first, c), tx.weight);
-                const int bottom = Lerp(at(tx.first, ty.second, c), at(tx.second, ty.second, c), tx.weight);
-                Bytes(half)[(static_cast<std::size_t>(y) * half.width + x) * n + c] =
-                    static_cast<std::uint8_t>(Lerp(top, bottom, ty.weight));
+                const int top = Lerp(texel(tx.first, ty.first, c), texel(tx.second, ty.first, c), tx.weight);
+                const int bottom = Lerp(texel(tx.first, ty.second, c), texel(tx.second, ty.second, c), tx.weight);
+                Bytes(half)[At(x, y, c, half.width, n)] = static_cast<std::uint8_t>(Lerp(top, bottom, ty.weight));
             }
         }
     }
