@@ -43,15 +43,15 @@ std::vector<std::uint8_t>& Bytes(Image& i) { return i.rgba; }
 const std::vector<std::uint8_t>& Bytes(const Image& i) { return i.rgba; }
 std::vector<std::uint8_t>& Bytes(AlphaImage& i) { return i.alpha; }
 const std::vector<std::uint8_t>& Bytes(const AlphaImage& i) { return i.alpha; }
-constexpr int Channels(const Image&) { return 4; }
-constexpr int Channels(const AlphaImage&) { return 1; }
+int Channels(const Image&) { return 4; }
+int Channels(const AlphaImage&) { return 1; }
 
 // Where channel `c` of texel (x, y) lies in an image `width` wide of `n` channels.
 std::size_t At(int x, int y, int c, int width, int n) { return static_cast<std::size_t>((y * width + x) * n + c); }
 
 template <class Pixels>
 Pixels Halve(const Pixels& image) {
-    constexpr int n = Channels(Pixels{});
+    const int n = Channels(image);
     Pixels half;
     half.width = std::max(1, image.width / 2);
     half.height = std::max(1, image.height / 2);
