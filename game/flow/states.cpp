@@ -100,7 +100,7 @@ void SPlay::Signal(const std::string& signal) {
         Game::Data().Set("pending_coins", Sum(pending, 1));
         Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
     } else if (signal == "pause") {
-        GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>());
+        GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>(), true);
     } else if (signal == "restart") {
         GoTo<SLoad>(*this);
     } else if (signal == "win") {
@@ -118,13 +118,24 @@ void SPlay::Signal(const std::string& signal) {
 void SMessage::Enter() {
     Game::Data().Set("message_text", msgText);
     Game::Data().Set("message_button_text", btnText);
+    Game::Data().Set("message_paused", paused);
     Game::Data().Set("canvas_message_visible", true);
 }
 
 void SMessage::Exit() { Game::Data().Set("canvas_message_visible", false); }
 
 void SMessage::Signal(const std::string& signal) {
-    if (signal == "msg_ok") Fsm->Go(next);
+    // the key that paused closes the pause: one press, one of the two
+    if (signal == "msg_ok" || (paused && signal == "pause")) {
+        Fsm->Go(next);
+    } else if (!paused) {
+        return;
+    } else if (signal == "msg_restart") {
+        GoTo<SLoad>(*this);
+    } else if (signal == "msg_home") {
+        Game::Data().Set("skip_lobby", false);
+        GoTo<SLoad>(*this);
+    }
 }
 
 void SResult::Enter() {

@@ -7,6 +7,7 @@
 #include "engine/host/gl/capture.h"
 #include "engine/host/gl/shader.h"
 #include "engine/host/gl/texture.h"
+#include "engine/host/gl/texture_cache.h"
 
 namespace {
 
@@ -49,6 +50,19 @@ TEST(Images, MipmapLevelsHalveAndFilterAsTheDriversBlitWould) {
     }
     const AlphaImage coverage = HalfSize(AlphaImage{2, 2, {0, 1, 1, 2}});
     EXPECT_EQ(coverage.alpha, std::vector<std::uint8_t>{2}) << "one channel filters as each channel of four does";
+}
+
+TEST(Images, TheStarHasFivePointsOneStraightUp) {
+    Image star = StarImage(64);
+    auto alpha = [&](float x, float y) {  // from the centre, y up, in half sizes
+        const auto px = static_cast<size_t>((x + 1.0f) * 32.0f), py = static_cast<size_t>((1.0f - y) * 32.0f);
+        return star.rgba[(py * 64 + px) * 4 + 3];
+    };
+    EXPECT_EQ(alpha(0.0f, 0.0f), 255);
+    EXPECT_EQ(alpha(0.0f, 0.8f), 255) << "the top point";
+    EXPECT_EQ(alpha(0.0f, -0.8f), 0) << "a notch below, between the two lower points";
+    EXPECT_EQ(alpha(0.9f, 0.9f), 0);
+    EXPECT_EQ(alpha(-0.9f, -0.9f), 0);
 }
 
 TEST(Batcher2D, QuadsShareADrawUntilTheTextureChanges) {
