@@ -54,9 +54,9 @@ for _ in $(seq "$runs"); do
     awk '{printf "  floor %5.1f ms %5.1f MB | drawing %5.1f ms %5.1f MB | game %5.1f ms %5.1f MB, in play %5.1f MB\n",
         $1, $2 / 1024, $3, $4 / 1024, $5, $6 / 1024, $7 / 1024}' <<<"$fms $fkb $dms $dkb $gms $gkb $pkb"
 done
-column() { cut -d' ' -f"$1" "$tmp/runs" | median; }
-awk -v f="$(column 1)" -v d="$(column 3)" -v g="$(column 5)" -v fm="$(column 2)" -v dm="$(column 4)" \
-    -v pm="$(column 7)" 'BEGIN {
+middle() { cut -d' ' -f"$1" "$tmp/runs" | median; }
+awk -v f="$(middle 1)" -v d="$(middle 3)" -v g="$(middle 5)" -v fm="$(middle 2)" -v dm="$(middle 4)" \
+    -v pm="$(middle 7)" 'BEGIN {
     printf "medians: start: floor %.1f ms, drawing %.1f ms, game %.1f ms: %.2f x the floor (aim: at most 1.3), %.2f x drawing\n",
         f, d, g, g / f, g / d
     printf "         peak: floor %.1f MB, drawing %.1f MB, game in play %.1f MB: floor + %.1f MB (aim: at most + 25), drawing + %.1f MB\n",
