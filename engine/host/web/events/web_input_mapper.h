@@ -20,8 +20,12 @@ public:
     explicit WebInputMapper(Input& input) : input_(input) {}
 
     // Positions come in CSS pixels from the page's top-left corner; pointer
-    // positions go out in canvas pixels.
-    void SetScale(float canvasPixelsPerCssPixel) { scale_ = canvasPixelsPerCssPixel; }
+    // positions go out in canvas pixels from the canvas's top-left corner, which
+    // sits at `canvasOrigin` on the page.
+    void SetPlacement(glm::vec2 canvasOrigin, float canvasPixelsPerCssPixel) {
+        origin_ = canvasOrigin;
+        scale_ = canvasPixelsPerCssPixel;
+    }
 
     // The pointer belongs to whichever of mouse and touch pressed first, and of
     // the touches to the first finger down; other fingers are ignored.
@@ -31,6 +35,8 @@ public:
     void MouseDown(int button, glm::vec2 at);
     void MouseMove(glm::vec2 at);
     void MouseUp(int button, glm::vec2 at);
+    // A DOM WheelEvent's deltaY in its deltaMode (0 pixels, 1 lines, 2 pages); positive scrolls down.
+    void Wheel(double deltaY, int deltaMode);
     // True when the key is the game's, so the page should not act on it too.
     bool Key(std::string_view code, bool down, bool repeat);
     // The page lost sight or focus: nothing held then is ever released to us, so end it here.
@@ -41,6 +47,7 @@ private:
     void Pointer(PointerPhase phase, glm::vec2 cssAt);
 
     Input& input_;
+    glm::vec2 origin_{0, 0};
     float scale_ = 1.0f;
     Source source_ = Source::None;
     int finger_ = 0;
