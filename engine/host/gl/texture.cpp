@@ -33,7 +33,7 @@ Tap TapFor(int x, int from, int to) {
     const float below = std::floor(u);
     const int first = static_cast<int>(below);
     return {std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1),
-            static_cast<int>((u - below) * 256.0f + 0.5f)};
+            static_cast<int>(std::lround((u - below) * 256.0f))};
 }
 
 int Lerp(int a, int b, int weight) { return a + (((b - a) * weight + 128) >> 8); }
@@ -47,7 +47,10 @@ int Channels(const Image&) { return 4; }
 int Channels(const AlphaImage&) { return 1; }
 
 // Where channel `c` of texel (x, y) lies in an image `width` wide of `n` channels.
-std::size_t At(int x, int y, int c, int width, int n) { return static_cast<std::size_t>((y * width + x) * n + c); }
+std::size_t At(int x, int y, int c, int width, int n) {
+    const auto at = [](int v) { return static_cast<std::size_t>(v); };
+    return (at(y) * at(width) + at(x)) * at(n) + at(c);
+}
 
 template <class Pixels>
 Pixels Halve(const Pixels& image) {
