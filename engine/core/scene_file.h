@@ -22,7 +22,7 @@ class Transform;
 // Its members move without throwing; the check cannot see that through nlohmann-json's move.
 // NOLINTNEXTLINE(bugprone-exception-escape)
 struct Template {
-    std::string name;  // resource name, "templates/Runner"
+    std::string name;  // resource name, "templates/NAME"
     std::string file;  // for messages
     Json root;         // the object description
 };

@@ -40,7 +40,7 @@ void ParticleSystem::Emit(int count) {
         glm::vec3 direction = random_.OnUnitSphere();
         if (upward) direction.y = std::abs(direction.y);
         glm::vec4 shade = color;
-        // tints of one colour: confetti of a bot's colour in many shades
+        // tints of one colour: confetti in many shades of it
         if (colorJitter > 0.0f)
             shade = glm::vec4(glm::mix(glm::vec3(shade), glm::vec3(1.0f), random_.Value() * colorJitter), shade.a);
         particles_.push_back({at, direction * speed, shade, size, 0.0f, lifetime});

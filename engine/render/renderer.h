@@ -33,8 +33,8 @@ private:
     std::shared_ptr<Material> own_;
 };
 
-// A rigid mesh by name: "cube", "plane", "sphere", or a figure kind such as "runner"
-// or "bot" that the drawing side builds from simple parts.
+// A rigid mesh by name: a primitive ("cube", "plane", "sphere", "capsule") or the
+// resource name of a figure file that the drawing side builds from simple parts.
 class MeshRenderer final : public Renderer {
     ENGINE_COMPONENT("Engine.MeshRenderer")
 public:
@@ -47,7 +47,7 @@ public:
     }
 };
 
-// A figure whose parts follow its animator; drawn from the figure kind in `mesh`.
+// A figure whose parts follow its animator; drawn from the figure file named in `mesh`.
 // Like a skinned mesh's bones, the figure follows `rootBone` when one is set:
 // a knocked-out figure's ragdoll carries it off while its object stays put.
 class SkinnedMeshRenderer final : public Renderer {

@@ -1,6 +1,8 @@
 #pragma once
 // 2D drawing in screen pixels (origin top-left): quads collected in order and
-// drawn in as few calls as the texture changes allow.
+// drawn in as few calls as the texture changes allow. Quads of texture kPlain are
+// a plain colour, drawn without sampling a texture, which a software rasteriser
+// pays for on every pixel; text samples an atlas of coverage alone.
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,13 @@ namespace engine::gl {
 
 class Program;
 
+// The programs a flush draws with, one for each way a quad is filled.
+struct SpritePrograms {
+    const Program& textured;  // a texture times the vertex colour
+    const Program& plain;     // the vertex colour
+    const Program& coverage;  // the vertex colour, its alpha times a one-channel texture
+};
+
 struct SpriteVertex {
     glm::vec2 position;
     glm::vec2 uv;
@@ -22,8 +31,12 @@ struct SpriteVertex {
 
 class Batcher2D {
 public:
-    struct Run {
+    static constexpr GLuint kPlain = 0;
+
+    enum class Fill { Plain, Textured, Coverage };
+    struct Batch {
         GLuint texture;
+        Fill fill;
         size_t first, count;  // vertices
     };
 
@@ -34,20 +47,23 @@ public:
 
     void Quad(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
     // A plain quad shading from `top` to `bottom`.
-    void Gradient(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom);
+    void Gradient(glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom);
     void Text(const FontAtlas& font, GLuint atlasTexture, std::string_view utf8, float size, TextBox box, HAlign h,
               VAlign v, glm::vec4 color);
 
-    // Draws what was collected with `program` (the sprite shader) over a
-    // `width` × `height` pixel screen, then starts afresh.
-    void Flush(const Program& program, int width, int height);
+    // Draws what was collected over a `width` × `height` pixel screen, then starts afresh.
+    void Flush(const SpritePrograms& programs, int width, int height);
 
     const std::vector<SpriteVertex>& vertices() const { return vertices_; }
-    const std::vector<Run>& runs() const { return runs_; }
+    const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    // A screen-aligned quad as two triangles, coloured `top` along its top edge and `bottom` along its bottom one.
+    void Add(GLuint texture, Fill fill, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 top,
+             glm::vec4 bottom);
+
     std::vector<SpriteVertex> vertices_;
-    std::vector<Run> runs_;
+    std::vector<Batch> batches_;
     std::vector<GlyphQuad> glyphs_;  // kept between texts
     GLuint vao_ = 0, vbo_ = 0;       // made at the first flush
 };

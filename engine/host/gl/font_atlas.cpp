@@ -16,11 +16,20 @@ FontAtlas FontAtlas::FromFile(const std::string& path, float bakeSize) {
     return FromMemory(ttf, path, bakeSize);
 }
 
-FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std::string& name, float bakeSize) {
+namespace {
+stbtt_fontinfo Open(const std::vector<unsigned char>& ttf, const std::string& name) {
     stbtt_fontinfo info;
     if (ttf.empty() || stbtt_GetNumberOfFonts(ttf.data()) < 1 ||
         !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
         throw FontError(name + ": not a TrueType font");
+    return info;
+}
+}  // namespace
+
+void FontAtlas::Check(const std::vector<unsigned char>& ttf, const std::string& name) { Open(ttf, name); }
+
+FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std::string& name, float bakeSize) {
+    stbtt_fontinfo info = Open(ttf, name);
 
     FontAtlas atlas;
     atlas.bakeSize_ = bakeSize;
@@ -31,43 +40,35 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
     atlas.descent_ = static_cast<float>(descent) * scale;
     atlas.lineGap_ = static_cast<float>(gap) * scale;
 
-    // printable ASCII and Latin-1: names and labels of the game
-    const int firsts[2] = {32, 160};
-    const int counts[2] = {95, 96};
-    std::vector<stbtt_packedchar> packed[2] = {std::vector<stbtt_packedchar>(95), std::vector<stbtt_packedchar>(96)};
+    // printable ASCII and Latin-1 (names and labels of the game), those the font has:
+    // a font cut down to the game's glyphs bakes only those
+    std::vector<int> codepoints;
+    for (int c = 32; c < 256; ++c)
+        if ((c < 127 || c >= 160) && stbtt_FindGlyphIndex(&info, c) != 0) codepoints.push_back(c);
+    std::vector<stbtt_packedchar> packed(codepoints.size());
     for (int side : {512, 1024, 2048}) {
         std::vector<unsigned char> alpha(static_cast<size_t>(side) * static_cast<size_t>(side));
         stbtt_pack_context ctx;
         if (!stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr)) break;
-        stbtt_pack_range ranges[2];
-        for (int r = 0; r < 2; ++r) {
-            ranges[r] = {};
-            ranges[r].font_size = bakeSize;
-            ranges[r].first_unicode_codepoint_in_range = firsts[r];
-            ranges[r].num_chars = counts[r];
-            ranges[r].chardata_for_range = packed[r].data();
-        }
-        int ok = stbtt_PackFontRanges(&ctx, ttf.data(), 0, ranges, 2);
+        stbtt_pack_range range{};
+        range.font_size = bakeSize;
+        range.array_of_unicode_codepoints = codepoints.data();
+        range.num_chars = static_cast<int>(codepoints.size());
+        range.chardata_for_range = packed.data();
+        int ok = stbtt_PackFontRanges(&ctx, ttf.data(), 0, &range, 1);
         stbtt_PackEnd(&ctx);
         if (!ok) continue;
-        atlas.image_.width = atlas.image_.height = side;
-        atlas.image_.rgba.resize(alpha.size() * 4);
-        for (size_t i = 0; i < alpha.size(); ++i) {
-            std::fill_n(&atlas.image_.rgba[i * 4], 3, std::uint8_t{255});
-            atlas.image_.rgba[i * 4 + 3] = alpha[i];
-        }
+        atlas.coverage_ = {side, side, std::move(alpha)};
         const auto fside = static_cast<float>(side);
-        for (int r = 0; r < 2; ++r)
-            for (int i = 0; i < counts[r]; ++i) {
-                const stbtt_packedchar& p = packed[r][static_cast<size_t>(i)];
-                if (stbtt_FindGlyphIndex(&info, firsts[r] + i) == 0) continue;
-                atlas.glyphs_[static_cast<char32_t>(firsts[r] + i)] =
-                    Glyph{{p.xoff, p.yoff},
-                          {p.xoff2, p.yoff2},
-                          {static_cast<float>(p.x0) / fside, static_cast<float>(p.y0) / fside},
-                          {static_cast<float>(p.x1) / fside, static_cast<float>(p.y1) / fside},
-                          p.xadvance};
-            }
+        for (size_t i = 0; i < codepoints.size(); ++i) {
+            const stbtt_packedchar& p = packed[i];
+            atlas.glyphs_[static_cast<char32_t>(codepoints[i])] =
+                Glyph{{p.xoff, p.yoff},
+                      {p.xoff2, p.yoff2},
+                      {static_cast<float>(p.x0) / fside, static_cast<float>(p.y0) / fside},
+                      {static_cast<float>(p.x1) / fside, static_cast<float>(p.y1) / fside},
+                      p.xadvance};
+        }
         return atlas;
     }
     throw FontError(name + ": the glyphs do not fit in a 2048-pixel atlas");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -39,9 +40,12 @@ public:
     // Throws FontError naming the file when it cannot be read or is not a font.
     static FontAtlas FromFile(const std::string& path, float bakeSize = 48.0f);
     static FontAtlas FromMemory(const std::vector<unsigned char>& ttf, const std::string& name, float bakeSize);
+    // Throws FontError naming the file when `ttf` is not a font; bakes nothing.
+    static void Check(const std::vector<unsigned char>& ttf, const std::string& name);
 
-    // White glyphs with coverage in alpha.
-    const Image& image() const { return image_; }
+    // The glyphs' coverage; taking it leaves the atlas without pixels, which the
+    // texture holds from then on.
+    AlphaImage TakeCoverage() { return std::move(coverage_); }
     float lineHeight(float size) const { return (ascent_ - descent_ + lineGap_) * size / bakeSize_; }
     // The widest line and the height of all lines; '\n' starts a line.
     glm::vec2 Measure(std::string_view utf8, float size) const;
@@ -61,7 +65,7 @@ private:
     const Glyph* Find(char32_t c) const;
     float LineWidth(std::string_view line, float scale) const;
 
-    Image image_;
+    AlphaImage coverage_;
     std::map<char32_t, Glyph> glyphs_;
     float bakeSize_ = 48.0f;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // at the bake size; descent is negative

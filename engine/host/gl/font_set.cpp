@@ -20,7 +20,7 @@ FontSet::FontSet(const std::string& path) : name_(path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FontError("cannot read the font " + path);
     ttf_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    For(24.0f);  // refuses a file that is not a font now rather than at the first label
+    FontAtlas::Check(ttf_, name_);  // refuses a file that is not a font now rather than at the first label
 }
 
 float FontSet::BakeSizeFor(float pixels) {
@@ -31,7 +31,7 @@ const FontSet::Face& FontSet::For(float pixels) {
     auto& face = faces_[static_cast<size_t>(SizeIndex(pixels, kSizes))];
     if (!face) {
         FontAtlas atlas = FontAtlas::FromMemory(ttf_, name_, BakeSizeFor(pixels));
-        auto texture = std::make_unique<Texture>(atlas.image(), Texture::Wrap::Clamp, true);
+        auto texture = std::make_unique<Texture>(atlas.TakeCoverage(), Texture::Wrap::Clamp, true);
         face = std::make_unique<Face>(Face{std::move(atlas), std::move(texture)});
     }
     return *face;

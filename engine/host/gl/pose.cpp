@@ -2,52 +2,82 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
-
-#include "engine/render/animator.h"
 
 namespace engine::gl {
 
 namespace {
 
-struct Gait {
-    float stepsPerSecond, bounce, leanDegrees;
+struct WaveFields {
+    float base = 0.0f, amplitude = 0.0f, period = 1.0f;
+    std::string wave;
+    template <class S, class V>
+    static void Fields(S& self, V&& field) {
+        field("base", self.base);
+        field("wave", self.wave);
+        field("amplitude", self.amplitude);
+        field("period", self.period);
+    }
 };
 
-FigurePose Stride(const Gait& g, float t) {
-    const float phase = glm::pi<float>() * g.stepsPerSecond * t;  // one hop per step
-    FigurePose p;
-    p.lift = g.bounce * std::fabs(std::sin(phase));
-    p.lean = glm::radians(g.leanDegrees);
-    p.squash = 1.0f - 0.05f * std::cos(2.0f * phase);  // flattest at each landing
-    return p;
+Wave ReadWave(const Json& j, float base, LoadContext& ctx, const std::string& place) {
+    WaveFields f;
+    f.base = base;
+    FieldIO<WaveFields>::Read(j, f, ctx, place);
+    Wave w{f.base, WaveShape::None, f.amplitude, f.period};
+    if (f.wave == "sine")
+        w.shape = WaveShape::Sine;
+    else if (f.wave == "cosine")
+        w.shape = WaveShape::Cosine;
+    else if (f.wave == "hop")
+        w.shape = WaveShape::Hop;
+    else if (j.contains("wave"))
+        ctx.Fail(place + ".wave", "expected \"sine\", \"cosine\" or \"hop\"");
+    // a period of 0 would make every pose of the state not a number
+    if (w.shape != WaveShape::None && !(w.period > 0.0f)) ctx.Fail(place + ".period", "expected seconds above 0");
+    return w;
 }
 
 }  // namespace
 
-FigurePose StatePose(std::string_view state, float t) {
-    if (state == "Idle") {
-        FigurePose p;
-        p.squash = 1.0f + 0.035f * std::sin(glm::two_pi<float>() * t / 1.8f);
-        return p;
+float Wave::At(float t) const {
+    switch (shape) {
+        case WaveShape::None:
+            return base;
+        case WaveShape::Sine:
+            return base + amplitude * std::sin(glm::two_pi<float>() * t / period);
+        case WaveShape::Cosine:
+            return base + amplitude * std::cos(glm::two_pi<float>() * t / period);
+        case WaveShape::Hop:
+            return base + amplitude * std::fabs(std::sin(glm::pi<float>() * t / period));
     }
-    if (state == "Walk") return Stride({3.0f, 0.08f, 8.0f}, t);
-    if (state == "Run") return Stride({4.5f, 0.11f, 15.0f}, t);
-    return {};
+    return base;
+}
+
+FigurePose Pose::At(float t) const { return {lift.At(t), glm::radians(lean.At(t)), squash.At(t)}; }
+
+Pose ReadPose(const Json& j, LoadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("", "expected an object with \"lift\", \"lean\" or \"squash\"");
+    Pose pose;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "lift")
+            pose.lift = ReadWave(*it, 0.0f, ctx, "lift");
+        else if (it.key() == "lean")
+            pose.lean = ReadWave(*it, 0.0f, ctx, "lean");
+        else if (it.key() == "squash")
+            pose.squash = ReadWave(*it, 1.0f, ctx, "squash");
+        else
+            ctx.Fail(it.key(), "unknown field \"" + it.key() + "\"");
+    }
+    return pose;
 }
 
 FigurePose Blend(const FigurePose& a, const FigurePose& b, float w) {
     w = std::clamp(w, 0.0f, 1.0f);
     return {a.lift + (b.lift - a.lift) * w, a.lean + (b.lean - a.lean) * w, a.squash + (b.squash - a.squash) * w};
-}
-
-FigurePose AnimatorPose(const Animator* a) {
-    if (!a) return {};
-    FigurePose current = StatePose(a->currentState(), a->currentTime());
-    if (!a->inTransition()) return current;
-    return Blend(StatePose(a->previousState(), a->previousTime()), current, a->blendWeight());
 }
 
 }  // namespace engine::gl

@@ -1,17 +1,29 @@
 #include "engine/host/gl/renderer.h"
 
+#include <glm/common.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/host/gl/shaders.h"
+#include "engine/ui/image.h"
 
 namespace engine::gl {
 
 namespace {
 const glm::vec4 kSkyTop{0.42f, 0.72f, 0.97f, 1.0f};
 const glm::vec4 kSkyBottom{0.83f, 0.94f, 1.0f, 1.0f};
+// `color` seen through `tint`: the tint's rgb by its alpha over it.
+glm::vec4 Tinted(glm::vec4 color, glm::vec4 tint) {
+    return {glm::mix(glm::vec3(color), glm::vec3(tint), tint.a), color.a};
+}
+
 }  // namespace
 
 Renderer::Renderer(Dialect dialect, const std::string& fontPath, Console& console)
-    : scene_(dialect), sprite_(dialect, "sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) {
+    : scene_(dialect),
+      sprite_(dialect, "sprite", shaders::kSpriteVertex, shaders::kSpriteFragment),
+      plain_(dialect, "plain", shaders::kSpriteVertex, shaders::kPlainFragment),
+      text_(dialect, "text", shaders::kSpriteVertex, shaders::kCoverageFragment),
+      programs_{sprite_, plain_, text_} {
     try {
         fonts_ = std::make_unique<FontSet>(fontPath);
     } catch (const FontError& e) {
@@ -25,22 +37,24 @@ void Renderer::Draw(Engine& engine) {
     const int w = engine.screen.width, h = engine.screen.height;
     Viewport(0, 0, w, h);
     DepthMask(GL_TRUE);
-    ClearColor(kSkyBottom.r, kSkyBottom.g, kSkyBottom.b, 1.0f);
-    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
-    Disable(GL_BLEND);
-    batch_.Gradient(textures_.white().id(), {0.0f, 0.0f}, {static_cast<float>(w), static_cast<float>(h)}, kSkyTop,
-                    kSkyBottom);
-    batch_.Flush(sprite_, w, h);
-
-    scene_.Draw(engine, textures_);
+    const UiPass::Underlay under = ui_.Collect(engine);
+    const glm::vec4 clear = under.cover ? Tinted(under.cover->drawColor(), under.tint) : kSkyBottom;
+    ClearColor(clear.r, clear.g, clear.b, 1.0f);
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!under.cover) {
+        Disable(GL_BLEND);
+        batch_.Gradient({0.0f, 0.0f}, {static_cast<float>(w), static_cast<float>(h)}, Tinted(kSkyTop, under.tint),
+                        Tinted(kSkyBottom, under.tint));
+        batch_.Flush(programs_, w, h);
+        scene_.Draw(engine, textures_, under.tint);  // leaves the depth test and culling off
+    }
 
     Enable(GL_BLEND);
     BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     ui_.Draw(engine, batch_, textures_, fonts_.get());
-    batch_.Flush(sprite_, w, h);
+    batch_.Flush(programs_, w, h);
 }
 
 }  // namespace engine::gl

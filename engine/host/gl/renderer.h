@@ -33,7 +33,8 @@ private:
     TextureCache textures_;
     ScenePass scene_;
     UiPass ui_;
-    Program sprite_;
+    Program sprite_, plain_, text_;
+    SpritePrograms programs_;
     Batcher2D batch_;
     std::unique_ptr<FontSet> fonts_;
 };

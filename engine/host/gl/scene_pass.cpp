@@ -8,8 +8,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
-#include "engine/host/gl/figures.h"
-#include "engine/host/gl/pose.h"
 #include "engine/host/gl/shaders.h"
 #include "engine/host/gl/texture_cache.h"
 #include "engine/render/animator.h"
@@ -36,15 +34,15 @@ const std::string& MeshName(const engine::Renderer& r) {
 
 ScenePass::ScenePass(Dialect dialect)
     : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment),
-      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kSpriteFragment),
+      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kParticleFragment),
       at_{lit_.Uniform("uModel"),          lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
           lit_.Uniform("uTiling"),         lit_.Uniform("uColor"),          lit_.Uniform("uTexture"),
           lit_.Uniform("uLightDirection"), lit_.Uniform("uLightColor"),     lit_.Uniform("uAmbient"),
-          lit_.Uniform("uVignette"),       lit_.Uniform("uEmissive")},
+          lit_.Uniform("uVignette"),       lit_.Uniform("uEmissive"),       lit_.Uniform("uTint")},
       cube_(BuildCube()),
       plane_(BuildPlane()),
       sphere_(BuildSphere(18, 10)),
-      smallSphere_(BuildSphere(10, 6)),  // eyes and trim: the software rasteriser shades every vertex on our thread
+      smallSphere_(BuildSphere(10, 6)),
       capsule_(BuildCapsule(0.5f, 1.2f, 16, 8)) {
     GenVertexArrays(1, &particleVao_);
     BindVertexArray(particleVao_);
@@ -85,7 +83,7 @@ void ScenePass::Collect(const SceneObject& o) {
     for (const Transform* child : o.transform().children()) Collect(child->object());
 }
 
-void ScenePass::Draw(Engine& engine, TextureCache& textures) {
+void ScenePass::Draw(Engine& engine, TextureCache& textures, glm::vec4 tint) {
     renderers_.clear();
     systems_.clear();
     shadows_.clear();
@@ -111,12 +109,13 @@ void ScenePass::Draw(Engine& engine, TextureCache& textures) {
     Uniform3f(at_.ambient, kAmbient.r, kAmbient.g, kAmbient.b);
     Uniform1f(at_.vignette, 0.18f);
     Uniform1f(at_.emissive, 0.0f);
+    Uniform4f(at_.tint, tint.r, tint.g, tint.b, tint.a);
     Uniform1i(at_.texture, 0);
     for (const engine::Renderer* r : renderers_) DrawRenderer(engine, *r, textures);
 
     DepthMask(GL_FALSE);
     DrawShadows(textures);
-    DrawParticles(view, viewProjection, textures);
+    DrawParticles(view, viewProjection, textures, tint);
     DepthMask(GL_TRUE);
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
@@ -131,33 +130,43 @@ void ScenePass::DrawRenderer(Engine& engine, const engine::Renderer& r, TextureC
     const glm::mat4 world = r.drawnTransform().localToWorld();
     texture.Bind(0);
     const std::string& mesh = MeshName(r);
-    if (const FigureKind* kind = FindFigure(mesh))
-        return DrawFigure(*kind, r, world, color, texture, textures.white(), tiling);
-    const GpuMesh* gpu = mesh == "plane" ? &plane_ : mesh == "sphere" ? &sphere_ : mesh == "cube" ? &cube_ : nullptr;
-    if (gpu) DrawMesh(*gpu, world, color, tiling);
+    if (mesh.empty()) return;
+    if (const auto primitive = PrimitiveNamed(mesh)) return DrawMesh(MeshOf(*primitive, false), world, color, tiling);
+    DrawFigure(engine, figures_.FigureNamed(engine, mesh), r, world, color, texture, textures.white(), tiling);
 }
 
-void ScenePass::DrawFigure(const FigureKind& kind, const engine::Renderer& r, const glm::mat4& world, glm::vec4 color,
-                           const Texture& texture, const Texture& plain, glm::vec2 tiling) {
-    const FigurePose pose = AnimatorPose(r.object().GetComponentInParent<Animator>());
+const GpuMesh& ScenePass::MeshOf(Primitive primitive, bool small) const {
+    switch (primitive) {
+        case Primitive::Cube:
+            return cube_;
+        case Primitive::Plane:
+            return plane_;
+        case Primitive::Capsule:
+            return capsule_;
+        case Primitive::Sphere:
+            break;
+    }
+    return small ? smallSphere_ : sphere_;
+}
+
+void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const engine::Renderer& r, const glm::mat4& world,
+                           glm::vec4 color, const Texture& texture, const Texture& plain, glm::vec2 tiling) {
+    const FigurePose pose = figures_.AnimatorPose(engine, r.object().GetComponentInParent<Animator>());
     const float wide = 1.0f / std::sqrt(pose.squash);
     glm::mat4 posed = glm::translate(world, glm::vec3(0.0f, pose.lift, 0.0f));
     posed = glm::rotate(posed, pose.lean, glm::vec3(1.0f, 0.0f, 0.0f));
     posed = glm::scale(posed, glm::vec3(wide, pose.squash, wide));
-    for (const FigurePart& part : kind.parts) {
-        // only the body takes the material's texture; the face and trim are plain
-        (part.tone == PartTone::Body ? texture : plain).Bind(0);
+    for (const FigurePart& part : figure.parts) {
+        const FigureTone& tone = figure.tones[part.tone];
+        (tone.textured ? texture : plain).Bind(0);
         const bool small = glm::length(glm::vec3(part.local[1])) < 0.2f;
-        DrawMesh(part.shape == PartShape::Capsule ? capsule_
-                     : small                      ? smallSphere_
-                                                  : sphere_,
-                 posed * part.local, ToneColor(part.tone, color), tiling);
+        DrawMesh(MeshOf(part.mesh, small), posed * part.local, tone.Of(color), tiling);
     }
     const glm::vec3 at(world[3]);
     const float scale = glm::length(glm::vec3(world[0]));
     const float height = std::max(0.0f, at.y);
     shadows_.push_back(
-        {{at.x, 0.0f, at.z}, kind.shadowRadius * scale / (1.0f + 0.5f * height), 0.3f / (1.0f + 0.8f * height)});
+        {{at.x, 0.0f, at.z}, figure.shadowRadius * scale / (1.0f + 0.5f * height), 0.3f / (1.0f + 0.8f * height)});
 }
 
 void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling) {
@@ -182,7 +191,8 @@ void ScenePass::DrawShadows(const TextureCache& textures) {
     Uniform1f(at_.emissive, 0.0f);
 }
 
-void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures) {
+void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures,
+                              glm::vec4 tint) {
     particleVertices_.clear();
     const glm::vec3 right{1.0f, 0.0f, 0.0f}, up = ViewUp(view);
     // blobs first, then stars: one draw for each texture
@@ -209,6 +219,7 @@ void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewPro
     particle_.Use();
     particle_.Set("uViewProjection", viewProjection);
     particle_.Set("uTexture", 0);
+    particle_.Set("uTint", tint);
     BindVertexArray(particleVao_);
     BindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(ParticleVertex)),

@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/host/gl/camera.h"
+#include "engine/host/gl/figure_library.h"
 #include "engine/host/gl/mesh.h"
 #include "engine/host/gl/shader.h"
 
@@ -24,7 +25,6 @@ namespace engine::gl {
 
 class TextureCache;
 class Texture;
-struct FigureKind;
 
 class ScenePass {
 public:
@@ -35,7 +35,8 @@ public:
 
     // The main camera's view, tilted; without a main camera a default view of the origin.
     static TiltedCamera ViewOf(Engine& engine);
-    void Draw(Engine& engine, TextureCache& textures);
+    // `tint`: mixed into every colour drawn, its rgb by its alpha (see UiPass::Underlay).
+    void Draw(Engine& engine, TextureCache& textures, glm::vec4 tint);
 
 private:
     struct Shadow {
@@ -49,20 +50,25 @@ private:
     };
     struct Locations {
         GLint model, viewProjection, normalMatrix, tiling, color, texture, light, lightColor, ambient, vignette,
-            emissive;
+            emissive, tint;
     };
 
     void Collect(const SceneObject& object);
     void DrawRenderer(Engine& engine, const engine::Renderer& r, TextureCache& textures);
-    void DrawFigure(const FigureKind& kind, const engine::Renderer& r, const glm::mat4& world, glm::vec4 color,
-                    const Texture& texture, const Texture& plain, glm::vec2 tiling);
+    void DrawFigure(Engine& engine, const Figure& figure, const engine::Renderer& r, const glm::mat4& world,
+                    glm::vec4 color, const Texture& texture, const Texture& plain, glm::vec2 tiling);
+    // Small spheres (eyes, trim) take the coarser one: the software rasteriser
+    // transforms every vertex on our thread.
+    const GpuMesh& MeshOf(Primitive primitive, bool small) const;
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling);
     void DrawShadows(const TextureCache& textures);
-    void DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures);
+    void DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures,
+                       glm::vec4 tint);
 
     Program lit_, particle_;
     Locations at_;
     GpuMesh cube_, plane_, sphere_, smallSphere_, capsule_;
+    FigureLibrary figures_;
     GLuint particleVao_ = 0, particleVbo_ = 0;
     // kept between frames so that drawing allocates nothing once warm
     std::vector<const engine::Renderer*> renderers_;

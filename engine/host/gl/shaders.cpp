@@ -32,6 +32,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uVignette;
 uniform float uEmissive;  // 1: the colour as it is (shadows, glows)
+uniform vec4 uTint;       // a see-through colour over the whole view, folded in
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -39,7 +40,8 @@ void main() {
     vec4 base = uColor * texture(uTexture, vUv);
     vec3 lit = mix(base.rgb * (uAmbient + uLightColor * diffuse), base.rgb, uEmissive);
     float edge = 1.0 - uVignette * smoothstep(0.6, 1.6, length(vScreen));
-    fragColor = vec4(lit * edge, base.a);
+    // the framebuffer would clamp the light before the tint went over it
+    fragColor = vec4(mix(clamp(lit * edge, 0.0, 1.0), uTint.rgb, uTint.a), base.a);
 }
 )";
 
@@ -54,6 +56,18 @@ void main() {
     vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUv);
+    fragColor = vec4(mix(c.rgb, uTint.rgb, uTint.a), c.a);
 }
 )";
 
@@ -78,6 +92,24 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+const char* const kCoverageFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+}
+)";
+
+const char* const kPlainFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

@@ -12,6 +12,12 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 };
 
+// Coverage alone, one byte a pixel, rows from the top: glyph atlases.
+struct AlphaImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
 struct Rgba8 {
     std::uint8_t r, g, b, a;
 };
@@ -19,10 +25,20 @@ struct Rgba8 {
 // A checkerboard of `cells` × `cells` squares over `size` × `size` pixels, `a` in the top-left square.
 Image CheckerImage(int size, int cells, Rgba8 a, Rgba8 b);
 
+// The next level of a mipmap chain, half as wide and high (at least 1): each texel
+// filtered linearly from the texels around its centre, with weights in 256ths and
+// rounding, as Mesa's software rasteriser blits it. Made here rather than by the
+// driver, which compiles a blit shader for it: tens of milliseconds of the start.
+Image HalfSize(const Image& image);
+AlphaImage HalfSize(const AlphaImage& image);
+
 class Texture {
 public:
     enum class Wrap { Clamp, Repeat };
+    // Smooth textures filter linearly between texels and mipmap levels.
     Texture(const Image& image, Wrap wrap, bool smooth);
+    // One channel, sampled as red: a quarter of the memory of the same in colour.
+    Texture(const AlphaImage& image, Wrap wrap, bool smooth);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -33,6 +49,9 @@ public:
     int height() const { return height_; }
 
 private:
+    template <class Pixels>
+    void Upload(const Pixels& image, GLint format, GLenum layout, Wrap wrap, bool smooth);
+
     GLuint id_ = 0;
     int width_, height_;
 };

@@ -80,24 +80,59 @@ void UiPass::CollectGraphics(const SceneObject& o, const Canvas& canvas) {
     for (const Transform* child : o.transform().children()) CollectGraphics(child->object(), canvas);
 }
 
-void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts) {
+const engine::Image* UiPass::FullScreenPlain(const Graphic& g, const Engine& engine) {
+    const auto* image = dynamic_cast<const engine::Image*>(&g);
+    if (!image || image->sprite) return nullptr;
+    if (image->type == ImageType::Filled && image->clampedFill() < 1.0f) return nullptr;
+    const RectTransform* rt = image->rectTransform();
+    const auto r = rt ? rt->ScreenRectangle() : std::nullopt;
+    const bool whole = r && r->x <= 0.0f && r->y <= 0.0f &&
+        r->x + r->width >= static_cast<float>(engine.screen.width) &&
+        r->y + r->height >= static_cast<float>(engine.screen.height);
+    return whole ? image : nullptr;
+}
+
+UiPass::Underlay UiPass::Collect(Engine& engine) {
     canvases_.clear();
+    graphics_.clear();
     for (const SceneObject* root : engine.roots()) CollectCanvases(*root);
     // serials are unique, so this order is total and needs no stable sort's buffer
     std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->serial() < b->serial();
     });
-    const auto screenHeight = static_cast<float>(engine.screen.height);
-    for (const Canvas* canvas : canvases_) {
-        graphics_.clear();
-        CollectGraphics(canvas->object(), *canvas);
-        for (const Graphic* g : graphics_) {
-            if (const auto* image = dynamic_cast<const engine::Image*>(g))
-                DrawImage(*image, batch, textures, screenHeight);
-            else if (const auto* text = dynamic_cast<const Text*>(g); text && fonts)
-                DrawText(*text, batch, *fonts, screenHeight);
+    for (const Canvas* canvas : canvases_) CollectGraphics(canvas->object(), *canvas);
+    Underlay under;
+    first_ = 0;
+    for (std::size_t i = graphics_.size(); i-- > 0;) {
+        const engine::Image* plain = FullScreenPlain(*graphics_[i], engine);
+        if (plain && plain->drawColor().a >= 1.0f) {
+            under.cover = plain;
+            first_ = i + 1;
+            break;
         }
+    }
+    // what draws nothing is left out, so that a backdrop above it still counts as the lowest
+    while (first_ < graphics_.size() && graphics_[first_]->drawColor().a <= 0.0f) ++first_;
+    if (first_ < graphics_.size())
+        if (const engine::Image* veil = FullScreenPlain(*graphics_[first_], engine)) {
+            under.tint = veil->drawColor();
+            ++first_;
+        }
+    return under;
+}
+
+std::span<const Graphic* const> UiPass::shown() const {
+    return std::span<const Graphic* const>(graphics_).subspan(first_);
+}
+
+void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts) {
+    const auto screenHeight = static_cast<float>(engine.screen.height);
+    for (const Graphic* g : shown()) {
+        if (const auto* image = dynamic_cast<const engine::Image*>(g))
+            DrawImage(*image, batch, textures, screenHeight);
+        else if (const auto* text = dynamic_cast<const Text*>(g); text && fonts)
+            DrawText(*text, batch, *fonts, screenHeight);
     }
     if (!fonts) return;
     const float size = LabelSize(engine.screen.width, engine.screen.height);
@@ -120,7 +155,8 @@ void UiPass::DrawImage(const engine::Image& image, Batcher2D& batch, TextureCach
     if (fill <= 0.0f) return;
     const glm::vec2 min{r->x, screenHeight - (r->y + r->height)};
     const glm::vec2 max{r->x + r->width * fill, screenHeight - r->y};
-    batch.Quad(textures.OfSprite(image.sprite).id(), min, max, {0.0f, 0.0f}, {fill, 1.0f}, color);
+    const GLuint texture = image.sprite ? textures.OfSprite(image.sprite).id() : Batcher2D::kPlain;
+    batch.Quad(texture, min, max, {0.0f, 0.0f}, {fill, 1.0f}, color);
 }
 
 void UiPass::DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float screenHeight) {

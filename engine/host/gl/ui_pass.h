@@ -1,8 +1,15 @@
 #pragma once
 // The interface over the 3D view: shown canvases by sorting order (higher on
 // top), each canvas's images and text labels in hierarchy order, then the
-// immediate-mode labels.
+// immediate-mode labels. A software rasteriser pays for every pixel, so plain
+// images over the whole screen are not drawn as quads: what an opaque one (a
+// loading screen) hides is left out and the screen cleared to its colour; a
+// see-through one with nothing of the interface under it (a screen's backdrop) is
+// folded into what is drawn before the interface, as a tint.
+#include <span>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 namespace engine {
 class Canvas;
@@ -21,7 +28,19 @@ class TextureCache;
 
 class UiPass {
 public:
-    // Collects quads into `batch`; the caller flushes. Without `fonts` no text is drawn.
+    // What lies under the graphics Draw draws.
+    struct Underlay {
+        const engine::Image* cover = nullptr;  // hides all below it; a clear to its colour draws it
+        // Mixed into every colour drawn under the interface (the rgb, by the alpha);
+        // 0 alpha for none.
+        glm::vec4 tint{0.0f};
+    };
+    // Finds what the interface shows this frame.
+    Underlay Collect(Engine& engine);
+    // The graphics Draw draws, bottom first: those above the cover and the tint.
+    std::span<const Graphic* const> shown() const;
+    // Collects the shown graphics' quads into `batch`; the caller flushes. Without
+    // `fonts` no text is drawn.
     void Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts);
 
     // Pixel size of immediate-mode labels on a screen of the given size.
@@ -30,12 +49,15 @@ public:
 private:
     void CollectCanvases(const SceneObject& object);
     void CollectGraphics(const SceneObject& object, const Canvas& canvas);
+    // A plain image over the whole screen: its colour, or none.
+    static const engine::Image* FullScreenPlain(const Graphic& graphic, const Engine& engine);
     void DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight);
     void DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float screenHeight);
 
     // kept between frames so that drawing allocates nothing once warm
     std::vector<Canvas*> canvases_;
-    std::vector<const Graphic*> graphics_;
+    std::vector<const Graphic*> graphics_;  // of every shown canvas, bottom first
+    std::size_t first_ = 0;                 // the first one to draw
 };
 
 }  // namespace engine::gl

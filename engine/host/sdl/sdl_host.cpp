@@ -1,5 +1,7 @@
 #include "engine/host/sdl/sdl_host.h"
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,11 +15,13 @@
 #include "engine/host/common/script.h"
 #include "engine/host/common/startup_checks.h"
 #include "engine/host/gl/capture.h"
+#include "engine/host/gl/frame_fence.h"
 #include "engine/host/gl/gl_api.h"
 #include "engine/host/gl/renderer.h"
 #include "engine/host/sdl/audio_device.h"
 #include "engine/host/sdl/display_facts.h"
 #include "engine/host/sdl/event_mapper.h"
+#include "engine/host/sdl/gl_window.h"
 #include "engine/host/sdl/frame_clock.h"
 #include "engine/host/sdl/input_recorder.h"
 #include "engine/host/sdl/once_log.h"
@@ -64,9 +68,23 @@ struct Desktop {
     DisplayFacts facts{60, 0};
     std::optional<AudioDevice> audio;
     std::unique_ptr<gl::Renderer> renderer;
+    gl::FrameFence fence;
     InputRecorder recorder;
     long frame = 0;
 };
+
+// Taken before main, as early as the program can take it.
+const auto kProgramStart = std::chrono::steady_clock::now();
+
+// Once the first frame's pixels are drawn: how long the start took, which
+// tools/measure-desktop.sh compares with a bare window's.
+void ReportFirstFrame(Console& console) {
+    gl::Finish();
+    const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - kProgramStart;
+    char text[64];
+    std::snprintf(text, sizeof text, "first frame drawn %.1f ms after the start", ms.count());
+    console.Log(text);
+}
 
 // SDL falls back to its offscreen driver when no display answers; that counts
 // as a display only when asked for by name.
@@ -108,7 +126,7 @@ void UpdateScreen(Desktop& d) {
 // SDL, the window at its first size and an OpenGL 3.3 core context with its entry
 // points; 0, or the exit status with the reason on `err`.
 int OpenWindow(Desktop& d) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_Init(kSdlSubsystems) != 0) {
         d.err << "tagalong: no display to open a window on (" << SDL_GetError() << "); run it with --headless\n";
         return 1;
     }
@@ -117,17 +135,10 @@ int OpenWindow(Desktop& d) {
         d.err << "tagalong: no display to open a window on; run it with --headless\n";
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const int width = d.o.screenGiven ? d.o.width : kDefaultWidth;
     const int height = d.o.screenGiven ? d.o.height : kDefaultHeight;
     if (d.o.safeArea) d.safeArea = SafeAreaMargins(*d.o.safeArea, width, height);
-    d.p.window = SDL_CreateWindow("Tagalong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    d.p.window = OpenGlWindow(width, height);
     if (!d.p.window) {
         d.err << "tagalong: cannot open a window (" << SDL_GetError() << "); run it with --headless\n";
         return 1;
@@ -284,10 +295,9 @@ int FrameLoop(Desktop& d, std::vector<ScriptCommand> script) {
         d.engine->Frame(dt);
         if (!d.audio->open()) d.audio->AdvanceMuted(dt);
         if (screenshot && d.frame == d.o.frames - 1 && !WriteScreenshot(d)) return 1;
-        // a swap that presents nothing (the offscreen driver) does not submit the frame;
-        // without this, software GL queues every frame's commands and memory grows without end
-        gl::Flush();
+        d.fence.EndFrame();
         SDL_GL_SwapWindow(d.p.window);
+        if (d.frame == 0) ReportFirstFrame(d.engine->console);
         if (!screenshot) {
             double wait = clock.WaitBeforeNext(Now());
             if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));

@@ -42,7 +42,7 @@ TEST_F(RaceContent, RacerShowsTheFirstNameAndAFlag) {
     engine::SceneObject* racer = engine.Instantiate(*tpl);
     ASSERT_NE(racer, nullptr);
     EXPECT_FALSE(racer->GetComponent<engine::Body>()->useGravity);  // floats until play begins
-    EXPECT_EQ(racer->GetComponent<engine::MeshRenderer>()->mesh, "bot");
+    EXPECT_EQ(racer->GetComponent<engine::MeshRenderer>()->mesh, "figures/Bot");
     Frames(1);
     auto* member = racer->GetComponent<ZRaceMember>();
     const std::string names = engine.resources.LoadText("names").value_or("");

@@ -1,4 +1,9 @@
 #include "engine/host/gl/font_atlas.h"
+#include "engine/host/gl/font_set.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include <glm/common.hpp>
 
@@ -79,6 +84,18 @@ TEST(FontAtlasErrors, FilesThatAreNotFontsAreRefusedByName) {
         },
         FontError);
     EXPECT_THROW(FontAtlas::FromMemory({'n', 'o', 'p', 'e', 0, 0, 0, 0}, "junk.ttf", 32), FontError);
+    const std::string junk = ::testing::TempDir() + "junk.ttf";
+    std::ofstream(junk) << "nope";
+    EXPECT_THROW(FontSet{junk}, FontError) << "refused when the set is made, before any text asks for it";
+    std::remove(junk.c_str());
+}
+
+TEST(FontSet, EverySizeIsDrawnFromAnAtlasAtMostAQuarterLarger) {
+    for (float px : {12.0f, 13.0f, 20.0f, 35.0f, 56.0f, 99.0f, 170.0f}) {
+        EXPECT_GE(FontSet::BakeSizeFor(px), px - 0.5f) << px;
+        EXPECT_LE(FontSet::BakeSizeFor(px), px * 1.25f + 0.5f) << px;
+    }
+    EXPECT_EQ(FontSet::BakeSizeFor(3.0f), 12.0f);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // CPU sides of the renderer: images, the 2D batcher's runs and the shader dialects.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/host/gl/batcher.h"
@@ -21,6 +23,35 @@ TEST(Images, TheCheckerAlternatesAndFlippingSwapsRows) {
     EXPECT_EQ(rows.rgba, (std::vector<std::uint8_t>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1}));
 }
 
+TEST(Images, MipmapLevelsHalveAndFilterAsTheDriversBlitWould) {
+    struct Case {
+        const char* name;
+        Image from;
+        int width, height;
+        std::vector<std::uint8_t> first;  // the first texel of the half
+    };
+    auto grey = [](int w, int h, std::vector<std::uint8_t> values) {
+        Image img{w, h, std::vector<std::uint8_t>(values.size() * 4, 255)};
+        for (size_t i = 0; i < values.size(); ++i) std::fill_n(&img.rgba[i * 4], 3, values[i]);
+        return img;
+    };
+    const Case cases[] = {
+        {"each row, then the rows, halves rounded up: not 1", grey(2, 2, {0, 1, 1, 2}), 1, 1, {2, 2, 2, 255}},
+        {"an odd width's middle texel alone", grey(3, 1, {10, 90, 30}), 1, 1, {90, 90, 90, 255}},
+        {"a single row stays one high", grey(4, 1, {0, 255, 100, 100}), 2, 1, {128, 128, 128, 255}},
+        {"the last level stays", grey(1, 1, {7}), 1, 1, {7, 7, 7, 255}},
+    };
+    for (const Case& c : cases) {
+        const Image half = HalfSize(c.from);
+        EXPECT_EQ(half.width, c.width) << c.name;
+        EXPECT_EQ(half.height, c.height) << c.name;
+        ASSERT_EQ(half.rgba.size(), static_cast<size_t>(c.width * c.height * 4)) << c.name;
+        EXPECT_EQ(std::vector<std::uint8_t>(half.rgba.begin(), half.rgba.begin() + 4), c.first) << c.name;
+    }
+    const AlphaImage coverage = HalfSize(AlphaImage{2, 2, {0, 1, 1, 2}});
+    EXPECT_EQ(coverage.alpha, std::vector<std::uint8_t>{2}) << "one channel filters as each channel of four does";
+}
+
 TEST(Images, TheStarHasFivePointsOneStraightUp) {
     Image star = StarImage(64);
     auto alpha = [&](float x, float y) {  // from the centre, y up, in half sizes
@@ -41,9 +72,9 @@ TEST(Batcher2D, QuadsShareADrawUntilTheTextureChanges) {
     b.Quad(1, {10, 0}, {20, 10}, {0, 0}, {1, 1}, white);
     b.Quad(2, {0, 0}, {5, 5}, {0, 0}, {1, 1}, white);
     b.Quad(1, {0, 0}, {5, 5}, {0, 0}, {1, 1}, {1, 0, 0, 0.5f});
-    ASSERT_EQ(b.runs().size(), 3u) << "draw order is kept over fewer calls";
-    EXPECT_EQ(b.runs()[0].count, 12u);
-    EXPECT_EQ(b.runs()[2].first, 18u);
+    ASSERT_EQ(b.batches().size(), 3u) << "draw order is kept over fewer calls";
+    EXPECT_EQ(b.batches()[0].count, 12u);
+    EXPECT_EQ(b.batches()[2].first, 18u);
     EXPECT_EQ(b.vertices().size(), 24u);
     EXPECT_EQ(b.vertices()[18].color, glm::vec4(1, 0, 0, 0.5f));
     EXPECT_EQ(b.vertices()[2].position, glm::vec2(10, 10));
