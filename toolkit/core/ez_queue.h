@@ -10,7 +10,8 @@ namespace KestrelTools::Core {
 
 // A sequence of steps on the clock of EZ, used once: it leaves its set when it runs out
 // of steps or is killed. Step boundaries are absolute, counted from the queue's creation,
-// so a late frame shortens the next step instead of delaying the rest.
+// so a late frame shortens the next step instead of delaying the rest. While it runs, its
+// current step and clock live in its set's array; the object holds the steps still to come.
 class EZ::EZQueue : public std::enable_shared_from_this<EZQueue> {
 public:
     struct EZTask {
@@ -19,7 +20,7 @@ public:
     };
 
     // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets.
-    explicit EZQueue(float startTime) : startTime_(startTime) {}
+    explicit EZQueue(float startTime) : spawnTime_(startTime) {}
     EZQueue(const EZQueue&) = delete;
     EZQueue& operator=(const EZQueue&) = delete;
 
@@ -39,19 +40,18 @@ public:
 
 private:
     friend class EZ::QueueSet;
+    static constexpr std::size_t kNotAdmitted = static_cast<std::size_t>(-1);
 
     std::shared_ptr<EZQueue> Append(float duration, std::function<void(float)> action);
-    void Step(float now);
-    void TakeNext();
     void Leave();
     std::size_t pending() const { return actions_.size() - head_; }
+    EZTask TakeNext();
 
-    // what a tick reads first, together
-    EZTask currentAction_;
-    float startTime_;
+    QueueSet* set_ = nullptr;          // the set holding this queue, if any
+    std::size_t slot_ = kNotAdmitted;  // its place in the set's array once a tick has admitted it
+    float spawnTime_;                  // the clock's start until the set takes it over
     bool hasCurrent_ = false;
     bool isLooped_ = false;
-    QueueSet* set_ = nullptr;  // the set holding this queue's entry, if any
     // pending steps are actions_[head_..]; the consumed front is dropped in batches
     std::vector<EZTask> actions_;
     std::size_t head_ = 0;
