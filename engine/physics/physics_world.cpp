@@ -270,6 +270,7 @@ void PhysicsWorld::FindContacts() {
 }
 
 void PhysicsWorld::Step(float dt) {
+    ++steps_;
     CollectParts();
     MoveBodies(dt);
     FindContacts();

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/animator.h"
 #include "engine/render/renderer.h"
 #include "game/flow/game.h"
@@ -94,8 +95,16 @@ void LevelBuilder::Move(glm::ivec2 dir) {
 
     const float longest = AnimateBots();
     q->Wait(longest);
-    q->Add([=] {
-        if (self && self->Bots.empty()) Game::Fsm().Signal<std::string>("win");
+    // a catch in the slides' last frame is reported by the physics step after it: until one
+    // has run, a grid emptied by it still wins
+    const engine::PhysicsWorld* physics = &engine().Service<engine::PhysicsWorld>();
+    q->Wait([=, stopped = -1L]() mutable {
+        if (self && self->Bots.empty()) {
+            Game::Fsm().Signal<std::string>("win");
+            return true;
+        }
+        if (stopped < 0) stopped = physics->stepCount();
+        return physics->stepCount() > stopped;
     });
 }
 
