@@ -94,17 +94,35 @@ void PhysicsWorld::CollectParts() {
     bodyObjects_.clear();
     for (const Body* b : bodies_) bodyObjects_.push_back(&b->object());
     std::sort(bodyObjects_.begin(), bodyObjects_.end());
+    reporter_.clear();
+    reporters_.clear();
+    std::uint32_t reached = 0;  // the layers some reporting part may touch
     for (Collider* c : colliders_) {
         if (c->TakesPart()) {
             Body* b = BodyOf(*c);
-            parts_.push_back({c, b && b->TakesPart() ? b : nullptr});
-            now_.push_back(PoseOf(*c));
-            reach_.push_back(-1.0f);
+            Body* body = b && b->TakesPart() ? b : nullptr;
+            // only a trigger or a part of a dynamic body can report a contact
+            const bool reports = c->isTrigger || (body && body->IsDynamic());
+            if (reports) {
+                reporters_.push_back(parts_.size());
+                reached |= layerMask_[c->layer];
+            }
+            parts_.push_back({c, body});
+            reporter_.push_back(reports);
         } else {
             // out of play: what it touched ends, and it re-enters from where it is next time
             c->tracked_ = false;
             DropContacts(*c);
         }
+    }
+    // a part that no reporting part may touch takes no part in this step: it is not posed
+    now_.resize(parts_.size());
+    reach_.assign(parts_.size(), -1.0f);
+    posed_.resize(parts_.size());
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const Collider& c = *parts_[i].collider;
+        posed_[i] = reporter_[i] || ((reached >> c.layer) & 1u);
+        if (posed_[i]) now_[i] = PoseOf(c);
     }
 }
 
@@ -213,15 +231,9 @@ void PhysicsWorld::MoveBodies(float dt) {
 void PhysicsWorld::FindContacts() {
     const std::size_t n = parts_.size();
     before_.resize(n);
-    reporter_.assign(n, 0);
-    reporters_.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        Collider& c = *parts_[i].collider;
+        const Collider& c = *parts_[i].collider;
         before_[i] = c.tracked_ ? c.lastCenter_ : now_[i].center;
-        if (c.isTrigger || (parts_[i].body && parts_[i].body->IsDynamic())) {
-            reporter_[i] = 1;
-            reporters_.push_back(i);
-        }
     }
     ongoing_.clear();
     reports_.clear();
@@ -276,7 +288,7 @@ void PhysicsWorld::Step(float dt) {
     FindContacts();
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         parts_[i].collider->lastCenter_ = now_[i].center;
-        parts_[i].collider->tracked_ = true;
+        parts_[i].collider->tracked_ = posed_[i];
     }
     // earliest first, ties in pair order; an insertion sort: a step has a few reports, and no buffer to allocate
     for (std::size_t k = 1; k < reports_.size(); ++k)

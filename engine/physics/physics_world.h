@@ -84,9 +84,10 @@ private:
     std::vector<std::size_t> carried_;  // parts that move with the body being moved
     std::vector<char> reporter_;        // per part: a trigger or on a dynamic body
     std::vector<std::size_t> reporters_;
+    std::vector<char> posed_;                      // per part: some reporter's layers reach it, so its pose is known
     std::vector<WorldShape> now_;                  // per part: its pose now
     std::vector<glm::vec3> before_;                // per part: its centre at the last step
-    std::vector<float> reach_;                     // per part: its bounding radius now
+    std::vector<float> reach_;                     // per part: its bounding radius now, or -1 until asked
     std::vector<const SceneObject*> bodyObjects_;  // sorted: the objects holding awake bodies
     std::vector<Body*> moving_;
     std::vector<PairKey> touched_, ongoing_;
