@@ -23,10 +23,6 @@ std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Add(std::function<void(float)> action)
     return Append(0.3f, std::move(action));
 }
 
-std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Add(std::function<void()> action) {
-    return Append(0.0f, [action = std::move(action)](float) { action(); });
-}
-
 std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Wait(float duration) { return Append(duration, &Nothing); }
 
 std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Wait(std::function<bool()> ready) {

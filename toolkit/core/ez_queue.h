@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "toolkit/core/ez.h"
@@ -26,7 +27,11 @@ public:
 
     std::shared_ptr<EZQueue> Add(float duration, std::function<void(float)> action);
     std::shared_ptr<EZQueue> Add(std::function<void(float)> action);  // a 0.3 s step
-    std::shared_ptr<EZQueue> Add(std::function<void()> action);       // an instant step
+    // An instant step. Held as it comes, not as a std::function inside another: one allocation fewer.
+    template <class F, std::enable_if_t<std::is_invocable_v<F&> && !std::is_invocable_v<F&, float>, int> = 0>
+    std::shared_ptr<EZQueue> Add(F action) {
+        return Append(0.0f, [action = std::move(action)](float) mutable { action(); });
+    }
     std::shared_ptr<EZQueue> Wait(float duration);
     // Holds the queue until `ready` returns true; the next step's time counts from then.
     std::shared_ptr<EZQueue> Wait(std::function<bool()> ready);
