@@ -1,9 +1,10 @@
-// tagalong: the game. --headless runs the scripted runner; otherwise a window;
-// in a browser, the page's canvas.
+// tagalong: the game. --headless runs the scripted runner; --check-levels the level
+// checker; otherwise a window; in a browser, the page's canvas.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/check_levels.h"
 #include "app/game_setup.h"
 #include "engine/host/headless/headless_host.h"
 #ifdef TAGALONG_DESKTOP
@@ -19,8 +20,10 @@ int main(int argc, char** argv) {
     return engine::RunWeb(tagalong_app::MakeGameSetup(), TAGALONG_WEB_CONTENT);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--check-levels")
+        return tagalong_app::RunCheckLevels({args.begin() + 1, args.end()}, TAGALONG_CONTENT_DIR, std::cout, std::cerr);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << engine::RunUsage();
+        std::cout << engine::RunUsage() << "       tagalong --check-levels --help\n";
         return 0;
     }
     engine::RunOptions options;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# the unit tests (g++), the benchmarks briefly as a smoke check, the unit
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
-# and the web game in a phone-sized headless browser.
+# the unit tests (g++), the level checker on the shipped levels, the
+# benchmarks briefly as a smoke check, the unit tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), and the web
+# game in a phone-sized headless browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh test web
@@ -12,6 +13,9 @@ echo "== build and unit tests (g++)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DTAGALONG_WERROR=ON >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test -j "$jobs" --output-on-failure
+
+echo "== shipped levels (a level with an error fails)"
+build/test/tagalong --check-levels
 
 echo "== benchmarks (smoke run)"
 for b in build/test/*_bench; do

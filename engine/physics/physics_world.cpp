@@ -282,7 +282,6 @@ void PhysicsWorld::FindContacts() {
 }
 
 void PhysicsWorld::Step(float dt) {
-    ++steps_;
     CollectParts();
     MoveBodies(dt);
     FindContacts();

@@ -39,8 +39,6 @@ public:
 
     // One fixed step of `dt` seconds: move bodies, then report the contacts that began.
     void Step(float dt);
-    // Steps taken so far. Contacts made by what moved after step n are reported by step n + 1.
-    long stepCount() const { return steps_; }
 
 private:
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -72,7 +70,6 @@ private:
     static PairKey Key(const Collider& a, const Collider& b);
 
     Engine& engine_;
-    long steps_ = 0;
     std::vector<Collider*> colliders_;  // in order of waking
     std::vector<Body*> bodies_;
     std::vector<PairKey> contacts_;  // sorted: pairs touching at the end of the last step

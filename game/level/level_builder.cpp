@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
+#include "game/level/level_view.h"
 #include "toolkit/core/handler.h"
 
 namespace Tagalong {
@@ -13,8 +14,7 @@ using KestrelTools::Core::Handler;
 
 void LevelBuilder::OnStart() {
     if (!ChooseLevel()) return;
-    // the level's width, a cell of margin, and a cell for every three rows of depth
-    Game::Data().Set<float>("camera_distance", static_cast<float>(data->levelSize.x + data->levelSize.y / 3 + 1));
+    Game::Data().Set<float>("camera_distance", static_cast<float>(ViewCells(data->levelSize)));
     if (!BuildLevel()) return;
     Game::Event().Bind<JoystickSignal>("joystick_updated",
                                        Handler<JoystickSignal>::Of(this, &LevelBuilder::ProcessInput));
@@ -39,10 +39,9 @@ bool LevelBuilder::ChooseLevel() {
             i += n;
         }
         data = std::make_shared<LevelData>(levels[static_cast<size_t>(i)]);
-    } else {
-        // the asset itself stays as loaded, so a reload replays the level from its start
-        data = std::make_shared<LevelData>(*data);
     }
+    // the asset itself stays as loaded, so a reload replays the level from its start
+    rules_.emplace(*data, Game::Settings().suicideChance);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -10,13 +10,14 @@
 #include "engine/core/scene_file.h"
 #include "engine/core/transform.h"
 #include "game/flow/level_data.h"
+#include "game/level/grid_rules.h"
 #include "toolkit/core/joystick_signal.h"
 
 namespace Tagalong {
 
 // Builds the chosen level's figures and plays it: every swipe slides the runner,
 // gives each bot one move of its own, and a move that leaves no bot wins the level.
-// The grid rules work on a private copy of the level; the figures only follow.
+// Every decision is the grid rules' on their copy of the level; the figures only follow.
 class LevelBuilder : public engine::Component {
     ENGINE_COMPONENT("Tagalong.LevelBuilder")
 public:
@@ -24,7 +25,7 @@ public:
     std::shared_ptr<const engine::Template> botPrefab;
     std::shared_ptr<const engine::Template> wallPrefab;
     std::shared_ptr<const engine::Template> floorPrefab;
-    // A level preset in the editor, if any; the working copy once the component has started.
+    // A level preset in the editor, if any; once started, the level being played as it was loaded.
     std::shared_ptr<LevelData> data;
 
     void OnStart() override;
@@ -32,26 +33,26 @@ public:
     // Knocks out the bot at `index` of the bots still in play.
     void KillBot(int index);
 
-private:
-    static const std::array<glm::ivec2, 4> moveDirs;
+    // The working copy: the runner's and the bots' current cells. Only while the level is played.
+    const GridRules& rules() const { return *rules_; }
 
+private:
     bool ChooseLevel();
     bool BuildLevel();
 
     void ProcessInput(const KestrelTools::Controls::JoystickSignal& obj);
     void Move(glm::ivec2 dir);
-    void PlanBots();
     // Starts every bot's slide towards its planned cell; returns the longest slide in seconds.
     float AnimateBots();
-    glm::ivec2 GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta);
-    glm::ivec2 GetMoveTarget(glm::ivec2 src, glm::ivec2 delta) const;
-    bool IsFree(glm::ivec2 point) const;
-    bool BotCaught(glm::ivec2 point) const;
+    // The figure's side of a knock-out: detached, flying, grey, and removed after a while.
+    void KnockOut(engine::Transform& bot);
 
+    std::optional<GridRules> rules_;
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;
     bool isMoving = false;
     bool moveDone = false;
+    int pendingWinTests = 0;  // moves whose win test has not run yet
 };
 
 }  // namespace Tagalong

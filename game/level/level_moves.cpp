@@ -1,11 +1,10 @@
-// The rules of one move: the swipe's direction, the bots' randomised escape, the
-// runner's slide, the figures' animations, knock-outs and the win test.
+// One move in the scene: the swipe's direction, the grid rules' plan and slide, the
+// figures' animations, knock-outs and the win test.
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/animator.h"
 #include "engine/render/renderer.h"
 #include "game/flow/game.h"
@@ -21,9 +20,6 @@ using KestrelTools::Controls::JoystickState;
 using KestrelTools::Core::EZ;
 using KestrelTools::Core::Log;
 using KestrelTools::Utils::KestrelHelpers;
-
-const std::array<glm::ivec2, 4> LevelBuilder::moveDirs = {glm::ivec2{0, 1}, glm::ivec2{0, -1}, glm::ivec2{-1, 0},
-                                                          glm::ivec2{1, 0}};
 
 namespace {
 
@@ -62,17 +58,21 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     Log::Debug(KestrelHelpers::Format("Move({0})", isMoving));
     if (isMoving) return;
     isMoving = true;
-    PlanBots();
+    GridRules::Plan plan = rules_->PlanBots(engine().random);
+    for (int i : plan.stuck) {
+        const engine::Ref<engine::Transform>& figure = Bots[static_cast<size_t>(i)];
+        engine().console.Warning("Can't solve, moving bad", figure ? &figure->object() : nullptr);
+    }
+    rules_->SetBots(std::move(plan.bots));
 
-    const glm::ivec2 src = data->startPos;
-    const glm::ivec2 dest = GetMoveTarget(src, dir);
+    const glm::ivec2 src = rules_->runner();
+    const glm::ivec2 dest = rules_->SlideRunner(dir);
     if (dest == src) {
         isMoving = false;
         // the bots' new cells are already written: show them, so figures and grid agree
         AnimateBots();
         return;
     }
-    data->startPos = dest;
 
     const glm::vec3 playerSrc = Local(src);
     const glm::vec3 playerDest = Local(dest);
@@ -94,49 +94,23 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     });
 
     const float longest = AnimateBots();
+    ++pendingWinTests;
     q->Wait(longest);
-    // a catch in the slides' last frame is reported by the physics step after it: until one
-    // has run, a grid emptied by it still wins
-    const engine::PhysicsWorld* physics = &engine().Service<engine::PhysicsWorld>();
-    q->Wait([=, stopped = -1L]() mutable {
-        if (self && self->Bots.empty()) {
-            Game::Fsm().Signal<std::string>("win");
-            return true;
-        }
-        if (stopped < 0) stopped = physics->stepCount();
-        return physics->stepCount() > stopped;
+    q->Add([=] {
+        if (!self) return;
+        --self->pendingWinTests;
+        if (self->Bots.empty()) Game::Fsm().Signal<std::string>("win");
     });
-}
-
-void LevelBuilder::PlanBots() {
-    for (size_t i = 0; i < data->bots.size(); ++i) {
-        const glm::ivec2 src = data->bots[i];
-        glm::ivec2 target = src;
-        int k = 13;
-        while (target == src) {
-            // six random tries, then right, left, down and up
-            const glm::ivec2 step =
-                k >= 4 && k <= 7 ? moveDirs[static_cast<size_t>(k - 4)] : KestrelHelpers::GetRandomItem(moveDirs);
-            target = GetMoveTargetBot(src, step);
-            --k;
-            if (k == 3) {
-                engine().console.Warning("Can't solve, moving bad", Bots[i] ? &Bots[i]->object() : nullptr);
-                break;
-            }
-        }
-        // written at once: later bots see this cell taken and the old one free
-        data->bots[i] = target;
-    }
 }
 
 float LevelBuilder::AnimateBots() {
     const float stepDuration = Game::Settings().StepDuration;
     float longest = 0.0f;
-    for (size_t i = 0; i < data->bots.size(); ++i) {
+    for (size_t i = 0; i < Bots.size(); ++i) {
         const engine::Ref<engine::Transform> tf = Bots[i];
         if (!tf) continue;
         const glm::vec3 botSrc = tf->localPosition;
-        const glm::vec3 botDest = Local(data->bots[i]);
+        const glm::vec3 botDest = Local(rules_->bots()[i]);
         const engine::Ref<engine::Animator> anim = tf->object().GetComponent<engine::Animator>();
         const bool animated = static_cast<bool>(anim);
         const float d = glm::length(botDest - botSrc) * stepDuration;
@@ -161,39 +135,6 @@ float LevelBuilder::AnimateBots() {
     return longest;
 }
 
-glm::ivec2 LevelBuilder::GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta) {
-    const glm::ivec2 r = data->startPos;
-    glm::ivec2 cur = src;
-    for (;;) {
-        const glm::ivec2 next = cur + delta;
-        if (!IsFree(next) || BotCaught(next)) break;
-        if (next == r) return src;
-        cur = next;
-    }
-    const float u = engine().random.Value();
-    if (u < Game::Settings().suicideChance && (cur.y == r.y || cur.x == r.x)) return src;
-    return cur;
-}
-
-glm::ivec2 LevelBuilder::GetMoveTarget(glm::ivec2 src, glm::ivec2 delta) const {
-    glm::ivec2 cur = src;
-    while (IsFree(cur + delta)) cur += delta;
-    return cur;
-}
-
-bool LevelBuilder::IsFree(glm::ivec2 point) const {
-    if (point.x < 0 || point.y < 0 || point.x >= data->levelSize.x || point.y >= data->levelSize.y) return false;
-    for (const glm::ivec2& w : data->walls)
-        if (w == point) return false;
-    return true;
-}
-
-bool LevelBuilder::BotCaught(glm::ivec2 point) const {
-    for (const glm::ivec2& b : data->bots)
-        if (b == point) return true;
-    return false;
-}
-
 void LevelBuilder::KillBot(int index) {
     auto& e = engine();
     if (index < 0 || index >= static_cast<int>(Bots.size())) {
@@ -205,13 +146,19 @@ void LevelBuilder::KillBot(int index) {
     const engine::Ref<engine::Transform> bot = Bots[static_cast<size_t>(index)];
     if (bot)
         if (auto* collider = bot->object().GetComponent<engine::Collider>()) e.Destroy(*collider);
-    data->bots.erase(data->bots.begin() + index);
+    rules_->RemoveBot(index);
     Bots.erase(Bots.begin() + index);
-    if (!bot) return;
-    engine::SceneObject& figure = bot->object();
+    if (bot) KnockOut(*bot);
+    // a catch seen only after its move's win test (instant slides, a slow frame) still wins
+    if (Bots.empty() && pendingWinTests == 0) Game::Fsm().Signal<std::string>("win");
+}
+
+void LevelBuilder::KnockOut(engine::Transform& bot) {
+    auto& e = engine();
+    engine::SceneObject& figure = bot.object();
     // detached, so the bots after it move down one place among the group's children too
-    bot->SetParent(nullptr, true);
-    if (bot->childCount() > 0) bot->GetChild(0)->object().SetActive(true);
+    bot.SetParent(nullptr, true);
+    if (bot.childCount() > 0) bot.GetChild(0)->object().SetActive(true);
     if (auto* anim = figure.GetComponent<engine::Animator>()) anim->SetEnabled(false);
     if (auto* body = figure.GetComponentInChildren<engine::Body>()) {
         const glm::vec3 r = e.random.OnUnitSphere();

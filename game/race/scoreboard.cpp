@@ -15,7 +15,7 @@ using KestrelTools::Core::AnyObject;
 using KestrelTools::Core::Handler;
 using KestrelTools::Core::TimeSpan;
 
-void ZScoreboard::OnStart() {
+void ZScoreboard::OnWake() {
     Game::Data().BindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of(this, &ZScoreboard::BuildScoreboard));
     Game::Event().BindGlobal("reset_level", Handler<AnyObject>::Of(this, &ZScoreboard::ResetScoreboard));
 }

@@ -8,11 +8,12 @@
 namespace Modules::RaceTools::Scripts {
 
 // A ranked board of racers, fastest first: its children are the rows, each with
-// a ZScoreboardEntry. Bound globally, so it unbinds itself when it goes away.
+// a ZScoreboardEntry. Bound globally, so it unbinds itself when it goes away; bound
+// from its wake, so the reset that ends every level load reaches the new board.
 class ZScoreboard : public engine::Component {
     ENGINE_COMPONENT("Modules.RaceTools.Scripts.ZScoreboard")
 public:
-    void OnStart() override;
+    void OnWake() override;
     void OnDestroyed() override;
 
 private:

@@ -1,12 +1,10 @@
-// The shipped levels meet what the level builder expects of them.
-#include <algorithm>
-#include <set>
-
+// The shipped levels and tuning are fit to play.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
+#include "game/level/level_check.h"
 
 namespace {
 
@@ -20,30 +18,14 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(ShippedContent, EveryLevelFitsItsGrid) {
+TEST_F(ShippedContent, TheCheckerFindsNoErrorInAnyLevel) {
     auto names = engine.resources.List("levels", ".json");
     ASSERT_GE(names.size(), 30u);
     for (const auto& name : names) {
         auto level = engine.resources.LoadRecord<Tagalong::LevelData>(name);
         ASSERT_TRUE(level) << name;
-        const glm::ivec2 size = level->levelSize;
-        ASSERT_GT(size.x, 0) << name;
-        ASSERT_GT(size.y, 0) << name;
-        auto inside = [&](glm::ivec2 c) { return c.x >= 0 && c.y >= 0 && c.x < size.x && c.y < size.y; };
-        std::set<std::pair<int, int>> walls;
-        for (auto w : level->walls) {
-            EXPECT_TRUE(inside(w)) << name << " wall " << w.x << "," << w.y;
-            walls.insert({w.x, w.y});
-        }
-        std::set<std::pair<int, int>> figures;
-        std::vector<glm::ivec2> cells = level->bots;
-        cells.push_back(level->startPos);
-        for (auto c : cells) {
-            EXPECT_TRUE(inside(c)) << name << " figure at " << c.x << "," << c.y;
-            EXPECT_FALSE(walls.count({c.x, c.y})) << name << " figure on a wall at " << c.x << "," << c.y;
-            EXPECT_TRUE(figures.insert({c.x, c.y}).second) << name << " two figures at " << c.x << "," << c.y;
-        }
-        EXPECT_FALSE(level->bots.empty()) << name << " has nothing to catch";
+        for (const auto& e : Tagalong::CheckLevel(*level, 0.5f, 0).errors)
+            ADD_FAILURE() << name << ": " << e.where << ": " << e.what;
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

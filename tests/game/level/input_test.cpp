@@ -82,7 +82,7 @@ TEST_F(LevelTest, KeyboardGestureMovesTheRunnerOnceAndShowsProgress) {
     engine.input.SetAxisSource("Vertical", 0);
     Frames(1);
     EXPECT_FLOAT_EQ(Value<float>("level_progress"), 0.0f);
-    EXPECT_EQ(builder->data->startPos, glm::ivec2(0, 1));
+    EXPECT_EQ(builder->rules().runner(), glm::ivec2(0, 1));
     EXPECT_EQ(Count("log: Debug:    Move(False)"), 1);
 
     Game::Fsm().Signal(JoystickSignal{{0.3f, 0.4f}, JoystickState::Move});

@@ -48,7 +48,7 @@ TEST_F(LevelTest, APresetLevelIsPlayedFromACopy) {
     EXPECT_FLOAT_EQ(Value<float>("camera_distance"), 7.0f);
     Game::Fsm().Signal(JoystickSignal{{}, JoystickState::Press});
     Game::Fsm().Signal(JoystickSignal{{1, 0}, JoystickState::Move});
-    EXPECT_EQ(b->data->startPos, glm::ivec2(5, 0));
+    EXPECT_EQ(b->rules().runner(), glm::ivec2(5, 0));
     EXPECT_EQ(asset->startPos, glm::ivec2(0, 0)) << "the asset keeps its cells for the next play";
     Frames(40);
     EXPECT_EQ(State(), "States.SResult") << "a level without bots is won by any move";

@@ -28,7 +28,7 @@ TEST_P(SwipeDirection, TakesTheLargerAxisOnceTheSwipeIsLongEnough) {
     // the bot is shut in a corner, out of every slide
     Play(Grid({".....", ".....", "..R..", "....#", "...#0"}));
     Swipe(GetParam().value);
-    EXPECT_EQ(builder->data->startPos, GetParam().end);
+    EXPECT_EQ(builder->rules().runner(), GetParam().end);
     const bool moves = GetParam().end != glm::ivec2(2, 2);
     EXPECT_EQ(Count("log: Debug:    Move(False)"), moves ? 1 : 0);
     Settle();
@@ -50,15 +50,15 @@ TEST_F(LevelTest, OneGestureMakesOneMoveAndASwipeDuringAMoveIsUsedUp) {
     Swipe({0.0f, 1.0f});
     Game::Fsm().Signal(JoystickSignal{{1.0f, 0.0f}, JoystickState::Move});  // the same gesture, dragged on
     Game::Fsm().Signal(JoystickSignal{{-1.0f, 0.0f}, JoystickState::Release});
-    EXPECT_EQ(builder->data->startPos, glm::ivec2(2, 4));
+    EXPECT_EQ(builder->rules().runner(), glm::ivec2(2, 4));
     Swipe({1.0f, 0.0f});  // a new gesture while the runner still slides
     EXPECT_EQ(Count("log: Debug:    Move(True)"), 1);
     Settle();
-    EXPECT_EQ(builder->data->startPos, glm::ivec2(2, 4)) << "a swipe during a move is used up";
+    EXPECT_EQ(builder->rules().runner(), glm::ivec2(2, 4)) << "a swipe during a move is used up";
     Game::Fsm().Signal(JoystickSignal{{1.0f, 0.0f}, JoystickState::Move});
-    EXPECT_EQ(builder->data->startPos, glm::ivec2(2, 4)) << "only a press re-arms";
+    EXPECT_EQ(builder->rules().runner(), glm::ivec2(2, 4)) << "only a press re-arms";
     Swipe({1.0f, 0.0f});
-    EXPECT_EQ(builder->data->startPos, glm::ivec2(4, 4));
+    EXPECT_EQ(builder->rules().runner(), glm::ivec2(4, 4));
 }
 
 // --- the bots' plans ------------------------------------------------------------
@@ -96,10 +96,10 @@ TEST_P(BotPlanning, FollowsTheTriesAndTheRunnersRowAndColumn) {
     const PlanCase& c = GetParam();
     Play(Grid(c.grid), c.suicideChance);
     if (c.randomDrawsOpen) engine.random.Seed(SeedWhereRandomTries(*c.randomDrawsOpen, c.openDir));
-    const glm::ivec2 runner = builder->data->startPos;
+    const glm::ivec2 runner = builder->rules().runner();
     Swipe(c.swipe);
-    EXPECT_EQ(builder->data->startPos, runner) << "the runner is walled in in every case";
-    EXPECT_EQ(builder->data->bots, c.bots);
+    EXPECT_EQ(builder->rules().runner(), runner) << "the runner is walled in in every case";
+    EXPECT_EQ(builder->rules().bots(), c.bots);
     EXPECT_EQ(Warnings(), c.warnings);
     Settle();
     for (size_t i = 0; i < c.bots.size(); ++i)
@@ -151,16 +151,16 @@ TEST_F(LevelTest, KnockOutKeepsTheOrderAndRemovesTheFigureAfterTheTimeout) {
     Play(Grid({".....", "0#1#2", ".R..."}), 0.0f, 1.0f);
     std::vector<engine::Transform*> before;
     for (int i = 0; i < 3; ++i) before.push_back(Units().GetChild(i));
-    const glm::ivec2 b0 = builder->data->bots[0];
+    const glm::ivec2 b0 = builder->rules().bots()[0];
     Swipe({0.0f, -1.0f});
-    const std::vector<glm::ivec2> planned = builder->data->bots;
+    const std::vector<glm::ivec2> planned = builder->rules().bots();
     Frames(30);  // half way
     const engine::Ref<engine::Transform> caught = before[1];
     const glm::vec3 where = caught->position();
     builder->KillBot(1);
 
     EXPECT_EQ(engine.application.vibrations, std::vector<int>{100});
-    EXPECT_EQ(builder->data->bots, (std::vector<glm::ivec2>{planned[0], planned[2]}));
+    EXPECT_EQ(builder->rules().bots(), (std::vector<glm::ivec2>{planned[0], planned[2]}));
     ASSERT_EQ(Units().childCount(), 3);
     EXPECT_EQ(Units().GetChild(0), before[0]);
     EXPECT_EQ(Units().GetChild(1), before[2]);
@@ -195,7 +195,7 @@ TEST_F(LevelTest, OneSlideCatchesTwoBotsAndWins) {
     // both bots are stuck: the runner's row is refused and their other ways are walled
     Play(Grid({"..##.", "R.01.", "..##."}), 1.0f);
     Swipe({1.0f, 0.0f});
-    EXPECT_EQ(builder->data->startPos, glm::ivec2(4, 1)) << "bots do not stop the runner";
+    EXPECT_EQ(builder->rules().runner(), glm::ivec2(4, 1)) << "bots do not stop the runner";
     EXPECT_EQ(Warnings(), 2);
     Settle();
     EXPECT_EQ(engine.application.vibrations, (std::vector<int>{100, 100}));
@@ -204,6 +204,28 @@ TEST_F(LevelTest, OneSlideCatchesTwoBotsAndWins) {
     EXPECT_EQ(State(), "States.SResult");
     EXPECT_TRUE(LoggedContaining("Signal win"));
 }
+
+class LastCatch : public LevelTest, public ::testing::WithParamInterface<float> {};
+
+// The runner slides four cells onto a bot that cannot move (its one way leads into the
+// runner's cell): the win comes when the slide has ended, also when the slide is instant
+// and the catch only shows in the physics step after it.
+TEST_P(LastCatch, WinsOnceTheSlideHasEnded) {
+    const float stepDuration = GetParam();
+    Play(Grid({"R...0"}), 0.0f, stepDuration);
+    Swipe({1.0f, 0.0f});
+    if (stepDuration > 0.0f) {
+        Frames(23);  // 0.38 s: caught 3.25 cells along
+        EXPECT_EQ(engine.application.vibrations.size(), 1u);
+        EXPECT_EQ(State(), "States.SPlay") << "the slide has not ended yet";
+    }
+    Frames(3);
+    EXPECT_EQ(engine.application.vibrations.size(), 1u);
+    EXPECT_EQ(State(), "States.SResult");
+    EXPECT_EQ(Count("warning: Trace:    Signal win"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepDuration, LastCatch, ::testing::Values(0.0f, 0.1f));
 
 TEST_F(LevelTest, WinsOnlyAfterTheLastKnockOut) {
     Play(Grid({"1#..", "....", "..#.", "R.0."}), 1.0f);

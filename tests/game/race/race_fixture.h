@@ -49,7 +49,6 @@ protected:
             entry.name_label = &engine.CreateObject("Name", &row.transform()).AddComponent<engine::Text>();
             entry.score = &engine.CreateObject("Score", &row.transform()).AddComponent<engine::Text>();
         }
-        Frames(1);  // the board binds when it starts
         return component;
     }
 

@@ -2,6 +2,7 @@
 
 #include "game/flow/game.h"
 #include "game/race/board_time.h"
+#include "tests/game/flow/flow_fixture.h"
 #include "tests/game/race/race_fixture.h"
 #include "toolkit/core/handler.h"
 
@@ -108,6 +109,30 @@ TEST_F(RaceTest, DestroyedBoardIsNoLongerBound) {
     EXPECT_NO_THROW(Game::Event().BindGlobal("reset_level", other));
     Game::Data().Set("scoreboard", 3);
     EXPECT_EQ(calls, 1);
+}
+
+class BoardInPlay : public testing_support::FlowTest {};
+
+// The load state resets the level when the new scene is in and its components awake,
+// before any of them has started.
+TEST_F(BoardInPlay, EveryLevelLoadEmptiesTheBoardAndTheRoundTime) {
+    WriteContent("scenes/Play.json", R"({"objects": [{"name": "Board", "components": [{"type": "ZScoreboard"}],
+        "children": [{"name": "Row", "components": [{"type": "ZScoreboardEntry"}]}]}]})");
+    auto expectReset = [this](const char* when) {
+        EXPECT_EQ(Value("round_time", TimeSpan::FromSeconds(1)), TimeSpan{}) << when;
+        auto stored = Value("scoreboard", std::shared_ptr<race::BotList>());
+        ASSERT_NE(stored, nullptr) << when;
+        EXPECT_TRUE(stored->empty()) << when;
+    };
+    BootToLobby();
+    expectReset("after the first load");
+    Game::Data().Set("scoreboard", std::make_shared<race::BotList>(race::BotList{std::make_shared<race::BotInfo>()}));
+    Game::Data().Set("round_time", TimeSpan::FromSeconds(9));
+    Game::Fsm().Signal<std::string>("btn_play");
+    Game::Fsm().Signal<std::string>("restart");
+    Frames(2);
+    ASSERT_EQ(State(), "States.SLobby");
+    expectReset("after a restart");
 }
 
 }  // namespace

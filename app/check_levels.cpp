@@ -1,0 +1,271 @@
+#include "app/check_levels.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/console.h"
+#include "engine/core/json_record.h"
+#include "engine/core/resources.h"
+#include "game/flow/collation.h"
+#include "game/flow/game_settings.h"
+#include "game/flow/level_data.h"
+#include "game/level/level_check.h"
+
+namespace tagalong_app {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tagalong::LevelIssue;
+
+constexpr const char* kUsage =
+    "usage: tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n"
+    "  checks level files (default: the content's levels and GameSettings.json), autoplays\n"
+    "  each N times (default 100) and prints a table; exit 1 when a level has an error\n";
+
+struct Args {
+    int seeds = 100;
+    bool json = false;
+    bool help = false;
+    std::string settings;
+    std::vector<std::string> paths;
+};
+
+struct BadArgs {
+    std::string what;
+};
+
+Args Parse(const std::vector<std::string>& args) {
+    Args a;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& s = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw BadArgs{s + " needs a value"};
+            return args[++i];
+        };
+        if (s == "--json") {
+            a.json = true;
+        } else if (s == "--help" || s == "-h") {
+            a.help = true;
+        } else if (s == "--seeds") {
+            const std::string& v = value();
+            int n = -1;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc{} || end != v.data() + v.size() || n < 0 || n > 100000)
+                throw BadArgs{"--seeds: expected a whole number from 0 to 100000, got \"" + v + "\""};
+            a.seeds = n;
+        } else if (s == "--settings") {
+            a.settings = value();
+        } else if (s.rfind("--", 0) == 0) {
+            throw BadArgs{"unknown option " + s};
+        } else {
+            a.paths.push_back(s);
+        }
+    }
+    return a;
+}
+
+// A level file as the game's loader sees it: a content folder and a name in it.
+struct Source {
+    std::string root;
+    std::string name;  // without ".json"
+    std::string display;
+};
+
+Source SourceOf(const fs::path& file) {
+    const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string stem = file.stem().string();
+    // as the loader names the file in its error lines
+    return {parent.string(), stem, (parent / (stem + ".json")).generic_string()};
+}
+
+// Level files in play order: a folder's in the game's name order, files as given.
+std::vector<Source> Sources(const std::vector<std::string>& paths, const std::string& contentDir) {
+    std::vector<Source> out;
+    auto addFolder = [&](const fs::path& dir) {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (ec) throw BadArgs{dir.generic_string() + ": cannot read the folder (" + ec.message() + ")"};
+        std::stable_sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+            return Tagalong::CompareNames(a.stem().string(), b.stem().string()) < 0;
+        });
+        if (files.empty()) throw BadArgs{dir.generic_string() + ": no .json level files"};
+        for (const auto& f : files) out.push_back(SourceOf(f));
+    };
+    if (paths.empty()) addFolder(fs::path(contentDir) / "levels");
+    for (const std::string& p : paths) {
+        std::error_code ec;
+        if (fs::is_directory(p, ec))
+            addFolder(p);
+        else if (fs::path(p).extension() != ".json")
+            throw BadArgs{p + ": expected a .json level file or a folder of them"};
+        else if (!fs::is_regular_file(p, ec))
+            throw BadArgs{p + ": no such file"};
+        else
+            out.push_back(SourceOf(p));
+    }
+    return out;
+}
+
+// Reads a record with the game's loader; its error lines name the file and the field.
+template <class R>
+std::optional<R> Load(const Source& source, std::vector<LevelIssue>& errors) {
+    engine::Console console;
+    console.SetSink([&](const engine::ConsoleEntry& e) {
+        // the loader starts its lines with the file, which the report names already
+        std::string what = e.text;
+        const std::string prefix = source.display + ": ";
+        if (what.rfind(prefix, 0) == 0) what.erase(0, prefix.size());
+        errors.push_back({"", what});
+    });
+    engine::Resources resources;
+    resources.SetConsole(&console);
+    resources.SetRoot(source.root);
+    auto record = resources.LoadRecord<R>(source.name);
+    if (!record && errors.empty()) errors.push_back({"", "cannot be read"});
+    return record;
+}
+
+struct Checked {
+    Source source;
+    std::optional<Tagalong::LevelData> level;
+    Tagalong::LevelReport report;
+};
+
+std::string Line(const char* kind, const std::string& file, const LevelIssue& issue) {
+    return std::string(kind) + ": " + file + ": " + (issue.where.empty() ? "" : issue.where + ": ") + issue.what + "\n";
+}
+
+engine::Json IssuesJson(const std::vector<LevelIssue>& issues) {
+    engine::Json a = engine::Json::array();
+    for (const auto& i : issues) a.push_back({{"where", i.where}, {"what", i.what}});
+    return a;
+}
+
+void PrintJson(const Args& args, const Source& settings, const std::vector<LevelIssue>& settingsErrors,
+               const std::vector<Checked>& levels, std::ostream& out) {
+    engine::Json j;
+    j["seeds"] = args.seeds;
+    j["maxSwipes"] = Tagalong::kMaxAutoplaySwipes;
+    j["settings"] = {{"file", settings.display}, {"errors", IssuesJson(settingsErrors)}};
+    j["levels"] = engine::Json::array();
+    for (const Checked& c : levels) {
+        engine::Json l;
+        l["file"] = c.source.display;
+        l["name"] = c.source.name;
+        if (c.level) {
+            l["size"] = {{"x", c.level->levelSize.x}, {"y", c.level->levelSize.y}};
+            l["walls"] = c.level->walls.size();
+            l["bots"] = c.level->bots.size();
+        }
+        l["errors"] = IssuesJson(c.report.errors);
+        l["warnings"] = IssuesJson(c.report.warnings);
+        if (const auto& a = c.report.autoplay)
+            l["autoplay"] = {
+                {"seeds", a->seeds}, {"won", a->Won()}, {"median", a->Median()}, {"p90", a->Percentile90()}};
+        else
+            l["autoplay"] = nullptr;
+        j["levels"].push_back(std::move(l));
+    }
+    out << j.dump(2) << "\n";
+}
+
+void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostream& out) {
+    std::vector<std::vector<std::string>> rows{{"level", "size", "walls", "bots", "won", "median", "p90"}};
+    int withErrors = 0, withWarnings = 0;
+    for (const Checked& c : levels) {
+        withErrors += !c.report.errors.empty();
+        withWarnings += !c.report.warnings.empty();
+        std::vector<std::string> row{c.source.name};
+        if (c.level) {
+            const auto& l = *c.level;
+            row.insert(row.end(),
+                       {std::to_string(l.levelSize.x) + "x" + std::to_string(l.levelSize.y),
+                        std::to_string(l.walls.size()), std::to_string(l.bots.size())});
+        } else {
+            row.insert(row.end(), {"-", "-", "-"});
+        }
+        if (!c.report.errors.empty()) {
+            row.push_back("error");
+        } else if (const auto& a = c.report.autoplay) {
+            row.push_back(std::to_string(a->Won() * 100 / a->seeds) + "%");
+            row.push_back(a->Won() ? std::to_string(a->Median()) : "-");
+            row.push_back(a->Won() ? std::to_string(a->Percentile90()) : "-");
+        }
+        rows.push_back(std::move(row));
+    }
+    std::vector<size_t> widths(rows[0].size(), 0);
+    for (const auto& r : rows)
+        for (size_t i = 0; i < r.size(); ++i) widths[i] = std::max(widths[i], r[i].size());
+    for (const auto& r : rows) {
+        std::ostringstream line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (i) line << "  ";
+            // names to the left, figures to the right
+            line << (i == 0 ? std::left : std::right) << std::setw(static_cast<int>(widths[i])) << r[i];
+        }
+        std::string text = line.str();
+        text.erase(text.find_last_not_of(' ') + 1);
+        out << text << "\n";
+    }
+    out << levels.size() << " levels: " << withErrors << " with errors, " << withWarnings << " with warnings";
+    if (args.seeds > 0)
+        out << "; " << args.seeds << " autoplays each, given up after " << Tagalong::kMaxAutoplaySwipes << " swipes";
+    out << "\n";
+}
+
+}  // namespace
+
+int RunCheckLevels(const std::vector<std::string>& argList, const std::string& contentDir, std::ostream& out,
+                   std::ostream& err) {
+    Args args;
+    std::vector<Source> sources;
+    try {
+        args = Parse(argList);
+        if (args.help) {
+            out << kUsage;
+            return 0;
+        }
+        sources = Sources(args.paths, contentDir);
+    } catch (const BadArgs& e) {
+        err << "tagalong --check-levels: " << e.what << "\n" << kUsage;
+        return 2;
+    }
+
+    // a tuning asset that cannot be read leaves the game on its defaults; so the checker
+    const Source settingsSource =
+        SourceOf(args.settings.empty() ? fs::path(contentDir) / "GameSettings.json" : fs::path(args.settings));
+    std::vector<LevelIssue> settingsErrors;
+    const auto settings = Load<KestrelTools::Utils::GameSettings>(settingsSource, settingsErrors)
+                              .value_or(KestrelTools::Utils::GameSettings{});
+
+    std::vector<Checked> levels;
+    for (const Source& s : sources) {
+        Checked c{s, std::nullopt, {}};
+        c.level = Load<Tagalong::LevelData>(s, c.report.errors);
+        if (c.level) c.report = Tagalong::CheckLevel(*c.level, settings.suicideChance, args.seeds);
+        levels.push_back(std::move(c));
+    }
+
+    bool failed = !settingsErrors.empty();
+    for (const Checked& c : levels) failed = failed || !c.report.errors.empty();
+    if (args.json) {
+        PrintJson(args, settingsSource, settingsErrors, levels, out);
+    } else {
+        for (const auto& e : settingsErrors) err << Line("error", settingsSource.display, e);
+        for (const Checked& c : levels) {
+            for (const auto& e : c.report.errors) err << Line("error", c.source.display, e);
+            for (const auto& w : c.report.warnings) err << Line("warning", c.source.display, w);
+        }
+        PrintTable(args, levels, out);
+    }
+    return failed ? 1 : 0;
+}
+
+}  // namespace tagalong_app

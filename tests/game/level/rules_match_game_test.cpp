@@ -1,0 +1,75 @@
+// The shipped levels played twice, by the grid rules alone and by the game with its
+// figures and physics, with the same draws: after every move both hold the same cells.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/json_record.h"
+#include "game/level/autoplayer.h"
+#include "tests/game/level/level_fixture.h"
+
+namespace level_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ShippedGame {
+    std::string level;
+    std::uint64_t seed;
+};
+
+void PrintTo(const ShippedGame& g, std::ostream* os) { *os << g.level << " seed " << g.seed; }
+
+std::vector<ShippedGame> AllShippedGames() {
+    std::vector<ShippedGame> games;
+    for (const auto& entry : fs::directory_iterator(fs::path(TAGALONG_CONTENT_DIR) / "levels"))
+        for (std::uint64_t seed : {1, 2, 3}) games.push_back({entry.path().stem().string(), seed});
+    std::sort(games.begin(), games.end(), [](const ShippedGame& a, const ShippedGame& b) {
+        return std::tie(a.level, a.seed) < std::tie(b.level, b.seed);
+    });
+    return games;
+}
+
+Tagalong::LevelData Shipped(const std::string& name) {
+    std::ifstream in(fs::path(TAGALONG_CONTENT_DIR) / "levels" / (name + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    Tagalong::LevelData level;
+    engine::FromJsonText(text.str(), level);
+    return level;
+}
+
+int Cells(glm::ivec2 from, glm::ivec2 to) { return std::abs(to.x - from.x) + std::abs(to.y - from.y); }
+
+class RulesMatchGame : public LevelTest, public ::testing::WithParamInterface<ShippedGame> {};
+
+TEST_P(RulesMatchGame, SameCellsAfterEveryMove) {
+    constexpr float kSuicide = 0.5f, kStep = 0.1f;
+    const Tagalong::LevelData level = Shipped(GetParam().level);
+    Play(level, kSuicide, kStep);
+    engine.random.Seed(GetParam().seed);
+    Tagalong::GridRules rules(level, kSuicide);
+    Tagalong::Autoplayer player(level, kSuicide);
+    engine::Random guesses(GetParam().seed);
+    for (int move = 1; move <= 60 && !rules.Won(); ++move) {
+        const glm::ivec2 dir = player.Choose(rules, guesses).value();
+        engine::Random dice = engine.random;  // the draws the game's move is about to make
+        const Tagalong::GridRules::Outcome out = rules.Move(dir, dice);
+        Swipe(glm::vec2(dir));
+        // the win test waits for the runner's slide, then for the longest bot slide
+        int longest = 0;
+        for (size_t i = 0; i < out.botsTo.size(); ++i)
+            longest = std::max(longest, Cells(out.botsFrom[i], out.botsTo[i]));
+        Frames(static_cast<int>(std::ceil((Cells(out.runnerFrom, out.runnerTo) + longest) * kStep * 60.0f)) + 3);
+        ASSERT_EQ(builder->rules().runner(), rules.runner()) << "move " << move;
+        ASSERT_EQ(builder->rules().bots(), rules.bots()) << "move " << move;
+    }
+    EXPECT_EQ(State(), rules.Won() ? "States.SResult" : "States.SPlay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RulesMatchGame, ::testing::ValuesIn(AllShippedGames()),
+                         [](const auto& info) { return info.param.level + "_seed" + std::to_string(info.param.seed); });
+
+}  // namespace
+}  // namespace level_test
