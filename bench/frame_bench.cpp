@@ -138,11 +138,23 @@ void BM_PlayStandingStill(benchmark::State& state) {
     if (s.errors) state.SkipWithError("the game reported errors");
 }
 
+// Allocations made in one kind of frame.
+struct Tally {
+    long frames = 0;
+    std::size_t allocations = 0, most = 0;
+    void Add(std::size_t made) {
+        ++frames;
+        allocations += made;
+        most = std::max(most, made);
+    }
+    double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0; }
+};
+
 // A swipe every two seconds (long enough for the longest slide), turning a quarter
 // each time; held for three frames, as a key press would be. The level starts over
 // once fewer than `fewest` bots are left, or when it is won. Allocations are counted
-// apart for the frames that take the swipe (the move builds its animations then) and
-// for the frames in which the figures slide (catches included).
+// apart for the frames that take the swipe (the move builds its animations then), the
+// frames with a catch, and the other frames, in which the figures only slide.
 void BM_PlayMoving(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     const int start = static_cast<int>(state.range(2)), fewest = static_cast<int>(state.range(3));
@@ -152,26 +164,20 @@ void BM_PlayMoving(benchmark::State& state) {
         const char* axis;
         float value;
     } swipes[] = {{"Vertical", 1}, {"Horizontal", 1}, {"Vertical", -1}, {"Horizontal", -1}};
-    long frame = 0, swipeFrames = 0, slideFrames = 0;
+    long frame = 0;
     int restarts = 0, errors = 0;
     double bots = 0;
-    std::size_t swipeAllocations = 0, slideAllocations = 0, mostInASlideFrame = 0;
+    Tally swipeFrames, catchFrames, slideFrames;
     for (auto _ : state) {
         const long phase = frame % kPeriod;
         const auto& swipe = swipes[(frame / kPeriod) % 4];
         if (phase == 0) s->engine.input.SetAxisSource(swipe.axis, swipe.value);
         if (phase == kHeld) s->engine.input.SetAxisSource(swipe.axis, 0);
+        const int botsBefore = s->Bots();
         const std::size_t before = bench::Allocations();
         s->engine.Frame(kFrame);
         const std::size_t made = bench::Allocations() - before;
-        if (phase <= kHeld) {
-            swipeAllocations += made;
-            ++swipeFrames;
-        } else {
-            slideAllocations += made;
-            mostInASlideFrame = std::max(mostInASlideFrame, made);
-            ++slideFrames;
-        }
+        (phase <= kHeld ? swipeFrames : s->Bots() < botsBefore ? catchFrames : slideFrames).Add(made);
         bots += s->Bots();
         ++frame;
         if (!s->Playing() || s->Bots() < fewest) {
@@ -184,11 +190,11 @@ void BM_PlayMoving(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    Report(state, swipeAllocations + slideAllocations, bots, restarts);
-    state.counters["allocs_swipe_frame"] = static_cast<double>(swipeAllocations) / static_cast<double>(swipeFrames);
-    state.counters["allocs_slide_frame"] =
-        static_cast<double>(slideAllocations) / static_cast<double>(std::max(1L, slideFrames));
-    state.counters["allocs_slide_frame_max"] = static_cast<double>(mostInASlideFrame);
+    Report(state, swipeFrames.allocations + catchFrames.allocations + slideFrames.allocations, bots, restarts);
+    state.counters["allocs_swipe_frame"] = swipeFrames.PerFrame();
+    state.counters["allocs_catch_frame"] = catchFrames.PerFrame();
+    state.counters["allocs_slide_frame"] = slideFrames.PerFrame();
+    state.counters["allocs_slide_frame_max"] = static_cast<double>(slideFrames.most);
     if (errors + s->errors) state.SkipWithError("the game reported errors");
 }
 
