@@ -1,5 +1,9 @@
-// The event bus against two signal libraries and a plain loop, on one name
-// with 1, 8 and 64 handlers; and the store's Set with its handlers.
+// The event bus against libsigc++ 3, Boost.Signals2 (dummy mutex) and a vector
+// of std::function, at 1, 8, 64 and 512 handlers; the bus with handlers of two
+// member functions in turn; the name lookup alone; a
+// text name against a constant one; binding and unbinding a component's
+// handler; the store's Set. libsigc++ 2 is in bus_sigc2_bench: the two
+// versions share their symbols' names and cannot link into one program.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,51 +12,82 @@
 #include <boost/signals2.hpp>
 #include <sigc++/sigc++.h>
 
-#include "engine/core/engine.h"
-#include "toolkit/core/event_manager.h"
+#include "bench/allocation_counter.h"
+#include "bench/bus_cases.h"
 #include "toolkit/core/observable_data.h"
 
 namespace {
 
+using bus_bench::kName;
+using bus_bench::Sink;
 using KestrelTools::Core::EventManager;
 using KestrelTools::Core::Handler;
 using KestrelTools::Core::ObservableData;
 
-struct Sink : sigc::trackable {
-    float sum = 0.0f;
-    void OnFloat(float v) { sum += v; }
-};
+using bus_bench::BM_BusInvoke;
+BENCHMARK(BM_BusInvoke)->Apply(bus_bench::HandlerCounts);
 
-const char kName[] = "joystick_updated";
-
-// A bus with a few dozen other names in both maps, as in a running game.
-void AddOtherNames(EventManager& ev, Sink& s) {
-    for (int i = 0; i < 40; ++i) {
-        ev.Bind("other_" + std::to_string(i), Handler<float>::Of(&s, &Sink::OnFloat));
-        ev.BindGlobal("global_" + std::to_string(i), Handler<float>::Of(&s, &Sink::OnFloat));
-    }
-}
-
-void BM_BusInvoke(benchmark::State& state) {
+// Handlers of two member functions in turn: no two neighbours share a call,
+// so each handler costs one indirect call, as each peer's does.
+void BM_BusInvokeMixed(benchmark::State& state) {
     engine::Engine engine;
     EventManager ev;
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
-    AddOtherNames(ev, sinks[0]);
-    for (auto& s : sinks) ev.Bind(kName, Handler<float>::Of(&s, &Sink::OnFloat));
+    bus_bench::AddOtherNames(ev, sinks[0]);
+    for (std::size_t i = 0; i < sinks.size(); ++i)
+        ev.Bind(
+            kName,
+            i % 2 ? Handler<float>::Of<&Sink::OnFloatTwice>(&sinks[i]) : Handler<float>::Of<&Sink::OnFloat>(&sinks[i]));
     for (auto _ : state) ev.Invoke(kName, 1.0f);
     benchmark::DoNotOptimize(sinks[0].sum);
 }
-BENCHMARK(BM_BusInvoke)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_BusInvokeMixed)->Apply(bus_bench::HandlerCounts);
 
-// The fixed cost: both maps looked up, nothing bound under the name.
+// The same call with the name as a text, hashed at every call.
+void BM_BusInvokeText(benchmark::State& state) {
+    engine::Engine engine;
+    EventManager ev;
+    Sink s;
+    bus_bench::AddOtherNames(ev, s);
+    ev.Bind(kName, Handler<float>::Of<&Sink::OnFloat>(&s));
+    const std::string name(kName.text());
+    for (auto _ : state) ev.Invoke(name, 1.0f);
+    benchmark::DoNotOptimize(s.sum);
+}
+BENCHMARK(BM_BusInvokeText);
+
+// Both maps looked up, nothing bound under the name.
 void BM_BusInvokeUnbound(benchmark::State& state) {
     engine::Engine engine;
     EventManager ev;
     Sink s;
-    AddOtherNames(ev, s);
+    bus_bench::AddOtherNames(ev, s);
     for (auto _ : state) ev.Invoke(kName, 1.0f);
 }
 BENCHMARK(BM_BusInvokeUnbound);
+
+// A component's handler made, bound beside 8 others and unbound again.
+void BM_BusBindUnbind(benchmark::State& state) {
+    struct Listener : engine::Object {
+        std::string ToString() const override { return "Listener"; }
+        void OnFloat(float) {}
+    };
+    engine::Engine engine;
+    EventManager ev;
+    std::vector<Listener> others(8);
+    for (auto& l : others) ev.Bind(kName, Handler<float>::Of<&Listener::OnFloat>(&l));
+    Listener mine;
+    auto bindUnbind = [&] {
+        ev.Bind(kName, Handler<float>::Of<&Listener::OnFloat>(&mine));
+        ev.Unbind(kName, Handler<float>::Of<&Listener::OnFloat>(&mine));
+    };
+    bindUnbind();  // the list grows to its size once
+    const long before = bench::Allocations();
+    for (auto _ : state) bindUnbind();
+    state.counters["allocs"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BusBindUnbind);
 
 void BM_Signals2(benchmark::State& state) {
     using Signal =
@@ -64,18 +99,18 @@ void BM_Signals2(benchmark::State& state) {
     for (auto _ : state) sig(1.0f);
     benchmark::DoNotOptimize(sinks[0].sum);
 }
-BENCHMARK(BM_Signals2)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_Signals2)->Apply(bus_bench::HandlerCounts);
 
-void BM_Sigcpp(benchmark::State& state) {
-    sigc::signal<void, float> sig;
+void BM_Sigcpp3(benchmark::State& state) {
+    sigc::signal<void(float)> sig;
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (auto& s : sinks) sig.connect(sigc::mem_fun(s, &Sink::OnFloat));
     for (auto _ : state) sig.emit(1.0f);
     benchmark::DoNotOptimize(sinks[0].sum);
 }
-BENCHMARK(BM_Sigcpp)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_Sigcpp3)->Apply(bus_bench::HandlerCounts);
 
-void BM_StdFunctionLoop(benchmark::State& state) {
+void BM_StdFunctionVector(benchmark::State& state) {
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     std::vector<std::function<void(float)>> slots;
     for (auto& s : sinks) slots.emplace_back([p = &s](float v) { p->OnFloat(v); });
@@ -83,15 +118,16 @@ void BM_StdFunctionLoop(benchmark::State& state) {
         for (const auto& f : slots) f(1.0f);
     benchmark::DoNotOptimize(sinks[0].sum);
 }
-BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_StdFunctionVector)->Apply(bus_bench::HandlerCounts);
 
 void BM_StoreSet(benchmark::State& state) {
     engine::Engine engine;
     ObservableData data;
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
-    for (auto& s : sinks) data.Bind("canvas_volume", Handler<float>::Of(&s, &Sink::OnFloat));
+    static constexpr KestrelTools::Core::Name kVolume{"canvas_volume"};
+    for (auto& s : sinks) data.Bind(kVolume, Handler<float>::Of<&Sink::OnFloat>(&s));
     float v = 0.0f;
-    for (auto _ : state) data.Set("canvas_volume", v += 1.0f);
+    for (auto _ : state) data.Set(kVolume, v += 1.0f);
     benchmark::DoNotOptimize(sinks[0].sum);
 }
 BENCHMARK(BM_StoreSet)->Arg(1)->Arg(8);

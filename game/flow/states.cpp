@@ -7,6 +7,7 @@
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/core/name.h"
 
 using KestrelTools::Core::AnyObject;
 using KestrelTools::Core::EZ;
@@ -19,6 +20,8 @@ namespace {
 engine::Engine& E() { return engine::Engine::Get(); }
 void SetTimeScale(float scale) { E().time.timeScale = scale; }
 std::string Decimal(int v) { return std::to_string(v); }
+// sent for every joystick value: hashed once, when compiled
+constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
 
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
@@ -81,7 +84,7 @@ void SPlay::Exit() {
 }
 
 void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
-    Game::Event().Invoke("joystick_updated", signal);
+    Game::Event().Invoke(kJoystickUpdated, signal);
 }
 
 void SPlay::Signal(const std::string& signal) {

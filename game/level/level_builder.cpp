@@ -17,7 +17,7 @@ void LevelBuilder::OnStart() {
     Game::Data().Set<float>("camera_distance", static_cast<float>(ViewCells(data->levelSize)));
     if (!BuildLevel()) return;
     Game::Event().Bind<JoystickSignal>("joystick_updated",
-                                       Handler<JoystickSignal>::Of(this, &LevelBuilder::ProcessInput));
+                                       Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
 
 bool LevelBuilder::ChooseLevel() {

@@ -9,7 +9,7 @@ using KestrelTools::Core::Handler;
 
 void ZCameraDistance::OnWake() {
     cam = engine::Camera::main();
-    Game::Data().Bind<float>("camera_distance", Handler<float>::Of(this, &ZCameraDistance::SetDistance));
+    Game::Data().Bind<float>("camera_distance", Handler<float>::Of<&ZCameraDistance::SetDistance>(this));
 }
 
 void ZCameraDistance::SetDistance(const float& d) {

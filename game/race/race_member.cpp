@@ -15,7 +15,7 @@ void ZRaceMember::OnStart() {
     info = BotInfo::Create();
     if (auto* label = name_label.get()) label->text = info->name;
     if (auto* image = flag.get()) image->sprite = info->flag;
-    Game::Data().Bind("is_playing", Handler<bool>::Of(this, &ZRaceMember::SetPlaying));
+    Game::Data().Bind("is_playing", Handler<bool>::Of<&ZRaceMember::SetPlaying>(this));
 }
 
 void ZRaceMember::SetPlaying(bool val) {

@@ -16,13 +16,13 @@ using KestrelTools::Core::Handler;
 using KestrelTools::Core::TimeSpan;
 
 void ZScoreboard::OnWake() {
-    Game::Data().BindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of(this, &ZScoreboard::BuildScoreboard));
-    Game::Event().BindGlobal("reset_level", Handler<AnyObject>::Of(this, &ZScoreboard::ResetScoreboard));
+    Game::Data().BindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of<&ZScoreboard::BuildScoreboard>(this));
+    Game::Event().BindGlobal("reset_level", Handler<AnyObject>::Of<&ZScoreboard::ResetScoreboard>(this));
 }
 
 void ZScoreboard::OnDestroyed() {
-    Game::Data().UnbindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of(this, &ZScoreboard::BuildScoreboard));
-    Game::Event().UnbindGlobal("reset_level", Handler<AnyObject>::Of(this, &ZScoreboard::ResetScoreboard));
+    Game::Data().UnbindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of<&ZScoreboard::BuildScoreboard>(this));
+    Game::Event().UnbindGlobal("reset_level", Handler<AnyObject>::Of<&ZScoreboard::ResetScoreboard>(this));
 }
 
 void ZScoreboard::ResetScoreboard(const AnyObject& obj) {

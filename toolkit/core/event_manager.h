@@ -7,6 +7,7 @@
 
 #include "toolkit/core/handler.h"
 #include "toolkit/core/handler_list.h"
+#include "toolkit/core/name.h"
 #include "toolkit/core/name_map.h"
 #include "toolkit/core/references.h"
 
@@ -23,7 +24,8 @@ public:
 // every scene unload; global ones stay until unbound. Main thread only.
 //
 // Bind<T>/Invoke<T> may name T explicitly or let it follow from the handler or
-// the argument; std::string arguments travel as Text.
+// the argument; std::string arguments travel as Text. Names are texts of any
+// spelling or Name constants, which skip hashing the text.
 class EventManager {
 public:
     // Registers with the running engine's scene-unloaded notification.
@@ -32,42 +34,44 @@ public:
     EventManager& operator=(const EventManager&) = delete;
 
     template <class T = void, class A>
-    void Bind(std::string_view name, const BasicHandler<A>& handler) {
+    void Bind(const Name& name, const BasicHandler<A>& handler) {
         CheckExplicit<T, A>();
         BindIn(binds, name, handler);
     }
     template <class T = void, class A>
-    void BindGlobal(std::string_view name, const BasicHandler<A>& handler) {
+    void BindGlobal(const Name& name, const BasicHandler<A>& handler) {
         CheckExplicit<T, A>();
         BindIn(global_binds, name, handler);
     }
     template <class T = void, class A>
-    void Unbind(std::string_view name, const BasicHandler<A>& handler) {
+    void Unbind(const Name& name, const BasicHandler<A>& handler) {
         CheckExplicit<T, A>();
         UnbindIn(binds, name, handler);
     }
     template <class T = void, class A>
-    void UnbindGlobal(std::string_view name, const BasicHandler<A>& handler) {
+    void UnbindGlobal(const Name& name, const BasicHandler<A>& handler) {
         CheckExplicit<T, A>();
         UnbindIn(global_binds, name, handler);
     }
 
-    // Scene-scoped handlers first, then global ones; each list in binding order.
+    // Scene-scoped handlers first, then global ones; each list in binding
+    // order. Handlers of a more general reference type than the argument's
+    // take it too (a RectTransform reaches handlers of Transform).
     template <class T>
-    void Invoke(std::string_view name, const T& arg) {
+    void Invoke(const Name& name, const T& arg) {
         using A = BusType<T>;
         if constexpr (std::is_same_v<std::decay_t<T>, A>) {
-            Deliver<A>(name, Map::Hash(name), arg);
+            Deliver<A>(name, arg);
         } else {
             const A converted(arg);
-            Deliver<A>(name, Map::Hash(name), converted);
+            Deliver<A>(name, converted);
         }
     }
     // An event without an argument: reaches handlers of any object, with none.
-    void Invoke(std::string_view name) { Invoke(name, AnyObject{}); }
+    void Invoke(const Name& name) { Invoke(name, AnyObject{}); }
 
 private:
-    friend class ObservableData;  // publishes with the hash it has already made
+    friend class ObservableData;  // publishes the value it has just stored
     using Map = NameMap<ListPtr>;
 
     template <class T, class A>
@@ -82,12 +86,12 @@ private:
     }
 
     template <class A>
-    static void BindIn(Map& map, std::string_view name, const BasicHandler<A>& handler) {
-        ListPtr& slot = map.FindOrAdd(name, Map::Hash(name));
+    static void BindIn(Map& map, const Name& name, const BasicHandler<A>& handler) {
+        ListPtr& slot = map.FindOrAdd(name);
         if (!slot.get()) {
             slot = NewList<A>(nullptr);
         } else if (slot->argType() != detail::TypeKeyOf<A>()) {
-            if (!slot->empty()) throw TypeError(name, *slot, "bind", TypeName<A>());
+            if (!slot->empty()) throw TypeError(name.text(), *slot, "bind", TypeName<A>());
             slot = NewList<A>(nullptr);
         } else if (slot->shared()) {
             slot = NewList<A>(static_cast<HandlerList<A>*>(slot.get()));
@@ -96,11 +100,11 @@ private:
     }
 
     template <class A>
-    static void UnbindIn(Map& map, std::string_view name, const BasicHandler<A>& handler) {
-        ListPtr* found = map.Find(name, Map::Hash(name));
+    static void UnbindIn(Map& map, const Name& name, const BasicHandler<A>& handler) {
+        ListPtr* found = map.Find(name);
         if (!found || !found->get() || (*found)->empty()) return;
         ListPtr& slot = *found;
-        if (slot->argType() != detail::TypeKeyOf<A>()) throw TypeError(name, *slot, "unbind", TypeName<A>());
+        if (slot->argType() != detail::TypeKeyOf<A>()) throw TypeError(name.text(), *slot, "unbind", TypeName<A>());
         auto* list = static_cast<HandlerList<A>*>(slot.get());
         if (!list->Contains(handler)) return;
         if (slot->shared()) {
@@ -111,30 +115,25 @@ private:
     }
 
     template <class A>
-    void Deliver(std::string_view name, std::size_t hash, const A& arg) {
-        DeliverFrom(binds, name, hash, arg);
+    void Deliver(const Name& name, const A& arg) {
+        DeliverFrom(binds, name, arg);
         // looked up only now: a scene-phase handler may have changed the global entry
-        DeliverFrom(global_binds, name, hash, arg);
+        DeliverFrom(global_binds, name, arg);
     }
 
     template <class A>
-    static void DeliverFrom(const Map& map, std::string_view name, std::size_t hash, const A& arg) {
-        const ListPtr* found = map.Find(name, hash);
+    static void DeliverFrom(const Map& map, const Name& name, const A& arg) {
+        const ListPtr* found = map.Find(name);
         if (!found || !found->get() || (*found)->empty()) return;
         // held for the whole delivery: handlers may rebind the name or drop the map
         const ListPtr list = *found;
         if (list->argType() == detail::TypeKeyOf<A>()) {
-            for (const auto& h : static_cast<const HandlerList<A>*>(list.get())->items()) h(arg);
+            static_cast<const HandlerList<A>*>(list.get())->Deliver(arg);
             return;
         }
-        if constexpr (IsReference<A> && !std::is_same_v<A, AnyObject>) {
-            if (list->argType() == detail::TypeKeyOf<AnyObject>()) {
-                const AnyObject any = AnyObject::From(arg);
-                for (const auto& h : static_cast<const HandlerList<AnyObject>*>(list.get())->items()) h(any);
-                return;
-            }
-        }
-        Mismatch(name, *list, TypeName<A>());
+        if constexpr (IsReference<A>)
+            if (list->DeliverWide(WideArg(arg))) return;
+        Mismatch(name.text(), *list, TypeName<A>());
     }
 
     static HandlerTypeError TypeError(std::string_view name, const HandlerListBase& list, const char* what,

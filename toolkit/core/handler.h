@@ -1,8 +1,6 @@
 #pragma once
-#include <array>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -23,38 +21,41 @@ template <class T>
 constexpr const void* TypeKeyOf() {
     return &TypeKey<T>::id;
 }
+
+template <class M>
+struct MemberOf;
+template <class C, class M>
+struct MemberOf<M C::*> {
+    using Class = C;
+};
 }  // namespace detail
 
 // A callable with one argument of type A, whose identity is its target object
 // and its operation: a handler made again for the same object and member
 // function equals the one bound before, so it can be unbound.
 //
-// A handler whose target is an engine object (a component) is skipped once that
-// object is destroyed, so a component that forgot to unbind is never called dead.
+// Made from a member function it allocates nothing: the member function is
+// part of the handler's type-erased call, and a target that is an engine
+// object (a component) is watched through its life token, held inline, so a
+// component that forgot to unbind is skipped once destroyed, never called dead.
 template <class A>
 class BasicHandler {
 public:
     using Arg = A;
 
-    // `method` is a member function of `target` taking the argument (by value or const&).
-    template <class Obj, class C, class M>
-    static BasicHandler Of(Obj* target, M C::*method) {
-        static_assert(std::is_member_function_pointer_v<M C::*>, "a handler is made from a member function");
-        static_assert(std::is_invocable_v<M C::*, C*, const A&>, "the member function must take the argument type");
-        static_assert(sizeof(method) <= sizeof(OpBytes));
+    // `Method` is a member function of `target`'s class or of a base, taking
+    // the argument (by value or const&): `Handler<float>::Of<&Sink::OnFloat>(this)`.
+    template <auto Method, class Obj>
+    static BasicHandler Of(Obj* target) {
+        static_assert(std::is_member_function_pointer_v<decltype(Method)>, "a handler is made from a member function");
+        using C = typename detail::MemberOf<decltype(Method)>::Class;
+        static_assert(std::is_invocable_v<decltype(Method), C*, const A&>,
+                      "the member function must take the argument type");
         C* self = target;
         BasicHandler h;
         h.callee_ = const_cast<void*>(static_cast<const void*>(self));
-        std::memcpy(h.op_.data(), &method, sizeof(method));
-        h.kind_ = &kKind<M C::*, false>;
-        if constexpr (std::is_base_of_v<engine::Object, C>) {
-            h.extras_ = std::make_shared<const Extras>(Extras{self->LifeToken(), nullptr});
-            h.call_ = [](const BasicHandler& me, const A& arg) {
-                if (!me.extras_->life.expired()) CallMember<C, M>(me, arg);
-            };
-        } else {
-            h.call_ = &CallMember<C, M>;
-        }
+        if constexpr (std::is_base_of_v<engine::Object, C>) h.life_ = self->LifeToken();
+        h.call_ = &CallMember<Method>;
         return h;
     }
 
@@ -63,54 +64,71 @@ public:
     template <class F>
     requires std::is_invocable_v<F&, const A&>
     static BasicHandler Of(const void* target, std::uintptr_t op, F fn) {
-        static_assert(sizeof(target) + sizeof(op) <= sizeof(OpBytes));
         BasicHandler h;
-        auto owned = std::make_shared<F>(std::move(fn));
-        h.callee_ = owned.get();
-        h.extras_ = std::make_shared<const Extras>(Extras{{}, std::move(owned)});
-        std::memcpy(h.op_.data(), &target, sizeof(target));
-        std::memcpy(h.op_.data() + sizeof(target), &op, sizeof(op));
-        h.kind_ = &kKind<F, true>;
-        h.call_ = [](const BasicHandler& me, const A& arg) { (*static_cast<F*>(me.callee_))(arg); };
+        auto owned = std::make_shared<Owned<F>>(Identity{target, op}, std::move(fn));
+        h.callee_ = &owned->fn;
+        h.owned_ = std::move(owned);
+        h.call_ = &CallOwned<F>;
         return h;
     }
 
-    void operator()(const A& arg) const { call_(*this, arg); }
+    // Calls each handler of [first, last) in order. Neighbours of one member
+    // function are called in one run, without an indirect call for each.
+    static void CallEach(const BasicHandler* first, const BasicHandler* last, const A& arg) {
+        while (first != last) first = first->call_(first, last, arg);
+    }
 
+    // The call stands for the operation: one per member function, or per type
+    // of free callable, whose own identity it holds.
     friend bool operator==(const BasicHandler& a, const BasicHandler& b) {
-        return a.kind_ == b.kind_ && a.op_ == b.op_ && (a.kind_->callable || a.callee_ == b.callee_);
+        if (a.call_ != b.call_) return false;
+        if (a.owned_ || b.owned_) return a.owned_ && b.owned_ && a.owned_->id == b.owned_->id;
+        return a.callee_ == b.callee_;
     }
 
 private:
-    using OpBytes = std::array<unsigned char, 2 * sizeof(void*)>;
-    using Call = void (*)(const BasicHandler&, const A&);
-    // One per kind of operation: its address is the operation's type.
-    struct Kind {
-        bool callable;
+    // Calls `first` and the handlers after it that share its call, up to
+    // `last`; returns the first handler it did not call.
+    using Call = const BasicHandler* (*)(const BasicHandler* first, const BasicHandler* last, const A& arg);
+    struct Identity {
+        const void* target;
+        std::uintptr_t op;
+        friend bool operator==(const Identity&, const Identity&) = default;
     };
-    template <class Op, bool Callable>
-    static constexpr Kind kKind{Callable};
-    // What few handlers need, kept out of the list that a delivery walks.
-    struct Extras {
-        std::weak_ptr<char> life;     // a target that is an engine object
-        std::shared_ptr<void> owned;  // a free callable
+    struct OwnedBase {
+        Identity id;
+    };
+    template <class F>
+    struct Owned : OwnedBase {
+        Owned(Identity i, F f) : OwnedBase{i}, fn(std::move(f)) {}
+        F fn;
     };
 
     BasicHandler() = default;
 
-    template <class C, class M>
-    static void CallMember(const BasicHandler& me, const A& arg) {
-        M C::*m;
-        std::memcpy(&m, me.op_.data(), sizeof(m));
-        std::invoke(m, static_cast<C*>(me.callee_), arg);
+    // One call per member function, whatever the target's own class, so that
+    // the call can stand for the operation.
+    template <auto Method>
+    static const BasicHandler* CallMember(const BasicHandler* h, const BasicHandler* last, const A& arg) {
+        using C = typename detail::MemberOf<decltype(Method)>::Class;
+        do {
+            if constexpr (std::is_base_of_v<engine::Object, C>)
+                if (h->life_.expired()) continue;
+            std::invoke(Method, static_cast<C*>(h->callee_), arg);
+        } while (++h != last && h->call_ == &CallMember<Method>);
+        return h;
+    }
+    template <class F>
+    static const BasicHandler* CallOwned(const BasicHandler* h, const BasicHandler*, const A& arg) {
+        (*static_cast<F*>(h->callee_))(arg);
+        return h + 1;
     }
 
     // what a call reads comes first
     Call call_ = nullptr;
     void* callee_ = nullptr;
-    OpBytes op_{};
-    const Kind* kind_ = nullptr;
-    std::shared_ptr<const Extras> extras_;
+    std::weak_ptr<char> life_;                // a target that is an engine object
+    std::shared_ptr<const OwnedBase> owned_;  // a free callable
 };
 
 // The handler of values of type T; texts of any spelling share one handler type (of Text).

@@ -1,44 +1,43 @@
 #pragma once
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "toolkit/core/name.h"
+
 namespace KestrelTools::Core {
 
 // A map from names to values for the bus and the store, where names are only
 // ever added (an entry is never removed, only the whole map replaced). Open
-// addressing over a power-of-two table: the caller hashes a name once and
-// looks it up in several maps with that hash.
+// addressing over a power-of-two table, on the hash the Name carries.
 template <class V>
 class NameMap {
 public:
-    static std::size_t Hash(std::string_view name) noexcept { return std::hash<std::string_view>{}(name); }
-
-    V* Find(std::string_view name, std::size_t hash) { return const_cast<V*>(std::as_const(*this).Find(name, hash)); }
-    const V* Find(std::string_view name, std::size_t hash) const {
+    V* Find(const Name& name) { return const_cast<V*>(std::as_const(*this).Find(name)); }
+    const V* Find(const Name& name) const {
         if (slots_.empty()) return nullptr;
-        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+        for (std::size_t i = name.hash() & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (!s.used) return nullptr;
-            if (s.hash == hash && s.name == name) return &s.value;
+            if (s.hash == name.hash() && Name::SameText(s.name, name.text())) return &s.value;
         }
     }
     // The entry for `name`, made with a default value when there is none.
     // Adding may move every entry: pointers from Find do not survive it.
-    V& FindOrAdd(std::string_view name, std::size_t hash) {
-        if (V* v = Find(name, hash)) return *v;
+    V& FindOrAdd(const Name& name) {
+        if (V* v = Find(name)) return *v;
         if ((count_ + 1) * 2 > slots_.size()) Grow();
         ++count_;
-        return Place(Slot{hash, std::string(name), V{}, true}).value;
+        return Place(Slot{name.hash(), std::string(name.text()), V{}, true}).value;
     }
     std::size_t size() const { return count_; }
 
 private:
     struct Slot {
-        std::size_t hash = 0;
+        std::uint64_t hash = 0;
         std::string name;
         V value{};
         bool used = false;

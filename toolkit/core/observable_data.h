@@ -2,10 +2,10 @@
 #include <any>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "toolkit/core/event_manager.h"
+#include "toolkit/core/name.h"
 #include "toolkit/core/name_map.h"
 #include "toolkit/core/references.h"
 
@@ -21,16 +21,15 @@ public:
 
     // Any earlier value under `key`, of any type, is replaced; every call publishes.
     template <class T>
-    void Set(std::string_view key, const T& value) {
+    void Set(const Name& key, const T& value) {
         using A = BusType<T>;
-        const std::size_t hash = NameMap<Slot>::Hash(key);
         if constexpr (std::is_same_v<std::decay_t<T>, A>) {
-            Store<A>(key, hash, value);
-            eventManager.Deliver<A>(key, hash, value);
+            Store<A>(key, value);
+            eventManager.Deliver<A>(key, value);
         } else {
             const A converted(value);
-            Store<A>(key, hash, converted);
-            eventManager.Deliver<A>(key, hash, converted);
+            Store<A>(key, converted);
+            eventManager.Deliver<A>(key, converted);
         }
     }
 
@@ -38,10 +37,10 @@ public:
     // when it refers to a T (a component as any of its bases) and is not none.
     // Otherwise `fallback`; nothing is converted.
     template <class T>
-    T Get(std::string_view key, const T& fallback) const {
+    T Get(const Name& key, const T& fallback) const {
         static_assert(!std::is_pointer_v<T>, "read texts as std::string or Text");
         using A = BusType<T>;
-        const Slot* found = data.Find(key, NameMap<Slot>::Hash(key));
+        const Slot* found = data.Find(key);
         if (!found) return fallback;
         const Slot& slot = *found;
         if constexpr (IsReference<A>) {
@@ -59,26 +58,26 @@ public:
     }
 
     template <class T = void, class A>
-    void Bind(std::string_view key, const BasicHandler<A>& handler) {
+    void Bind(const Name& key, const BasicHandler<A>& handler) {
         eventManager.Bind<T>(key, handler);
     }
     template <class T = void, class A>
-    void BindGlobal(std::string_view key, const BasicHandler<A>& handler) {
+    void BindGlobal(const Name& key, const BasicHandler<A>& handler) {
         eventManager.BindGlobal<T>(key, handler);
     }
     template <class T = void, class A>
-    void Unbind(std::string_view key, const BasicHandler<A>& handler) {
+    void Unbind(const Name& key, const BasicHandler<A>& handler) {
         eventManager.Unbind<T>(key, handler);
     }
     template <class T = void, class A>
-    void UnbindGlobal(std::string_view key, const BasicHandler<A>& handler) {
+    void UnbindGlobal(const Name& key, const BasicHandler<A>& handler) {
         eventManager.UnbindGlobal<T>(key, handler);
     }
 
     // The text form of whatever is stored under `key` (none stored: "");
     // nothing when the key was never set. For tools that do not know the type.
-    std::optional<std::string> TextAt(std::string_view key) const {
-        const Slot* slot = data.Find(key, NameMap<Slot>::Hash(key));
+    std::optional<std::string> TextAt(const Name& key) const {
+        const Slot* slot = data.Find(key);
         if (!slot) return std::nullopt;
         if (slot->isReference) return slot->reference.ToString();
         return slot->text ? slot->text(slot->value) : std::string();
@@ -93,8 +92,8 @@ private:
     };
 
     template <class A>
-    void Store(std::string_view key, std::size_t hash, const A& value) {
-        Slot& slot = data.FindOrAdd(key, hash);
+    void Store(const Name& key, const A& value) {
+        Slot& slot = data.FindOrAdd(key);
         if constexpr (IsReference<A>) {
             slot.value.reset();
             slot.isReference = true;

@@ -15,7 +15,7 @@ using Utils::KestrelHelpers;
 void ZButtonAbstract::OnWake() {
     mat = OwnElement<engine::CanvasRenderer>(*this, "a CanvasRenderer");
     activityKey_ = ActivityKey(key);
-    GameLinks::Data().Bind<bool>(activityKey_, Core::Handler<bool>::Of(this, &ZButtonAbstract::SetActive));
+    GameLinks::Data().Bind<bool>(activityKey_, Core::Handler<bool>::Of<&ZButtonAbstract::SetActive>(this));
 }
 
 void ZButtonAbstract::SetActive(bool) {

@@ -35,9 +35,9 @@ TransformRef StoredTarget(const Core::Text& key, engine::Transform& own) {
 void ZBindCameraFollow::OnWake() {
     _cameraTransform = &transform();
     GameLinks::Data().Bind<TransformRef>("camera_target",
-                                         Core::Handler<TransformRef>::Of(this, &ZBindCameraFollow::SetCameraTarget));
+                                         Core::Handler<TransformRef>::Of<&ZBindCameraFollow::SetCameraTarget>(this));
     GameLinks::Data().Bind<std::string>("camera_state",
-                                        Core::Handler<std::string>::Of(this, &ZBindCameraFollow::SetCameraState));
+                                        Core::Handler<std::string>::Of<&ZBindCameraFollow::SetCameraState>(this));
 }
 
 void ZBindCameraFollow::SetCameraState(const Core::Text& key) { SetCameraTarget(StoredTarget(key, transform())); }
@@ -58,9 +58,9 @@ void ZBindCameraFollow::OnLateFrame() {
 void ZBindCameraPos::OnWake() {
     _cameraTransform = &transform();
     GameLinks::Data().Bind<TransformRef>("camera_target",
-                                         Core::Handler<TransformRef>::Of(this, &ZBindCameraPos::SetCameraTarget));
+                                         Core::Handler<TransformRef>::Of<&ZBindCameraPos::SetCameraTarget>(this));
     GameLinks::Data().Bind<std::string>("camera_state",
-                                        Core::Handler<std::string>::Of(this, &ZBindCameraPos::SetCameraState));
+                                        Core::Handler<std::string>::Of<&ZBindCameraPos::SetCameraState>(this));
 }
 
 void ZBindCameraPos::SetCameraState(const Core::Text& key) { SetCameraTarget(StoredTarget(key, transform())); }

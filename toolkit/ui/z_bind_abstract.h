@@ -44,7 +44,7 @@ protected:
     }
 
 private:
-    Core::Handler<T> Handler() { return Core::Handler<T>::Of(this, &ZBindAbstract::SetValue); }
+    Core::Handler<T> Handler() { return Core::Handler<T>::template Of<&ZBindAbstract::SetValue>(this); }
 };
 
 }  // namespace KestrelTools::Binders

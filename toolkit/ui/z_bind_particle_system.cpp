@@ -11,7 +11,7 @@ namespace KestrelTools::Binders {
 
 void ZBindParticleSystem::OnStart() {
     ps = OwnElement<engine::ParticleSystem>(*this, "a ParticleSystem");
-    auto handler = Core::Handler<bool>::Of(this, &ZBindParticleSystem::SetValue);
+    auto handler = Core::Handler<bool>::Of<&ZBindParticleSystem::SetValue>(this);
     if (global)
         GameLinks::Event().BindGlobal<bool>(key, handler);
     else
@@ -19,7 +19,7 @@ void ZBindParticleSystem::OnStart() {
 }
 
 void ZBindParticleSystem::OnDestroyed() {
-    auto handler = Core::Handler<bool>::Of(this, &ZBindParticleSystem::SetValue);
+    auto handler = Core::Handler<bool>::Of<&ZBindParticleSystem::SetValue>(this);
     if (global)
         GameLinks::Event().UnbindGlobal<bool>(key, handler);
     else

@@ -20,7 +20,7 @@ void ZCanvasAlerts::OnWake() {
     _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
     engine().MarkPersistent(object());
     GameLinks::Event().BindGlobal<AlertParams>(key,
-                                               Core::Handler<AlertParams>::Of(this, &ZCanvasAlerts::InvokeMessage));
+                                               Core::Handler<AlertParams>::Of<&ZCanvasAlerts::InvokeMessage>(this));
     if (_canvas) {
         _canvas->SetEnabled(false);
         _canvas->sortingOrder = kSortingOrder;

@@ -17,7 +17,7 @@ void ZCanvasLoader::OnWake() {
     engine().MarkPersistent(object());
     _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
     if (_canvas) _canvas->sortingOrder = kSortingOrder;
-    GameLinks::Data().BindGlobal<bool>("loader_visible", Core::Handler<bool>::Of(this, &ZCanvasLoader::SetVisible));
+    GameLinks::Data().BindGlobal<bool>("loader_visible", Core::Handler<bool>::Of<&ZCanvasLoader::SetVisible>(this));
     for (auto* r : object().GetComponentsInChildren<engine::CanvasRenderer>()) items.emplace_back(r);
 }
 

@@ -22,6 +22,7 @@ struct Inspector {
 };
 Inspector* g_inspector = nullptr;  // the page's calls have no other way back in
 
+// clang-format off
 EM_JS(void, tagalong_inspector_expose, (), {
     var call = function(fn, text) {
         var size = lengthBytesUTF8(text) + 1;
@@ -35,11 +36,12 @@ EM_JS(void, tagalong_inspector_expose, (), {
     };
     Module.tagalongCommand = function(line) {
         var reply = call(_tagalong_inspector_command, String(line));
-        if (reply[0] == = "!") throw new Error(reply.slice(1));
+        if (reply[0] === "!") throw new Error(reply.slice(1));
         return reply.slice(1);
     };
     Module.tagalongLocate = function(name) { return JSON.parse(call(_tagalong_inspector_locate, String(name))); };
 });
+// clang-format on
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 namespace {
 
 // Each returns a malloc'd text or null; `status` tells the calls apart.
+// clang-format off
 EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
     var text;
     try {
@@ -17,13 +18,15 @@ EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
         HEAP32[status >> 2] = 2;
         text = String(e && e.message || e);
     }
-    if (text == = null) return 0;
+    if (text === null) return 0;
     var size = lengthBytesUTF8(text) + 1;
     var out = _malloc(size);
     stringToUTF8(text, out, size);
     return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, tagalong_storage_set, (const char* key, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
@@ -36,9 +39,11 @@ EM_JS(char*, tagalong_storage_set, (const char* key, const char* text), {
         return out;
     }
 });
+// clang-format on
 
 // Copies the value to the first free "KEY.unreadable-N" and removes it; the key
 // copied to, or null (with the reason in `error`) when the copy failed.
+// clang-format off
 EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
     var name = UTF8ToString(key);
     var give = function(text) {
@@ -50,7 +55,7 @@ EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
     try {
         var storage = window.localStorage;
         var aside;
-        for (var i = 1; storage.getItem(aside = name + ".unreadable-" + i) != = null; ++i) {}
+        for (var i = 1; storage.getItem(aside = name + ".unreadable-" + i) !== null; ++i) {}
         storage.setItem(aside, storage.getItem(name));
         storage.removeItem(name);
         return give(aside);
@@ -59,6 +64,7 @@ EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
         return 0;
     }
 });
+// clang-format on
 
 std::string Take(char* text) {
     std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);

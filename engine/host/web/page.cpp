@@ -7,27 +7,35 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, tagalong_page_console, (int type, const char* text), {
     var line = UTF8ToString(text);
-    if (type == = 2)
-        console.error("error: " + line);
-    else if (type == = 1)
-        console.warn("warning: " + line);
-    else
-        console.log("log: " + line);
+    if (type === 2) console.error("error: " + line);
+    else if (type === 1) console.warn("warning: " + line);
+    else console.log("log: " + line);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_console_raw, (const char* text), { console.log(UTF8ToString(text)); });
+// clang-format on
 
+// clang-format off
 EM_JS(int, tagalong_page_vibrate, (int ms), {
     if (!navigator.vibrate) return 0;
     navigator.vibrate(ms);
     return 1;
 });
+// clang-format on
 
-EM_JS(void, tagalong_page_open, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// clang-format off
+EM_JS(void, tagalong_page_open, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
+// clang-format on
 
 // A hidden element padded by the insets turns env() into pixels.
+// clang-format off
 EM_JS(void, tagalong_page_insets, (float* out), {
     var probe = document.getElementById("tagalong-safe-area");
     if (!probe) {
@@ -44,26 +52,33 @@ EM_JS(void, tagalong_page_insets, (float* out), {
     HEAPF32[(out >> 2) + 2] = parseFloat(style.paddingBottom) || 0;
     HEAPF32[(out >> 2) + 3] = parseFloat(style.paddingLeft) || 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, tagalong_page_seed, (), {
     var seed = new URLSearchParams(window.location.search).get("seed");
-    if (seed == = null) return 0;
+    if (seed === null) return 0;
     var size = lengthBytesUTF8(seed) + 1;
     var out = _malloc(size);
     stringToUTF8(seed, out, size);
     return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_first_frame, (), {
     performance.mark("tagalong-first-frame");
     if (window.tagalongPage) window.tagalongPage.ready();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_page_fail, (const char* message), {
     var text = UTF8ToString(message);
     console.error("error: " + text);
     if (window.tagalongPage) window.tagalongPage.fail(text);
 });
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace {
 
 engine::WebAudio* g_audio = nullptr;  // the node's pull has no other way back in
 
+// clang-format off
 EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
     var fail = function(text) {
         var size = lengthBytesUTF8(text) + 1;
@@ -19,11 +20,11 @@ EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
     if (!Context) return fail("this browser has no Web Audio");
     var ctx;
     try {
-        ctx = new Context({sampleRate : sampleRate});
+        ctx = new Context({sampleRate: sampleRate});
     } catch (e) {
         return fail("no audio output at " + sampleRate + " Hz (" + (e && e.message || e) + ")");
     }
-    if (ctx.sampleRate != = sampleRate) {
+    if (ctx.sampleRate !== sampleRate) {
         ctx.close();
         return fail("the audio output runs at " + ctx.sampleRate + " Hz, not " + sampleRate);
     }
@@ -39,31 +40,35 @@ EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
         }
     };
     node.connect(ctx.destination);
-    var audio = {ctx : ctx, node : node, touched : false, hidden : false};
+    var audio = {ctx: ctx, node: node, touched: false, hidden: false};
     var unlock = function() {
         audio.touched = true;
-        if (!audio.hidden&& ctx.state != = "running") ctx.resume();
+        if (!audio.hidden && ctx.state !== "running") ctx.resume();
     };
-    [ "touchend", "mousedown", "keydown", "pointerup" ].forEach(
-        function(type) { window.addEventListener(type, unlock, true); });
+    ["touchend", "mousedown", "keydown", "pointerup"].forEach(function(type) {
+        window.addEventListener(type, unlock, true);
+    });
     Module.tagalongAudio = audio;
     return 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, tagalong_audio_running, (), {
     var audio = Module.tagalongAudio;
-    return audio && audio.ctx.state == = "running" ? 1 : 0;
+    return audio && audio.ctx.state === "running" ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tagalong_audio_pause, (int paused), {
     var audio = Module.tagalongAudio;
     if (!audio) return;
     audio.hidden = !!paused;
-    if (paused)
-        audio.ctx.suspend();
-    else if (audio.touched)
-        audio.ctx.resume();
+    if (paused) audio.ctx.suspend();
+    else if (audio.touched) audio.ctx.resume();
 });
+// clang-format on
 
 }  // namespace
 

@@ -153,7 +153,7 @@ TEST_F(FlowTest, JoystickSignalsInPlayAreRepublished) {
         std::vector<JoystickSignal> got;
         void On(const JoystickSignal& s) { got.push_back(s); }
     } sink;
-    Game::Event().Bind("joystick_updated", KestrelTools::Core::BasicHandler<JoystickSignal>::Of(&sink, &Sink::On));
+    Game::Event().Bind("joystick_updated", KestrelTools::Core::BasicHandler<JoystickSignal>::Of<&Sink::On>(&sink));
     JoystickSignal s;
     Game::Fsm().Signal(s);
     ASSERT_EQ(sink.got.size(), 1u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "console_capture.h"
+#include "engine/ui/rect_transform.h"
 
 namespace KestrelTools::Core {
 namespace {
@@ -38,11 +39,11 @@ struct DeliveryCase {
     std::vector<std::string> lines;
 };
 
-Handler<float> F(Recorder& r) { return Handler<float>::Of(&r, &Recorder::OnFloat); }
-Handler<bool> B(Recorder& r) { return Handler<bool>::Of(&r, &Recorder::OnBool); }
-Handler<int> I(Recorder& r) { return Handler<int>::Of(&r, &Recorder::OnInt); }
-Handler<AnyObject> Any(Recorder& r) { return Handler<AnyObject>::Of(&r, &Recorder::OnAny); }
-Handler<std::string> T(Recorder& r) { return Handler<std::string>::Of(&r, &Recorder::OnText); }
+Handler<float> F(Recorder& r) { return Handler<float>::Of<&Recorder::OnFloat>(&r); }
+Handler<bool> B(Recorder& r) { return Handler<bool>::Of<&Recorder::OnBool>(&r); }
+Handler<int> I(Recorder& r) { return Handler<int>::Of<&Recorder::OnInt>(&r); }
+Handler<AnyObject> Any(Recorder& r) { return Handler<AnyObject>::Of<&Recorder::OnAny>(&r); }
+Handler<std::string> T(Recorder& r) { return Handler<std::string>::Of<&Recorder::OnText>(&r); }
 
 const DeliveryCase kDelivery[] = {
     {"scene-scoped before global, whatever the binding order",
@@ -75,7 +76,7 @@ const DeliveryCase kDelivery[] = {
     {"same target, other member function: not the bound handler",
      [](auto& ev, auto& a, auto&, auto&) {
          ev.Bind("x", F(a));
-         ev.Unbind("x", Handler<float>::Of(&a, &Recorder::OnOtherFloat));
+         ev.Unbind("x", Handler<float>::Of<&Recorder::OnOtherFloat>(&a));
      },
      [](auto& ev) { ev.Invoke("x", 1.0f); },
      {"a:1"},
@@ -241,7 +242,7 @@ TEST_F(EventManagerTest, ChangesDuringDelivery) {
         std::function<void(EventManager&, Recorder&)> action;
         Calls first, second;
     };
-    auto rebinder = [](Rebinder& r) { return Handler<float>::Of(&r, &Rebinder::OnFloat); };
+    auto rebinder = [](Rebinder& r) { return Handler<float>::Of<&Rebinder::OnFloat>(&r); };
     const Case cases[] = {
         {"a scene handler bound meanwhile runs from the next call",
          [&](auto& ev, auto& r, auto&) { ev.Bind("x", rebinder(r)); },
@@ -290,7 +291,7 @@ TEST_F(EventManagerTest, SceneUnloadDuringDeliveryFinishesTheCall) {
     Rebinder r{&ev, &calls, nullptr, [&] {
                    if (std::exchange(once, false)) UnloadScene();
                }};
-    ev.Bind("x", Handler<float>::Of(&r, &Rebinder::OnFloat));
+    ev.Bind("x", Handler<float>::Of<&Rebinder::OnFloat>(&r));
     ev.Bind("x", F(a));
     ev.BindGlobal("x", F(g));
     ev.Invoke("x", 1.0f);
@@ -305,13 +306,13 @@ struct Thrower {
 TEST_F(EventManagerTest, HandlerFailureEndsTheDelivery) {
     EventManager ev;
     Thrower t;
-    ev.Bind("x", Handler<float>::Of(&t, &Thrower::OnFloat));
+    ev.Bind("x", Handler<float>::Of<&Thrower::OnFloat>(&t));
     ev.Bind("x", F(a));
     ev.BindGlobal("x", F(g));
     EXPECT_THROW(ev.Invoke("x", 1.0f), std::runtime_error);
     EXPECT_TRUE(calls.empty());
     // the bus is intact afterwards
-    ev.Unbind("x", Handler<float>::Of(&t, &Thrower::OnFloat));
+    ev.Unbind("x", Handler<float>::Of<&Thrower::OnFloat>(&t));
     ev.Invoke("x", 2.0f);
     EXPECT_EQ(calls, (Calls{"a:2", "g:2"}));
 }
@@ -340,16 +341,56 @@ public:
 
 TEST_F(EventManagerTest, DestroyedComponentIsNotCalled) {
     EventManager ev;
-    int hits = 0;
-    auto& obj = engine.CreateObject("L");
-    auto& l = obj.AddComponent<Listener>();
-    l.hits = &hits;
-    ev.BindGlobal("x", Handler<float>::Of(&l, &Listener::OnFloat));
+    int hits[3] = {};
+    std::vector<engine::SceneObject*> objects;
+    for (int& h : hits) {
+        auto& obj = engine.CreateObject("L");
+        auto& l = obj.AddComponent<Listener>();
+        l.hits = &h;
+        ev.BindGlobal("x", Handler<float>::Of<&Listener::OnFloat>(&l));
+        objects.push_back(&obj);
+    }
     ev.Invoke("x", 1.0f);
-    engine.Destroy(obj);
+    engine.Destroy(*objects[1]);
     engine.Frame(0.02f);
-    ev.Invoke("x", 1.0f);
-    EXPECT_EQ(hits, 1);
+    ev.Invoke("x", 1.0f);  // the handlers after a dead one still run
+    EXPECT_EQ(hits[0], 2);
+    EXPECT_EQ(hits[1], 1);
+    EXPECT_EQ(hits[2], 2);
+}
+
+// Handlers of a more general reference type than the event's take it; a less
+// general or unrelated one is a mismatch.
+TEST_F(EventManagerTest, ReferencesReachHandlersOfTheirBases) {
+    struct Seen {
+        Calls* calls;
+        void OnTransform(const engine::Ref<engine::Transform>& t) { calls->push_back("transform:" + TextOf(t)); }
+        void OnComponent(const engine::Ref<engine::Component>& c) { calls->push_back("component:" + TextOf(c)); }
+        void OnRect(const engine::Ref<engine::RectTransform>& r) { calls->push_back("rect:" + TextOf(r)); }
+    } seen{&calls};
+    auto& panel = engine.CreateObject("Panel", std::make_unique<engine::RectTransform>(), nullptr);
+    const engine::Ref<engine::RectTransform> rect(&static_cast<engine::RectTransform&>(panel.transform()));
+    const engine::Ref<engine::Transform> plain(&engine.CreateObject("Cube").transform());
+    auto& target = engine.CreateObject("T").AddComponent<Listener>();
+
+    EventManager ev;
+    ev.Bind("t", Handler<engine::Ref<engine::Transform>>::Of<&Seen::OnTransform>(&seen));
+    ev.BindGlobal("t", Handler<engine::Ref<engine::Component>>::Of<&Seen::OnComponent>(&seen));
+    ev.Bind("r", Handler<engine::Ref<engine::RectTransform>>::Of<&Seen::OnRect>(&seen));
+    ev.Invoke("t", rect);
+    ev.Invoke("t", engine::Ref<engine::RectTransform>());
+    ev.Invoke("t", plain);
+    ev.Invoke("r", plain);
+    ev.Invoke("t", engine::Ref<Listener>(&target));
+    EXPECT_EQ(calls,
+              (Calls{"transform:Panel (Engine.RectTransform)", "component:Panel (Engine.RectTransform)",
+                     "transform:", "component:", "transform:Cube (Engine.Transform)",
+                     "component:Cube (Engine.Transform)", "component:T (KestrelTools.Test.Listener)"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "Fatal:    type mismatch! r is Handler<engine.RectTransform>, expected engine.Transform",
+                  "Fatal:    type mismatch! t is Handler<engine.Transform>, expected "
+                  "KestrelTools.Core.(anonymous namespace).Listener"}));
 }
 
 TEST_F(EventManagerTest, BusGoneBeforeTheNextUnload) {

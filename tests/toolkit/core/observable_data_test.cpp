@@ -106,7 +106,7 @@ struct Watcher {
 
 TEST_F(ObservableDataTest, SetStoresThenPublishesEveryTime) {
     Watcher w{&data, {}};
-    data.Bind("vol", Handler<float>::Of(&w, &Watcher::OnFloat));
+    data.Bind("vol", Handler<float>::Of<&Watcher::OnFloat>(&w));
     data.Set("vol", 0.5f);
     data.Set("vol", 0.5f);
     EXPECT_EQ(w.seen, (std::vector<std::string>{"0.5/0.5", "0.5/0.5"}));
@@ -114,7 +114,7 @@ TEST_F(ObservableDataTest, SetStoresThenPublishesEveryTime) {
 
 TEST_F(ObservableDataTest, MismatchedPublishKeepsTheValue) {
     Watcher w{&data, {}};
-    data.Bind("vol", Handler<float>::Of(&w, &Watcher::OnFloat));
+    data.Bind("vol", Handler<float>::Of<&Watcher::OnFloat>(&w));
     data.Set("vol", true);
     EXPECT_TRUE(w.seen.empty());
     EXPECT_EQ(data.Get("vol", false), true);
@@ -124,16 +124,16 @@ TEST_F(ObservableDataTest, MismatchedPublishKeepsTheValue) {
 TEST_F(ObservableDataTest, BindingDoesNotCallWithTheCurrentValue) {
     Watcher w{&data, {}};
     data.Set("vol", 0.25f);
-    data.Bind("vol", Handler<float>::Of(&w, &Watcher::OnFloat));
+    data.Bind("vol", Handler<float>::Of<&Watcher::OnFloat>(&w));
     EXPECT_TRUE(w.seen.empty());
 }
 
 TEST_F(ObservableDataTest, OwnBusOnlyAndScopesAsOnTheBus) {
     EventManager events;
     Watcher w{&data, {}};
-    events.Bind("flag", Handler<bool>::Of(&w, &Watcher::OnBool));
-    data.BindGlobal("scoreboard", Handler<Racers>::Of(&w, &Watcher::OnRacers));
-    data.Bind("flag", Handler<bool>::Of(&w, &Watcher::OnBool));
+    events.Bind("flag", Handler<bool>::Of<&Watcher::OnBool>(&w));
+    data.BindGlobal("scoreboard", Handler<Racers>::Of<&Watcher::OnRacers>(&w));
+    data.Bind("flag", Handler<bool>::Of<&Watcher::OnBool>(&w));
     data.Set("flag", true);  // reaches the store's binding, not the other bus's
     EXPECT_EQ(w.seen, (std::vector<std::string>{"True"}));
     UnloadScene();
@@ -141,7 +141,7 @@ TEST_F(ObservableDataTest, OwnBusOnlyAndScopesAsOnTheBus) {
     data.Set("scoreboard", std::make_shared<std::vector<Racer>>(3));
     EXPECT_EQ(w.seen, (std::vector<std::string>{"True", "3"}));
     EXPECT_EQ(data.Get("flag", true), false);  // values survive the unload
-    data.UnbindGlobal("scoreboard", Handler<Racers>::Of(&w, &Watcher::OnRacers));
+    data.UnbindGlobal("scoreboard", Handler<Racers>::Of<&Watcher::OnRacers>(&w));
     data.Set("scoreboard", std::make_shared<std::vector<Racer>>(1));
     EXPECT_EQ(w.seen.size(), 2u);
 }
