@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
-#include "engine/host/headless/ui_verbs.h"
+#include "engine/host/common/ui_verbs.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
 #include "engine/render/sprite_renderer.h"
@@ -19,23 +19,24 @@
 
 namespace tagalong_app {
 
-void RegisterAllComponents(engine::ComponentRegistry& registry) {
-    engine::RegisterCoreComponents(registry);
+void RegisterAllComponents(engine::Engine& engine) {
+    engine::ComponentRegistry& registry = engine.componentTypes;
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterSpriteComponents(registry);
     engine::RegisterUiComponents(registry);
     engine::RegisterAudioComponents(registry);
-    KestrelTools::RegisterUiToolkitComponents(registry, GameUiLinks());
+    KestrelTools::RegisterUiToolkitComponents(registry);
     Tagalong::RegisterLevelComponents(registry);
     Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
+    KestrelTools::GameLinks::Of(engine).Install(GameUiLinks());
 }
 
 engine::GameSetup MakeGameSetup() {
     engine::GameSetup setup;
     setup.firstScene = "Boot";
     setup.install = [](engine::Engine& engine) {
-        RegisterAllComponents(engine::ComponentRegistry::Global());
+        RegisterAllComponents(engine);
         // the game's own hooks first: Load must run before anything else of the system
         Game::Install(engine);
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);

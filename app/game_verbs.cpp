@@ -9,7 +9,7 @@ namespace tagalong_app {
 void RegisterGameVerbs(engine::ScriptVerbs& verbs) {
     verbs.Register("signal", [](const std::vector<std::string>& args) -> engine::ScriptAction {
         engine::ExpectArgs(args, 1, 1);
-        std::string signal = args[0];
+        const std::string& signal = args[0];
         return [signal](engine::ScriptHost&) { Game::Fsm().Signal(signal); };
     });
     verbs.Register("dump", [](const std::vector<std::string>& args) -> engine::ScriptAction {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/host/headless/script.h"
+#include "engine/host/common/script.h"
 
 namespace tagalong_app {
 

@@ -11,9 +11,9 @@
 #include <new>
 
 namespace bench {
-inline std::atomic<long> allocations{0};
-inline std::atomic<long> liveBytes{0};
-inline long Allocations() { return allocations.load(std::memory_order_relaxed); }
+inline std::atomic<std::size_t> allocations{0};
+inline std::atomic<long> liveBytes{0};  // signed: a stretch of a program may free more than it takes
+inline std::size_t Allocations() { return allocations.load(std::memory_order_relaxed); }
 inline long LiveBytes() { return liveBytes.load(std::memory_order_relaxed); }
 }  // namespace bench
 

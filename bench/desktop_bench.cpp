@@ -58,7 +58,7 @@ struct Scene {
     std::unique_ptr<engine::gl::Renderer> renderer;
 
     explicit Scene(bool populated) {
-        tagalong_app::RegisterAllComponents(engine::ComponentRegistry::Global());
+        tagalong_app::RegisterAllComponents(engine);
         engine.console.SetSink([](const engine::ConsoleEntry&) {});
         engine.screen.width = 720;
         engine.screen.height = 1280;
@@ -78,7 +78,8 @@ struct Scene {
         auto bot = engine::LoadMaterial(engine, "materials/Bot");
         for (int i = 0; i < 25; ++i) {
             auto& w = engine.CreateObject("Wall");
-            w.transform().localPosition = {float(i % 9) - 4.0f, 0.5f, float(i / 9) * 4.0f - 5.5f};
+            const int row = i / 9;
+            w.transform().localPosition = {float(i % 9) - 4.0f, 0.5f, float(row) * 4.0f - 5.5f};
             w.AddComponent<engine::MeshRenderer>().SetSharedMaterial(wall);
         }
         for (int i = 0; i < 6; ++i) {
@@ -119,10 +120,10 @@ void RendererCpu(benchmark::State& state) {
     Scene scene(state.range(0) != 0);
     for (int i = 0; i < 30; ++i) scene.Frame();
     engine::gl::Finish();
-    long allocated = 0;
+    std::size_t allocated = 0;
     for (auto _ : state) {
         scene.engine.Frame(1.0f / 60.0f);
-        const long before = bench::Allocations();
+        const std::size_t before = bench::Allocations();
         auto start = std::chrono::steady_clock::now();
         scene.renderer->Draw(scene.engine);
         auto end = std::chrono::steady_clock::now();

@@ -15,8 +15,10 @@ struct Level {
     engine::Transform* runner = nullptr;
 
     Level() {
-        for (int i = 0; i < 40; ++i)
-            eng.CreateObject("wall").transform().localPosition = {float(i % 10) - 4.5f, 0.5f, float(i / 10) * 3 - 4.5f};
+        for (int i = 0; i < 40; ++i) {
+            const int row = i / 10;
+            eng.CreateObject("wall").transform().localPosition = {float(i % 10) - 4.5f, 0.5f, float(row) * 3 - 4.5f};
+        }
         for (engine::SceneObject* w : std::vector<engine::SceneObject*>(eng.roots()))
             w->AddComponent<engine::BoxCollider>();
         for (int i = 0; i < 8; ++i) {

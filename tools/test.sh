@@ -9,27 +9,25 @@ cd "$(dirname "$0")/.."
 tools/deps.sh test web
 jobs=$(nproc)
 
-echo "== build and unit tests (g++)"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DTAGALONG_WERROR=ON >/dev/null
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test -j "$jobs" --output-on-failure
+echo "== build and unit tests (g++, the dev preset)"
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
 
 echo "== shipped levels (a level with an error fails)"
-build/test/tagalong --check-levels
+build/dev/tagalong --check-levels
 
 echo "== benchmarks (smoke run)"
-for b in build/test/*_bench; do
+for b in build/dev/*_bench; do
   [ -x "$b" ] || continue
   "$b" --benchmark_min_time=0.01 >/dev/null
   echo "$(basename "$b"): ran"
 done
 
-echo "== unit tests under the sanitizers (clang)"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DTAGALONG_SANITIZE=ON -DTAGALONG_WERROR=ON -DTAGALONG_BENCH=OFF >/dev/null
-cmake --build build/sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
+echo "== unit tests under the sanitizers (clang, the sanitize preset)"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
 
 echo "== web game in a headless browser"
 TAGALONG_WEB_REQUIRE_GAMEPLAY=1 JOBS=$jobs tools/web-test.sh

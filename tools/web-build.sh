@@ -18,6 +18,5 @@ done
 
 # emscripten's tools run on the system's node with Debian's node modules
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE="$type" \
-  -DTAGALONG_WEB_INCLUDE="$PWD/$links" >/dev/null
-cmake --build build/web -j"${JOBS:-4}"
+cmake --preset web -DCMAKE_BUILD_TYPE="$type" >/dev/null
+cmake --build --preset web -j"${JOBS:-4}"

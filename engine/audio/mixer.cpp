@@ -59,7 +59,7 @@ void Mixer::Mix(float* out, size_t frames) {
             }
             // nearest sample: the game's sounds are short effects, not music
             size_t i = static_cast<size_t>(v.position);
-            float l = pcm.samples[i * pcm.channels];
+            float l = pcm.samples[i * static_cast<size_t>(pcm.channels)];
             float r = pcm.channels == 2 ? pcm.samples[i * 2 + 1] : l;
             out[f * 2] += l * gain;
             out[f * 2 + 1] += r * gain;

@@ -62,10 +62,10 @@ struct FieldIO {
 };
 
 namespace detail {
-template <int N>
+template <std::size_t N>
 void ReadFloats(const Json& j, float* out, LoadContext& ctx, const std::string& place) {
     if (!j.is_array() || j.size() != N) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < N; ++i) {
         if (!j[i].is_number()) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
         out[i] = j[i].get<float>();
     }

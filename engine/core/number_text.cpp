@@ -46,8 +46,8 @@ std::string ShortestTextByPrintf(double value, bool isFloat) {
         std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
         fixed = whole;
     } else {
-        fixed = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
-            digits.substr(static_cast<size_t>(exponent + 1));
+        fixed = digits.substr(0, static_cast<size_t>(exponent) + 1) + "." +
+            digits.substr(static_cast<size_t>(exponent) + 1);
     }
     return (negative ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
 }

@@ -17,6 +17,8 @@ class Engine;
 class SceneObject;
 class Transform;
 
+// Its members move without throwing; the check cannot see that through nlohmann-json's move.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct Template {
     std::string name;  // resource name, "templates/Runner"
     std::string file;  // for messages

@@ -21,6 +21,13 @@ public:
     bool isTrigger = false;
     CollisionLayer layer;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("center", &Collider::center);
+        field("isTrigger", &Collider::isTrigger);
+        field("layer", &Collider::layer);
+    }
+
     WorldShape WorldPose() const;
     // The shape placed by `frame`, the world frame of this collider's transform.
     virtual WorldShape WorldPose(const WorldFrame& frame) const = 0;
@@ -45,6 +52,13 @@ class SphereCollider final : public Collider {
     ENGINE_COMPONENT("Engine.SphereCollider")
 public:
     float radius = 0.5f;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Collider::SceneFields(field);
+        field("radius", &SphereCollider::radius);
+    }
+
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
 };
@@ -53,6 +67,13 @@ class BoxCollider final : public Collider {
     ENGINE_COMPONENT("Engine.BoxCollider")
 public:
     glm::vec3 size{1.0f};
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Collider::SceneFields(field);
+        field("size", &BoxCollider::size);
+    }
+
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
 };
@@ -65,6 +86,15 @@ public:
     float radius = 0.5f;
     float height = 2.0f;  // end to end, caps included
     CapsuleAxis axis = CapsuleAxis::Y;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Collider::SceneFields(field);
+        field("radius", &CapsuleCollider::radius);
+        field("height", &CapsuleCollider::height);
+        field("axis", &CapsuleCollider::axis);
+    }
+
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
 };

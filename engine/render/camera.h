@@ -16,12 +16,22 @@ public:
     float farClip = 1000.0f;
     glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("orthographic", &Camera::orthographic);
+        field("orthographicSize", &Camera::orthographicSize);
+        field("fieldOfView", &Camera::fieldOfView);
+        field("nearClip", &Camera::nearClip);
+        field("farClip", &Camera::farClip);
+        field("backgroundColor", &Camera::backgroundColor);
+    }
+
     // View width over height, from the engine's screen.
     float aspect() const;
 
-    // The running engine's main camera: the first enabled camera on an active object
-    // tagged "MainCamera", depth first from the scene roots; null when there is none.
-    static Camera* main();
+    // The engine's main camera: the first enabled camera on an active object tagged
+    // "MainCamera", depth first from the scene roots; null when there is none.
+    static Camera* main(Engine& engine);
 };
 
 }  // namespace engine

@@ -17,8 +17,7 @@ namespace States {
 
 namespace {
 
-engine::Engine& E() { return engine::Engine::Get(); }
-void SetTimeScale(float scale) { E().time.timeScale = scale; }
+void SetTimeScale(AState& state, float scale) { state.Fsm->engine().time.timeScale = scale; }
 std::string Decimal(int v) { return std::to_string(v); }
 // sent for every joystick value: hashed once, when compiled
 constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
@@ -31,7 +30,7 @@ void GoTo(AState& from, A&&... args) {
 }  // namespace
 
 void SInit::Enter() {
-    std::string title = E().application.productName;
+    std::string title = Fsm->engine().application.productName;
     std::transform(title.begin(), title.end(), title.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     Game::Data().Set("game_title", title);
@@ -41,10 +40,10 @@ void SInit::Enter() {
 }
 
 void SLoad::Enter() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("loader_visible", true);
     Game::StateMachine* fsm = Fsm;
-    E().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
+    fsm->engine().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
     EZ::Spawn(false)->Add([](float t) { Game::Data().Set("loader_progress", EZ::CubicIn(t)); });
 }
 
@@ -72,13 +71,13 @@ void SLobby::Signal(const std::string& signal) {
 }
 
 void SPlay::Enter() {
-    SetTimeScale(1.0f);
+    SetTimeScale(*this, 1.0f);
     Game::Data().Set("is_playing", true);
     Game::Data().Set("canvas_gameplay_visible", true);
 }
 
 void SPlay::Exit() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("is_playing", false);
     Game::Data().Set("canvas_gameplay_visible", false);
 }
@@ -89,8 +88,8 @@ void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
 
 void SPlay::Signal(const std::string& signal) {
     if (signal == "get_coin") {
-        std::string praise = KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win);
-        KestrelTools::Utils::AlertParams::Build(praise).Show();
+        std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
+        KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
         const int pending = Game::Data().Get<int>("pending_coins", 0);
         Game::Data().Set("pending_coins", pending + 1);
         Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Game::Prefs().coins + pending + 1));
@@ -123,7 +122,7 @@ void SMessage::Signal(const std::string& signal) {
 }
 
 void SResult::Enter() {
-    SetTimeScale(1.0f);
+    SetTimeScale(*this, 1.0f);
     Game::Data().Set("result_title", msgText);
     Game::Data().Set("result_button_text", btnText);
     Game::Data().Set("canvas_result_visible", true);
@@ -131,7 +130,7 @@ void SResult::Enter() {
 }
 
 void SResult::Exit() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("canvas_result_visible", false);
 }
 

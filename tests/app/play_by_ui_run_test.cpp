@@ -1,5 +1,6 @@
 // The whole game played through its own screens in the headless runner: taps on
 // the buttons and a finger's swipe on the joystick, from the lobby to the next level.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +61,22 @@ TEST(PlayByKeys, ReturnConfirmsEscapePausesAndTheArrowsSwipe) {
         states += r.out.substr(at + 14, r.out.find('\n', at) - at - 14) + " ";
     EXPECT_EQ(states, "SInit SLoad SLobby SPlay SResult SLoad SLobby SPlay SMessage SPlay ");
     EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: is_playing = True\n"), std::string::npos) << r.out;
+    fs::remove_all(dir);
+}
+
+// In the first frames the loading overlay still fades out over the lobby; a tap
+// that it takes instead of PLAY must say so.
+TEST(PlayByUi, ATapOfPlayInTheFirstFramesPlaysOrSaysWhyNot) {
+    fs::path dir = fs::temp_directory_path() / ("tagalong-tap-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (int frame = 2; frame <= 8; ++frame) {
+        std::ofstream(dir / "tap.txt") << frame << " tap PlayButton\n";
+        auto r = RunTagalong("--headless --frames 30 --script " + (dir / "tap.txt").string());
+        const bool played = r.out.find("FSM.Go States.SPlay") != std::string::npos;
+        const bool said = r.out.find("error: tap PlayButton: ") != std::string::npos;
+        EXPECT_NE(played, said) << "a tap at frame " << frame << ":\n"
+                                << r.out.substr(std::min(r.out.size(), r.out.find("SLobby")));
+    }
     fs::remove_all(dir);
 }
 

@@ -17,18 +17,18 @@ public:
     // Writes the record's fields back to the stored settings; false when that failed
     // (the settings keep what they held and report it).
     bool Save() const {
-        return engine::Engine::Get().settings.SetString(kKey, engine::ToJsonText(static_cast<const Derived&>(*this)));
+        return engine_->settings.SetString(kKey, engine::ToJsonText(static_cast<const Derived&>(*this)));
     }
 
 protected:
-    BasePrefs() = default;
+    explicit BasePrefs(engine::Engine& engine) : engine_(&engine) {}
 
     // Fills the fields from the stored entry ("{}" when absent). A text that is not
     // valid JSON or whose members have the wrong types is never overwritten by a
     // later save: it is kept aside under another key, reported with one error
     // line, and the record keeps its initial values.
     void Load() {
-        auto& e = engine::Engine::Get();
+        auto& e = *engine_;
         std::string text = e.settings.GetString(kKey, "{}");
         try {
             engine::FromJsonText(text, static_cast<Derived&>(*this));
@@ -42,6 +42,8 @@ protected:
     }
 
 private:
+    engine::Engine* engine_;
+
     static std::string AsideKey(engine::Engine& e) {
         for (int i = 1;; ++i) {
             std::string k = std::string(kKey) + ".unreadable-" + std::to_string(i);

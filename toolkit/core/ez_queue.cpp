@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "engine/core/engine.h"
-
 namespace KestrelTools::Core {
 
 namespace {
@@ -32,7 +30,7 @@ std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Wait(std::function<bool()> ready) {
         hasCurrent_ = false;
         if (!set_) return;  // killed earlier in this tick: nothing follows anyway
         QueueSet::Slot& slot = set_->slots_[slot_];
-        slot.startTime = engine::Engine::Get().time.realtimeSinceStartup;
+        slot.startTime = clock_->realtimeSinceStartup;
         slot.duration = -std::numeric_limits<float>::infinity();
     });
 }

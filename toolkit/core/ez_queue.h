@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "toolkit/core/ez.h"
 
 namespace KestrelTools::Core {
@@ -20,8 +21,9 @@ public:
         std::function<void(float)> action;  // receives the step's linear progress
     };
 
-    // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets.
-    explicit EZQueue(float startTime) : spawnTime_(startTime) {}
+    // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets. Its clock
+    // starts at `clock`'s real time now.
+    explicit EZQueue(const engine::Time& clock) : spawnTime_(clock.realtimeSinceStartup), clock_(&clock) {}
     EZQueue(const EZQueue&) = delete;
     EZQueue& operator=(const EZQueue&) = delete;
 
@@ -57,6 +59,7 @@ private:
     float spawnTime_;                  // the clock's start until the set takes it over
     bool hasCurrent_ = false;
     bool isLooped_ = false;
+    const engine::Time* clock_;
     // pending steps are actions_[head_..]; the consumed front is dropped in batches
     std::vector<EZTask> actions_;
     std::size_t head_ = 0;

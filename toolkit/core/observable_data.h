@@ -17,6 +17,8 @@ namespace KestrelTools::Core {
 // is not kept alive by it.
 class ObservableData {
 public:
+    explicit ObservableData(engine::Engine& engine) : eventManager(engine) {}
+
     EventManager eventManager;
 
     // Any earlier value under `key`, of any type, is replaced; every call publishes.
@@ -45,7 +47,7 @@ public:
         const Slot& slot = *found;
         if constexpr (IsReference<A>) {
             if (!slot.isReference) return fallback;
-            const A ref = slot.reference.template As<A>();
+            A ref = slot.reference.template As<A>();
             if (IsNone(ref)) return fallback;
             if constexpr (std::is_same_v<T, A>)
                 return ref;

@@ -81,9 +81,7 @@ std::string TextOf(const T& value) {
         return TextOfFloat(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         return TextOfDouble(static_cast<double>(value));
-    } else if constexpr (std::is_pointer_v<T>) {
-        return value ? TextOf(*value) : std::string();
-    } else if constexpr (detail::IsOptional<T>::value || detail::IsSmartPointer<T>::value) {
+    } else if constexpr (std::is_pointer_v<T> || detail::IsOptional<T>::value || detail::IsSmartPointer<T>::value) {
         return value ? TextOf(*value) : std::string();
     } else if constexpr (detail::IsRef<T>::value) {
         return value ? TextOf(*value.get()) : std::string();

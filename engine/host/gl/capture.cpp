@@ -16,7 +16,7 @@ void FlipRows(Image& image) {
 }
 
 Image ReadFramebuffer(int width, int height) {
-    Image image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
     PixelStorei(GL_PACK_ALIGNMENT, 1);
     ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     FlipRows(image);

@@ -36,7 +36,7 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
     const int counts[2] = {95, 96};
     std::vector<stbtt_packedchar> packed[2] = {std::vector<stbtt_packedchar>(95), std::vector<stbtt_packedchar>(96)};
     for (int side : {512, 1024, 2048}) {
-        std::vector<unsigned char> alpha(static_cast<size_t>(side) * side);
+        std::vector<unsigned char> alpha(static_cast<size_t>(side) * static_cast<size_t>(side));
         stbtt_pack_context ctx;
         if (!stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr)) break;
         stbtt_pack_range ranges[2];
@@ -61,11 +61,12 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
             for (int i = 0; i < counts[r]; ++i) {
                 const stbtt_packedchar& p = packed[r][static_cast<size_t>(i)];
                 if (stbtt_FindGlyphIndex(&info, firsts[r] + i) == 0) continue;
-                atlas.glyphs_[static_cast<char32_t>(firsts[r] + i)] = Glyph{{p.xoff, p.yoff},
-                                                                            {p.xoff2, p.yoff2},
-                                                                            {p.x0 / fside, p.y0 / fside},
-                                                                            {p.x1 / fside, p.y1 / fside},
-                                                                            p.xadvance};
+                atlas.glyphs_[static_cast<char32_t>(firsts[r] + i)] =
+                    Glyph{{p.xoff, p.yoff},
+                          {p.xoff2, p.yoff2},
+                          {static_cast<float>(p.x0) / fside, static_cast<float>(p.y0) / fside},
+                          {static_cast<float>(p.x1) / fside, static_cast<float>(p.y1) / fside},
+                          p.xadvance};
             }
         return atlas;
     }

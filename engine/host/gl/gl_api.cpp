@@ -9,7 +9,7 @@ ENGINE_GL_FUNCTIONS(ENGINE_GL_DEFINE)
 bool LoadFunctions(ProcLoader loader, const char** missing) {
 #define ENGINE_GL_LOAD(type, name)                     \
     name = reinterpret_cast<type>(loader("gl" #name)); \
-    if (!name) {                                       \
+    if (!(name)) {                                     \
         if (missing) *missing = "gl" #name;            \
         return false;                                  \
     }

@@ -7,12 +7,12 @@ namespace engine::gl {
 Image CheckerImage(int size, int cells, Rgba8 a, Rgba8 b) {
     Image img;
     img.width = img.height = size;
-    img.rgba.resize(static_cast<std::size_t>(size) * size * 4);
+    img.rgba.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
     const int cell = size / cells > 0 ? size / cells : 1;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             Rgba8 c = ((x / cell + y / cell) % 2 == 0) ? a : b;
-            std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            std::uint8_t* p = &img.rgba[static_cast<std::size_t>(y * size + x) * 4];
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
         }
     return img;

@@ -12,15 +12,14 @@ Image SpriteImage(const Sprite& s) { return Image{s.width, s.height, s.pixels}; 
 }  // namespace
 
 Image BlobImage(int size) {
-    Image img{size, size, std::vector<std::uint8_t>(static_cast<size_t>(size) * size * 4, 255)};
+    Image img{size, size, std::vector<std::uint8_t>(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 255)};
     const float half = static_cast<float>(size) * 0.5f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float dx = (static_cast<float>(x) + 0.5f - half) / half, dy = (static_cast<float>(y) + 0.5f - half) / half;
             float d = std::sqrt(dx * dx + dy * dy);
             float a = std::clamp((1.0f - d) / 0.55f, 0.0f, 1.0f);  // a flat core that fades over its outer half
-            img.rgba[(static_cast<size_t>(y) * size + x) * 4 + 3] =
-                static_cast<std::uint8_t>(a * a * (3 - 2 * a) * 255);
+            img.rgba[static_cast<size_t>(y * size + x) * 4 + 3] = static_cast<std::uint8_t>(a * a * (3 - 2 * a) * 255);
         }
     return img;
 }

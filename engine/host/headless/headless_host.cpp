@@ -1,14 +1,13 @@
 #include "engine/host/headless/headless_host.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 
 #include <unistd.h>
 
 #include "engine/core/engine.h"
+#include "engine/host/common/configure.h"
+#include "engine/host/common/script.h"
+#include "engine/host/common/startup_checks.h"
 
 namespace engine {
 
@@ -35,30 +34,10 @@ private:
 
 }  // namespace
 
-std::string ConfigureEngine(Engine& engine, const RunOptions& o, const std::string& defaultContent) {
-    engine.screen.width = o.width;
-    engine.screen.height = o.height;
-    engine.screen.dpi = o.dpi;
-    engine.screen.safeArea =
-        o.safeArea ? *o.safeArea : ScreenRect{0, 0, static_cast<float>(o.width), static_cast<float>(o.height)};
-    engine.random.Seed(o.seed);
-    engine.resources.SetRoot(o.content.empty() ? defaultContent : o.content);
-    engine.settings.Open(std::make_unique<FileSettingsBackend>(o.save), &engine.console);
-    return o.save;
-}
-
 int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
                 std::ostream& err) {
-    ScriptVerbs verbs;
-    if (setup.verbs) setup.verbs(verbs);
-    std::vector<ScriptCommand> script;
-    if (!options.script.empty() && !LoadScriptFile(options.script, verbs, script, err)) return 2;
-    std::string content = options.content.empty() ? defaultContent : options.content;
-    std::error_code ec;
-    if (!fs::is_directory(content, ec)) {
-        err << "tagalong: --content: no folder at " << content << "\n";
-        return 2;
-    }
+    Startup startup;
+    if (!CheckStartup(options, setup, defaultContent, startup, err)) return 2;
 
     TempSave temp;
     RunOptions o = options;
@@ -73,7 +52,7 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::st
     engine.Boot(o.scene.empty() ? setup.firstScene : o.scene);
 
     ScriptHost host{engine, out};
-    ScriptPlayer player(std::move(script));
+    ScriptPlayer player(std::move(startup.script));
     const float dt = 1.0f / static_cast<float>(o.fps);
     for (long frame = 0; frame < o.frames; ++frame) {
         if (!player.RunFrame(frame, host)) break;

@@ -1,26 +1,11 @@
 #pragma once
-#include <functional>
 #include <ostream>
 #include <string>
 
-#include "engine/host/headless/options.h"
-#include "engine/host/headless/script.h"
+#include "engine/host/common/game_setup.h"
+#include "engine/host/common/options.h"
 
 namespace engine {
-
-class Engine;
-
-// What a program adds to a run: component types, start-up hooks, script verbs.
-struct GameSetup {
-    std::string firstScene;  // used when --scene is not given
-    std::function<void(Engine&)> install;
-    std::function<void(ScriptVerbs&)> verbs;
-    std::function<void(Engine&)> onFocusLost;  // windowed hosts: the window lost focus
-};
-
-// Applies the options that every host shares (screen, seed, content, save) to an engine.
-// Returns the stored-settings file in use.
-std::string ConfigureEngine(Engine& engine, const RunOptions& options, const std::string& defaultContent);
 
 // The headless runner: a manual clock of 1/fps per frame, console entries on `out`
 // as "log: TEXT", "warning: TEXT", "error: TEXT". Returns the exit status; bad

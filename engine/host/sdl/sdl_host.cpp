@@ -2,22 +2,27 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include <SDL.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/mixer_feed.h"
 #include "engine/core/engine.h"
+#include "engine/host/common/configure.h"
+#include "engine/host/common/script.h"
+#include "engine/host/common/startup_checks.h"
 #include "engine/host/gl/capture.h"
 #include "engine/host/gl/gl_api.h"
 #include "engine/host/gl/renderer.h"
-#include "engine/host/headless/script.h"
 #include "engine/host/sdl/audio_device.h"
 #include "engine/host/sdl/display_facts.h"
 #include "engine/host/sdl/event_mapper.h"
 #include "engine/host/sdl/frame_clock.h"
 #include "engine/host/sdl/input_recorder.h"
 #include "engine/host/sdl/once_log.h"
+#include "engine/host/sdl/safe_area.h"
 
 namespace engine {
 
@@ -41,6 +46,27 @@ struct Platform {
         if (window) SDL_DestroyWindow(window);
         if (sdl) SDL_Quit();
     }
+};
+
+// One run of the window: the platform, the engine and what feeds and draws it,
+// torn down in reverse, the platform last.
+struct Desktop {
+    Desktop(const RunOptions& options, const GameSetup& setup, std::ostream& out, std::ostream& err)
+        : o(options), setup(setup), out(out), err(err) {}
+    RunOptions o;
+    const GameSetup& setup;
+    std::ostream& out;
+    std::ostream& err;
+    Platform p;
+    std::optional<Engine> engine;
+    std::optional<OnceLog> once;
+    EventMapper mapper;
+    SafeAreaMargins safeArea;
+    DisplayFacts facts{60, 0};
+    std::optional<AudioDevice> audio;
+    std::unique_ptr<gl::Renderer> renderer;
+    InputRecorder recorder;
+    long frame = 0;
 };
 
 // SDL falls back to its offscreen driver when no display answers; that counts
@@ -70,48 +96,26 @@ std::string FontPath(const std::string& content, const std::string& defaultConte
     return kSystemFont;
 }
 
-void UpdateScreen(Engine& engine, Platform& p, EventMapper& mapper) {
+void UpdateScreen(Desktop& d) {
     int ww, wh, dw, dh;
-    SDL_GetWindowSize(p.window, &ww, &wh);
-    SDL_GL_GetDrawableSize(p.window, &dw, &dh);
-    mapper.SetSizes(ww, wh, dw, dh);
-    engine.screen.width = dw;
-    engine.screen.height = dh;
-    engine.screen.safeArea = {0, 0, static_cast<float>(dw), static_cast<float>(dh)};
+    SDL_GetWindowSize(d.p.window, &ww, &wh);
+    SDL_GL_GetDrawableSize(d.p.window, &dw, &dh);
+    d.mapper.SetSizes(ww, wh, dw, dh);
+    d.engine->screen.width = dw;
+    d.engine->screen.height = dh;
+    d.engine->screen.safeArea = d.safeArea.In(ww, wh, dw, dh);
 }
 
-}  // namespace
-
-int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
-               std::ostream& err) {
-    // a script replaces the player only where time is exact: headless, or a screenshot run
-    if (!options.script.empty() && options.screenshot.empty()) {
-        err << "tagalong: --script needs --headless or --screenshot\n";
-        return 2;
-    }
-    ScriptVerbs verbs;
-    if (setup.verbs) setup.verbs(verbs);
-    std::vector<ScriptCommand> script;
-    if (!options.script.empty() && !LoadScriptFile(options.script, verbs, script, err)) return 2;
-    if (!options.screenshot.empty() && options.frames < 1) {
-        err << "tagalong: --screenshot needs --frames of at least 1\n";
-        return 2;
-    }
-    const std::string content = options.content.empty() ? defaultContent : options.content;
-    std::error_code ec;
-    if (!fs::is_directory(content, ec)) {
-        err << "tagalong: --content: no folder at " << content << "\n";
-        return 2;
-    }
-
-    Platform p;
+// SDL, the window at its first size and an OpenGL 3.3 core context with its entry
+// points; 0, or the exit status with the reason on `err`.
+int OpenWindow(Desktop& d) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        err << "tagalong: no display to open a window on (" << SDL_GetError() << "); run it with --headless\n";
+        d.err << "tagalong: no display to open a window on (" << SDL_GetError() << "); run it with --headless\n";
         return 1;
     }
-    p.sdl = true;
+    d.p.sdl = true;
     if (OnlyAFallbackDriver()) {
-        err << "tagalong: no display to open a window on; run it with --headless\n";
+        d.err << "tagalong: no display to open a window on; run it with --headless\n";
         return 1;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -120,157 +124,199 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const int width = options.screenGiven ? options.width : kDefaultWidth;
-    const int height = options.screenGiven ? options.height : kDefaultHeight;
-    p.window = SDL_CreateWindow("Tagalong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!p.window) {
-        err << "tagalong: cannot open a window (" << SDL_GetError() << "); run it with --headless\n";
+    const int width = d.o.screenGiven ? d.o.width : kDefaultWidth;
+    const int height = d.o.screenGiven ? d.o.height : kDefaultHeight;
+    if (d.o.safeArea) d.safeArea = SafeAreaMargins(*d.o.safeArea, width, height);
+    d.p.window = SDL_CreateWindow("Tagalong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d.p.window) {
+        d.err << "tagalong: cannot open a window (" << SDL_GetError() << "); run it with --headless\n";
         return 1;
     }
-    p.context = SDL_GL_CreateContext(p.window);
-    if (!p.context) {
-        err << "tagalong: cannot make an OpenGL 3.3 core context (" << SDL_GetError() << ")\n";
+    d.p.context = SDL_GL_CreateContext(d.p.window);
+    if (!d.p.context) {
+        d.err << "tagalong: cannot make an OpenGL 3.3 core context (" << SDL_GetError() << ")\n";
         return 1;
     }
     const char* missing = nullptr;
     if (!gl::LoadFunctions(&GlProc, &missing)) {
-        err << "tagalong: the OpenGL driver lacks " << missing << "\n";
+        d.err << "tagalong: the OpenGL driver lacks " << missing << "\n";
         return 1;
     }
     SDL_GL_SetSwapInterval(1);
+    return 0;
+}
 
-    RunOptions o = options;
-    if (o.save.empty()) {
-        char* prefs = SDL_GetPrefPath("Tagalong", "Tagalong");
-        if (!prefs) {
-            err << "tagalong: no folder for stored settings (" << SDL_GetError() << "); give one with --save FILE\n";
-            return 1;
-        }
-        o.save = (fs::path(prefs) / "settings.json").string();
-        SDL_free(prefs);
+// Without --save, the player's own settings folder; false with the reason on `err`.
+bool ChooseSaveFile(Desktop& d) {
+    if (!d.o.save.empty()) return true;
+    char* prefs = SDL_GetPrefPath("Tagalong", "Tagalong");
+    if (!prefs) {
+        d.err << "tagalong: no folder for stored settings (" << SDL_GetError() << "); give one with --save FILE\n";
+        return false;
     }
+    d.o.save = (fs::path(prefs) / "settings.json").string();
+    SDL_free(prefs);
+    return true;
+}
 
-    Engine engine;
-    engine.console.SetSink([&out](const ConsoleEntry& e) { out << Console::Name(e.type) << ": " << e.text << "\n"; });
-    OnceLog once(engine.console);
+// The engine on this display, with the platform's vibration, browser and sound;
+// 0, or the exit status with the reason on `err`.
+int SetUpEngine(Desktop& d, const std::string& content, const std::string& defaultContent) {
+    Engine& engine = d.engine.emplace();
+    engine.console.SetSink(
+        [&out = d.out](const ConsoleEntry& e) { out << Console::Name(e.type) << ": " << e.text << "\n"; });
+    OnceLog& once = d.once.emplace(engine.console);
     engine.console.Log(std::string("OpenGL ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)) + " on " +
                        reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
+    d.facts = ResolveDisplay(QueryDisplay(d.p.window), d.o.dpi, once);
+    d.o.dpi = d.facts.dpi;
+    ConfigureEngine(engine, d.o, defaultContent);
+    UpdateScreen(d);
+    engine.screen.currentRefreshRate = d.facts.refreshRate;
 
-    EventMapper mapper;
-    const DisplayFacts facts = ResolveDisplay(QueryDisplay(p.window), options.dpi, once);
-    o.dpi = facts.dpi;
-    ConfigureEngine(engine, o, defaultContent);
-    UpdateScreen(engine, p, mapper);
-    engine.screen.currentRefreshRate = facts.refreshRate;
-
-    engine.application.vibrateHook = [&](int ms) {
+    engine.application.vibrateHook = [&d](int ms) {
         bool felt = false;
-        for (auto& [id, c] : p.controllers)
+        for (auto& [id, c] : d.p.controllers)
             felt |= SDL_GameControllerRumble(c, 0xC000, 0xC000, static_cast<Uint32>(ms > 0 ? ms : 0)) == 0;
-        if (!felt) once.Log("vibrate", "vibration: no controller that rumbles; vibration is left out");
+        if (!felt) d.once->Log("vibrate", "vibration: no controller that rumbles; vibration is left out");
     };
-    engine.application.openUrlHook = [&](const std::string& url) {
+    engine.application.openUrlHook = [&engine](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) engine.console.Warning("cannot open " + url + ": " + SDL_GetError());
     };
 
-    AudioDevice audio(engine.Service<Mixer>());
+    AudioDevice& audio = d.audio.emplace(engine.Service<Mixer>());
     if (!audio.open()) once.Log("audio", "audio: no output device (" + audio.error() + "); running muted");
 
-    std::unique_ptr<gl::Renderer> renderer;
     try {
-        renderer = std::make_unique<gl::Renderer>(gl::Dialect::Desktop330,
-                                                  FontPath(content, defaultContent, engine.console), engine.console);
+        d.renderer = std::make_unique<gl::Renderer>(gl::Dialect::Desktop330,
+                                                    FontPath(content, defaultContent, engine.console), engine.console);
     } catch (const gl::ShaderError& e) {
-        err << "tagalong: " << e.what() << "\n";
+        d.err << "tagalong: " << e.what() << "\n";
         return 1;
     }
-    engine.AddPhaseHook(FramePhase::Draw, [&] { renderer->Draw(engine); });
+    engine.AddPhaseHook(FramePhase::Draw, [&d] { d.renderer->Draw(*d.engine); });
+    return 0;
+}
 
-    if (setup.install) setup.install(engine);
-    engine.Boot(o.scene.empty() ? setup.firstScene : o.scene);
+// One mapped event: input goes to the engine, the rest to the window. False on a quit.
+bool HandleEvent(Desktop& d, const HostEvent& e) {
+    Engine& engine = *d.engine;
+    switch (e.kind) {
+        case HostEvent::Kind::Key:
+            engine.input.QueueKey(e.key, e.down);
+            break;
+        case HostEvent::Kind::Pointer:
+            engine.input.QueuePointer(e.pointer);
+            break;
+        case HostEvent::Kind::Axis:
+            engine.input.SetAxisSource(e.axis, e.value);
+            break;
+        case HostEvent::Kind::ToggleFullScreen: {
+            bool full = (SDL_GetWindowFlags(d.p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(d.p.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        }
+        case HostEvent::Kind::Quit:
+            return false;
+        case HostEvent::Kind::FocusLost:
+            if (d.setup.onFocusLost) d.setup.onFocusLost(engine);
+            break;
+        case HostEvent::Kind::SizeChanged:
+            UpdateScreen(d);
+            break;
+        case HostEvent::Kind::ControllerAdded:
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.device))
+                d.p.controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+            break;
+        case HostEvent::Kind::ControllerRemoved:
+            if (auto it = d.p.controllers.find(e.device); it != d.p.controllers.end()) {
+                SDL_GameControllerClose(it->second);
+                d.p.controllers.erase(it);
+            }
+            break;
+    }
+    return true;
+}
 
-    const bool screenshot = !o.screenshot.empty();
-    const bool limited = o.framesGiven || screenshot;
-    InputRecorder recorder;
-    FrameClock clock(facts.refreshRate, Now());
-    long frame = 0;
-    ScriptHost scriptHost{engine, out};
+// Every event waiting, mapped, handled and recorded; false when one was a quit.
+bool PumpEvents(Desktop& d) {
+    bool running = true;
+    for (SDL_Event ev; SDL_PollEvent(&ev);) {
+        for (const HostEvent& e : d.mapper.Map(ev)) {
+            running = HandleEvent(d, e) && running;
+            if (!d.o.record.empty()) d.recorder.Record(d.frame, e);
+        }
+    }
+    return running;
+}
+
+// The frame just drawn as the PNG asked for; false with the reason on `err`.
+bool WriteScreenshot(Desktop& d) {
+    std::string error;
+    if (gl::WritePng(gl::ReadFramebuffer(d.engine->screen.width, d.engine->screen.height), d.o.screenshot, error))
+        return true;
+    d.err << "tagalong: " << error << "\n";
+    return false;
+}
+
+// The session's input as a script; false with the reason on `err`.
+bool WriteRecord(Desktop& d) {
+    std::string error;
+    std::string text = d.recorder.Script(d.engine->screen.width, d.engine->screen.height, d.o.seed, d.o.fps, d.frame);
+    if (AtomicWriteFile(d.o.record, text, error)) return true;
+    d.err << "tagalong: --record: " << error << "\n";
+    return false;
+}
+
+// Frames until the window closes, the script quits or --frames have run; the exit status.
+int FrameLoop(Desktop& d, std::vector<ScriptCommand> script) {
+    const bool screenshot = !d.o.screenshot.empty();
+    const bool limited = d.o.framesGiven || screenshot;
+    FrameClock clock(d.facts.refreshRate, Now());
+    ScriptHost scriptHost{*d.engine, d.out};
     ScriptPlayer player(std::move(script));
-    for (bool running = true; running && !(limited && frame >= o.frames); ++frame) {
-        if (!player.RunFrame(frame, scriptHost)) break;
-        for (SDL_Event ev; SDL_PollEvent(&ev);) {
-            for (const HostEvent& e : mapper.Map(ev)) {
-                switch (e.kind) {
-                    case HostEvent::Kind::Key:
-                        engine.input.QueueKey(e.key, e.down);
-                        break;
-                    case HostEvent::Kind::Pointer:
-                        engine.input.QueuePointer(e.pointer);
-                        break;
-                    case HostEvent::Kind::Axis:
-                        engine.input.SetAxisSource(e.axis, e.value);
-                        break;
-                    case HostEvent::Kind::ToggleFullScreen: {
-                        bool full = (SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                        SDL_SetWindowFullscreen(p.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        break;
-                    }
-                    case HostEvent::Kind::Quit:
-                        running = false;
-                        break;
-                    case HostEvent::Kind::FocusLost:
-                        if (setup.onFocusLost) setup.onFocusLost(engine);
-                        break;
-                    case HostEvent::Kind::SizeChanged:
-                        UpdateScreen(engine, p, mapper);
-                        break;
-                    case HostEvent::Kind::ControllerAdded:
-                        if (SDL_GameController* c = SDL_GameControllerOpen(e.device))
-                            p.controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
-                        break;
-                    case HostEvent::Kind::ControllerRemoved:
-                        if (auto it = p.controllers.find(e.device); it != p.controllers.end()) {
-                            SDL_GameControllerClose(it->second);
-                            p.controllers.erase(it);
-                        }
-                        break;
-                }
-                if (!o.record.empty()) recorder.Record(frame, e);
-            }
-        }
-        if (!running) break;
-        const float dt = screenshot ? 1.0f / static_cast<float>(o.fps) : clock.Tick(Now());
-        engine.Frame(dt);
-        engine.Service<MixerFeed>().Pump();
-        if (!audio.open()) audio.AdvanceMuted(dt);
-        if (screenshot && frame == o.frames - 1) {
-            std::string error;
-            if (!gl::WritePng(gl::ReadFramebuffer(engine.screen.width, engine.screen.height), o.screenshot, error)) {
-                err << "tagalong: " << error << "\n";
-                return 1;
-            }
-        }
+    for (; !(limited && d.frame >= d.o.frames); ++d.frame) {
+        if (!player.RunFrame(d.frame, scriptHost) || !PumpEvents(d)) break;
+        const float dt = screenshot ? 1.0f / static_cast<float>(d.o.fps) : clock.Tick(Now());
+        d.engine->Frame(dt);
+        d.engine->Service<MixerFeed>().Pump();
+        if (!d.audio->open()) d.audio->AdvanceMuted(dt);
+        if (screenshot && d.frame == d.o.frames - 1 && !WriteScreenshot(d)) return 1;
         // a swap that presents nothing (the offscreen driver) does not submit the frame;
         // without this, software GL queues every frame's commands and memory grows without end
         gl::Flush();
-        SDL_GL_SwapWindow(p.window);
+        SDL_GL_SwapWindow(d.p.window);
         if (!screenshot) {
             double wait = clock.WaitBeforeNext(Now());
             if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
         }
     }
-
-    out.flush();
-    if (!o.record.empty()) {
-        std::string error;
-        std::string text = recorder.Script(engine.screen.width, engine.screen.height, o.seed, o.fps, frame);
-        if (!AtomicWriteFile(o.record, text, error)) {
-            err << "tagalong: --record: " << error << "\n";
-            return 1;
-        }
+    if (screenshot && d.frame < d.o.frames) {
+        d.err << "tagalong: --screenshot: the run ended at frame " << d.frame << ", before frame " << d.o.frames - 1
+              << " that was to be written; no PNG was made\n";
+        return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
+               std::ostream& err) {
+    Startup startup;
+    if (!CheckStartup(options, setup, defaultContent, startup, err)) return 2;
+    Desktop d(options, setup, out, err);
+    if (int status = OpenWindow(d)) return status;
+    if (!ChooseSaveFile(d)) return 1;
+    if (int status = SetUpEngine(d, startup.content, defaultContent)) return status;
+    if (setup.install) setup.install(*d.engine);
+    d.engine->Boot(d.o.scene.empty() ? setup.firstScene : d.o.scene);
+
+    const int status = FrameLoop(d, std::move(startup.script));
+    out.flush();
+    if (status != 0) return status;
+    return d.o.record.empty() || WriteRecord(d) ? 0 : 1;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/host/headless/headless_host.h"
+#include "engine/host/common/game_setup.h"
+#include "engine/host/common/options.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 //     pixels from the page's top-left corner, as {x, y}, or {why}.
 #include <functional>
 
-#include "engine/host/headless/script.h"
+#include "engine/host/common/script.h"
 
 namespace engine {
 

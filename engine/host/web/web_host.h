@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/host/headless/headless_host.h"
+#include "engine/host/common/game_setup.h"
 
 namespace engine {
 

@@ -31,7 +31,7 @@ TEST(MixerFeed, EachOneShotStartsOneVoiceOnceAndIsHeard) {
     feed.Pump();
     EXPECT_EQ(mixer.voiceCount(), 2u) << "a one-shot is handed over once";
 
-    std::vector<float> out(2 * 2048);
+    std::vector<float> out(size_t{2} * 2048);
     mixer.Mix(out.data(), 2048);
     float loudest = 0.0f;
     for (float s : out) loudest = std::max(loudest, std::fabs(s));

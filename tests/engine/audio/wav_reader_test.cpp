@@ -1,6 +1,7 @@
 #include "engine/audio/wav_reader.h"
 
 #include <cstdint>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@ std::string Le(std::uint32_t v, int bytes) {
 }
 
 struct Fmt {
-    int tag = 1, channels = 1, rate = 8000, bits = 16;
-    int align = -1, byteRate = -1;  // -1: the consistent value
+    std::uint32_t tag = 1, channels = 1, rate = 8000, bits = 16;
+    std::optional<std::uint32_t> align{}, byteRate{};  // none: the consistent value
 };
 
 std::string FmtChunk(const Fmt& f) {
-    int align = f.align >= 0 ? f.align : f.channels * f.bits / 8;
-    int byteRate = f.byteRate >= 0 ? f.byteRate : f.rate * align;
+    const std::uint32_t align = f.align.value_or(f.channels * f.bits / 8);
+    const std::uint32_t byteRate = f.byteRate.value_or(f.rate * align);
     return "fmt " + Le(16, 4) + Le(f.tag, 2) + Le(f.channels, 2) + Le(f.rate, 4) + Le(byteRate, 4) + Le(align, 2) +
         Le(f.bits, 2);
 }
@@ -56,7 +57,7 @@ TEST(WavReader, RefusesWhatItCannotReadWithTheReason) {
         {"six channels", Riff(FmtChunk({1, 6, 8000, 16}) + data), "6 channels"},
         {"zero rate", Riff(FmtChunk({1, 1, 0, 16}) + data), "sample rate 0"},
         {"bad block size", Riff(FmtChunk({1, 1, 8000, 16, 4}) + data), "block size or byte rate"},
-        {"short fmt", Riff(Chunk("fmt ", "\x01\x00") + data), "expected at least 16"},
+        {"short fmt", Riff(Chunk("fmt ", std::string("\x01\x00", 2)) + data), "expected at least 16"},
         {"data first", Riff(data + FmtChunk({})), "comes before the \"fmt \" chunk"},
         {"no data", Riff(FmtChunk({})), "no \"data\" chunk"},
         {"truncated data", Riff(FmtChunk({}) + "data" + Le(1000, 4) + "ab"), "runs past the end of the file"},

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/body.h"
@@ -10,7 +12,7 @@ using engine::Body;
 using engine::SceneObject;
 
 void RunFor(engine::Engine& eng, float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5f); i < n; ++i) eng.Frame(kStep);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kStep)); i < n; ++i) eng.Frame(kStep);
 }
 
 Body& Ball(engine::Engine& eng, const std::string& name, glm::vec3 at) {

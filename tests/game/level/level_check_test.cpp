@@ -23,6 +23,7 @@ void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::string> Texts(const std::vector<LevelIssue>& issues) {
     std::vector<std::string> out;
+    out.reserve(issues.size());
     for (const auto& i : issues) out.push_back(i.where.empty() ? i.what : i.where + ": " + i.what);
     return out;
 }

@@ -23,9 +23,9 @@ inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
     const int h = static_cast<int>(rows.size());
     level.levelSize = {static_cast<int>(rows[0].size()), h};
     std::vector<std::pair<int, glm::ivec2>> bots;
-    for (int r = 0; r < h; ++r)
-        for (int x = 0; x < static_cast<int>(rows[r].size()); ++x) {
-            const glm::ivec2 cell{x, h - 1 - r};
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t x = 0; x < rows[r].size(); ++x) {
+            const glm::ivec2 cell{static_cast<int>(x), h - 1 - static_cast<int>(r)};
             const char c = rows[r][x];
             if (c == '#')
                 level.walls.push_back(cell);

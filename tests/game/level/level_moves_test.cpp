@@ -150,6 +150,7 @@ TEST_F(LevelTest, KnockOutKeepsTheOrderAndRemovesTheFigureAfterTheTimeout) {
     // every bot slides one cell down or up while the runner, walled in, stays
     Play(Grid({".....", "0#1#2", ".R..."}), 0.0f, 1.0f);
     std::vector<engine::Transform*> before;
+    before.reserve(3);
     for (int i = 0; i < 3; ++i) before.push_back(Units().GetChild(i));
     const glm::ivec2 b0 = builder->rules().bots()[0];
     Swipe({0.0f, -1.0f});

@@ -24,7 +24,7 @@ void PrintTo(const ShippedGame& g, std::ostream* os) { *os << g.level << " seed 
 std::vector<ShippedGame> AllShippedGames() {
     std::vector<ShippedGame> games;
     for (const auto& entry : fs::directory_iterator(fs::path(TAGALONG_CONTENT_DIR) / "levels"))
-        for (std::uint64_t seed : {1, 2, 3}) games.push_back({entry.path().stem().string(), seed});
+        for (std::uint64_t seed : {1u, 2u, 3u}) games.push_back({entry.path().stem().string(), seed});
     std::sort(games.begin(), games.end(), [](const ShippedGame& a, const ShippedGame& b) {
         return std::tie(a.level, a.seed) < std::tie(b.level, b.seed);
     });
@@ -61,7 +61,9 @@ TEST_P(RulesMatchGame, SameCellsAfterEveryMove) {
         int longest = 0;
         for (size_t i = 0; i < out.botsTo.size(); ++i)
             longest = std::max(longest, Cells(out.botsFrom[i], out.botsTo[i]));
-        Frames(static_cast<int>(std::ceil((Cells(out.runnerFrom, out.runnerTo) + longest) * kStep * 60.0f)) + 3);
+        Frames(static_cast<int>(
+                   std::ceil(static_cast<float>(Cells(out.runnerFrom, out.runnerTo) + longest) * kStep * 60.0f)) +
+               3);
         ASSERT_EQ(builder->rules().runner(), rules.runner()) << "move " << move;
         ASSERT_EQ(builder->rules().bots(), rules.bots()) << "move " << move;
     }

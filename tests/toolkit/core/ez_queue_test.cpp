@@ -25,10 +25,10 @@ std::ostream& operator<<(std::ostream& os, const Call& c) {
 struct Recorder {
     int tick = 0;
     std::vector<Call> calls;
-    std::function<void(float)> Timed(std::string name) {
+    std::function<void(float)> Timed(const std::string& name) {
         return [this, name](float p) { calls.push_back({tick, name, p}); };
     }
-    std::function<void()> Instant(std::string name) {
+    std::function<void()> Instant(const std::string& name) {
         return [this, name] { calls.push_back({tick, name, 1.0f}); };
     }
     int Count(const std::string& name) const {
@@ -219,7 +219,7 @@ TEST_P(InstantCycleTest, TickAlwaysFinishes) {
     Queue q = EZ::Spawn(false);
     GetParam().build(q, r);
     const float ticks[] = {0.05f, 0.15f, 0.25f, 0.35f};
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         r.calls.clear();
         TickAt(ticks[i]);
         EXPECT_EQ(r.Count("B"), GetParam().bPerTick[i]) << "tick " << i;

@@ -1,6 +1,7 @@
 #pragma once
 // An engine with the game's component types, its bus and store, and the timing
 // service's runner; small builders for UI objects and a state that records signals.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,6 @@ protected:
     UiTest() {
         tagalong_app::MakeGameSetup().install(engine);
         KestrelTools::Core::EZ::Init();
-        KestrelTools::Core::Log::SetLevel(KestrelTools::Core::Log::LogLevel::Trace);
     }
 
     // A component made, configured, then woken, as the scene loader does.
@@ -72,18 +72,13 @@ protected:
         Game::Fsm().Go(state);
         return *state;
     }
-    // Scene-scoped bindings and queues end; surviving objects stay.
-    void UnloadScene() {
-        engine.scenes.LoadSceneAsync("Next");
-        engine.scenes.ProcessPending();
-    }
     int TraceLinesWith(const std::string& part) const {
         int n = 0;
         for (const auto& l : lines)
             if (l.rfind("warning: Trace:    ", 0) == 0 && l.find(part) != std::string::npos) ++n;
         return n;
     }
-    void Seconds(float s, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
+    void Seconds(float s, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(std::lround(s / dt)), dt); }
 
     KestrelTools::Core::ObservableData& Data() { return Game::Data(); }
 };

@@ -25,6 +25,7 @@ TEST(UiRun, ASwipeOnTheJoystickReachesThePlayState) {
     ASSERT_EQ(run.status, 0) << run.out;
     for (const char* part : {
              "warning: Trace:    LobbyCanvas (KestrelTools.Binders.ZBindCanvas): canvas_lobby_visible = True\n",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): three lines that follow one another
              "warning: Trace:    PlayButton (KestrelTools.Controls.ZButtonEvent): sound_play - button\n"
              "warning: Trace:    PlayButton (KestrelTools.Controls.ZButtonFSM) FSM.Signal(btn_play)\n"
              "warning: Trace:    Signal btn_play\n"

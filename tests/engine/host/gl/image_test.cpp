@@ -12,7 +12,7 @@ using namespace engine::gl;
 
 TEST(Images, TheCheckerAlternatesAndFlippingSwapsRows) {
     Image img = CheckerImage(4, 2, {255, 0, 0, 255}, {0, 0, 255, 255});
-    auto red = [&](int x, int y) { return img.rgba[(static_cast<size_t>(y) * 4 + x) * 4] == 255; };
+    auto red = [&](int x, int y) { return img.rgba[static_cast<size_t>(y * 4 + x) * 4] == 255; };
     EXPECT_TRUE(red(0, 0) && red(1, 1) && red(3, 3) && red(2, 2));
     EXPECT_FALSE(red(2, 0) || red(0, 2) || red(3, 1));
     Image rows{1, 3, {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/host/headless/script.h"
+#include "engine/host/common/script.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

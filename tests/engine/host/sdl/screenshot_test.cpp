@@ -41,7 +41,7 @@ protected:
 struct Pixels {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
-    const unsigned char* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    const unsigned char* at(int x, int y) const { return &rgba[static_cast<size_t>(y * width + x) * 4]; }
     // Pixels in rows [y0, y1) that `match`.
     template <class Match>
     int Count(int y0, int y1, Match match) const {
@@ -58,7 +58,7 @@ Pixels Load(const std::string& path) {
     int channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
     if (data) {
-        p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+        p.rgba.assign(data, data + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4);
         stbi_image_free(data);
     }
     return p;
@@ -155,6 +155,11 @@ TEST_F(Screenshot, BadUseAndMissingDisplaysFailClearly) {
     r = Shoot(Path("no/such/dir/x.png"), "--frames 1");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("cannot write the screenshot"), std::string::npos) << r.out;
+    std::ofstream(Path("quit.txt")) << "2 quit\n";
+    r = Shoot(Path("q.png"), "--frames 5 --script " + Path("quit.txt"));
+    EXPECT_EQ(r.status, 1) << "a run that ends before its last frame";
+    EXPECT_NE(r.out.find("the run ended at frame 2, before frame 4"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(Path("q.png")));
     r = RunTagalong("--frames 1", true, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
@@ -174,6 +179,22 @@ TEST_F(Screenshot, TheLobbyShowsTheTitleAndThePlayButton) {
     EXPECT_GT(p.Count(80, 180, TitleYellow), 1500) << "the title in the upper band";
     EXPECT_GT(p.Count(430, 560, PlayGreen), 15000) << "a big green play button in the lower half";
     EXPECT_EQ(p.Count(0, 640, RunnerOrange), 0) << "the lobby covers the board";
+}
+
+// The first row from the top with a band of the title's yellow.
+int TitleTop(const Pixels& p) {
+    for (int y = 0; y < p.height; ++y)
+        if (p.Count(y, y + 1, TitleYellow) > 20) return y;
+    return -1;
+}
+
+TEST_F(Screenshot, TheSafeAreaKeepsTheScreensClearOfANotch) {
+    ASSERT_EQ(Shoot(Path("whole.png"), "--frames 40 --screen 360x640").status, 0);
+    // 140 pixels kept clear along the top: the lobby centres in what is left, 70 lower
+    ASSERT_EQ(Shoot(Path("notch.png"), "--frames 40 --screen 360x640 --safe-area 0,0,360,500").status, 0);
+    const int whole = TitleTop(Load(Path("whole.png"))), notch = TitleTop(Load(Path("notch.png")));
+    ASSERT_GT(whole, 0);
+    EXPECT_NEAR(notch - whole, 70, 3);
 }
 
 TEST_F(Screenshot, ALevelInPlayShowsTheBoardAndItsFigures) {

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// A screen side beyond any display's, and far inside the int range that sizes are
+// computed in.
+constexpr long kMaxScreenSide = 16384;
+
 // The command line shared by the runner and the window.
 struct RunOptions {
     bool headless = false;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/host/headless/options.h"
-#include "engine/host/headless/script.h"
+#include "engine/host/common/options.h"
+#include "engine/host/common/script.h"
 
 namespace {
 
@@ -61,10 +61,14 @@ TEST(RunOptions, DefaultsAndErrors) {
     EXPECT_EQ(o.width, 1080);
     ASSERT_TRUE(o.safeArea.has_value());
     EXPECT_EQ(o.safeArea->height, 1700);
+    EXPECT_EQ(engine::ParseRunOptions({"--screen", "16384x1"}).width, 16384) << "the largest side taken";
     for (auto bad : std::vector<std::vector<std::string>>{{"--fps", "0"},
                                                           {"--fps"},
                                                           {"--screen", "720"},
                                                           {"--screen", "axb"},
+                                                          {"--screen", "10000x3222222220"},
+                                                          {"--screen", "1x100000000"},
+                                                          {"--screen", "16385x640"},
                                                           {"--dpi", "-3"},
                                                           {"--safe-area", "1,2,3"},
                                                           {"--frames", "-1"},

@@ -1,4 +1,4 @@
-#include "engine/host/headless/options.h"
+#include "engine/host/common/options.h"
 
 #include <cerrno>
 #include <cmath>
@@ -15,6 +15,14 @@ long ToLong(const std::string& opt, const std::string& v, long min) {
     if (v.empty() || *end != '\0' || errno == ERANGE || x < min)
         throw UsageError(opt + ": expected a whole number of at least " + std::to_string(min) + ", got \"" + v + "\"");
     return x;
+}
+
+int ToSide(const std::string& v, const char* side) {
+    long x = ToLong("--screen", v, 1);
+    if (x > kMaxScreenSide)
+        throw UsageError(std::string("--screen: the ") + side + " is at most " + std::to_string(kMaxScreenSide) +
+                         " pixels, got " + v);
+    return static_cast<int>(x);
 }
 
 float ToFloat(const std::string& opt, const std::string& v) {
@@ -67,8 +75,8 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             std::string v = value();
             auto parts = Split(v, 'x');
             if (parts.size() != 2) throw UsageError("--screen: expected WxH, got \"" + v + "\"");
-            o.width = static_cast<int>(ToLong(a, parts[0], 1));
-            o.height = static_cast<int>(ToLong(a, parts[1], 1));
+            o.width = ToSide(parts[0], "width");
+            o.height = ToSide(parts[1], "height");
             o.screenGiven = true;
         } else if (a == "--dpi") {
             o.dpi = ToFloat(a, value());

@@ -1,8 +1,9 @@
-#include "engine/host/headless/script.h"
+#include "engine/host/common/script.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -62,7 +63,7 @@ ScriptVerbs::ScriptVerbs() {
     Register("key-up", KeyVerb(false));
     Register("axis", [](const std::vector<std::string>& args) -> ScriptAction {
         ExpectArgs(args, 2, 2);
-        std::string axis = args[0];
+        const std::string& axis = args[0];
         float v = ParseFloatArg(args[1], "VALUE");
         return [axis, v](ScriptHost& h) { h.engine.input.SetAxisSource(axis, v); };
     });
@@ -116,12 +117,16 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const ScriptVerb
     return out;
 }
 
-}  // namespace engine
-
-namespace engine {
+namespace fs = std::filesystem;
 
 bool LoadScriptFile(const std::string& path, const ScriptVerbs& verbs, std::vector<ScriptCommand>& script,
                     std::ostream& err) {
+    // a folder opens as a stream that reads as empty: a script that does nothing
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        err << "tagalong: --script: " << path << " is a folder, not a script\n";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err << "tagalong: cannot read the script " << path << "\n";

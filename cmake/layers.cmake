@@ -1,0 +1,94 @@
+# One static library per folder of the layers, each seeing only what it links.
+#
+# A folder's library puts on the include path a root that holds a link to its own folder
+# alone, so a folder's headers are reachable only through its library. A target sees its
+# own folder, the folders it links and what those link PUBLIC. Every other folder of the
+# tree is a root of stubs, one per header, that stop the compile with a line saying why:
+# an include that runs up a layer, or across to a folder not linked, fails the build.
+
+set(TAGALONG_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
+
+# Every folder of the layers, also those this build leaves out (their stubs still speak).
+set(TAGALONG_LAYER_FOLDERS
+  engine/input engine/core engine/physics engine/render engine/ui engine/audio
+  engine/host/common engine/host/gl engine/host/headless engine/host/sdl
+  engine/host/web/events engine/host/web
+  toolkit/core toolkit/ui game/flow game/level game/race app)
+
+# engine/host/common -> tagalong_engine_host_common
+function(tagalong_layer_name out folder)
+  string(REPLACE "/" "_" name "tagalong_${folder}")
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+foreach(folder ${TAGALONG_LAYER_FOLDERS})
+  tagalong_layer_name(name ${folder})
+  set(open ${TAGALONG_LAYER_ROOT}/open/${name})
+  get_filename_component(parent ${open}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${open}/${folder} SYMBOLIC)
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  foreach(header ${headers})
+    file(CONFIGURE OUTPUT ${TAGALONG_LAYER_ROOT}/closed/${name}/${folder}/${header} CONTENT
+      "#error \"${folder}/${header}: this folder does not link ${folder} (CMakeLists.txt lists what each folder may use; docs/architecture-notes.md, the layers)\"\n")
+  endforeach()
+endforeach()
+
+# The layer folders `target` sees through its direct dependencies: each one and,
+# recursively, what it links PUBLIC.
+function(tagalong_layer_visible out)
+  set(seen)
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo dep)
+    get_property(folder GLOBAL PROPERTY TAGALONG_FOLDER_OF_${dep})
+    if(NOT folder OR folder IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${folder})
+    get_property(public GLOBAL PROPERTY TAGALONG_PUBLIC_OF_${dep})
+    list(APPEND todo ${public})
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Builds `target` as code of `folder` that uses `deps`: its own folder and the folders
+# it sees are open, every other folder is stubs.
+function(tagalong_layer_fence target folder)
+  tagalong_layer_visible(visible ${ARGN})
+  foreach(other ${TAGALONG_LAYER_FOLDERS})
+    if(NOT other STREQUAL folder AND NOT other IN_LIST visible)
+      tagalong_layer_name(name ${other})
+      target_include_directories(${target} PRIVATE ${TAGALONG_LAYER_ROOT}/closed/${name})
+    endif()
+  endforeach()
+endfunction()
+
+# tagalong_layer(FOLDER [PUBLIC deps…] [PRIVATE deps…] [EXCLUDE files…]): the folder's
+# library from its own .cpp files (not its subfolders'). PUBLIC: what its headers
+# include; PRIVATE: what only its sources do.
+function(tagalong_layer folder)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
+  tagalong_layer_name(name ${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${folder}/${file})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${TAGALONG_LAYER_ROOT}/open/${name})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  tagalong_layer_fence(${name} ${folder} ${ARG_PUBLIC} ${ARG_PRIVATE})
+  set_property(GLOBAL PROPERTY TAGALONG_FOLDER_OF_${name} ${folder})
+  set_property(GLOBAL PROPERTY TAGALONG_PUBLIC_OF_${name} ${ARG_PUBLIC})
+  set_property(GLOBAL PROPERTY TAGALONG_DEPS_OF_${name} ${ARG_PUBLIC} ${ARG_PRIVATE})
+  set_property(GLOBAL APPEND PROPERTY TAGALONG_LAYER_TARGETS ${name})
+endfunction()
+
+# `target` (a program or a probe) built as code of `folder`, seeing what that folder's
+# library sees plus `deps`.
+function(tagalong_layer_code target folder)
+  tagalong_layer_name(name ${folder})
+  get_property(deps GLOBAL PROPERTY TAGALONG_DEPS_OF_${name})
+  target_link_libraries(${target} PRIVATE ${name} ${deps} ${ARGN})
+  tagalong_layer_fence(${target} ${folder} ${name} ${deps} ${ARGN})
+endfunction()

@@ -1,0 +1,72 @@
+#include "engine/host/common/startup_checks.h"
+
+#include <filesystem>
+
+#include "engine/core/resources.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Options that only one kind of host takes.
+std::string HostProblem(const RunOptions& o) {
+    if (o.headless) {
+        if (!o.screenshot.empty()) return "--screenshot needs the window; it cannot be used with --headless";
+        if (!o.record.empty()) return "--record needs the window; it cannot be used with --headless";
+        return "";
+    }
+    // a script replaces the player only where time is exact: headless, or a screenshot run
+    if (!o.script.empty() && o.screenshot.empty()) return "--script needs --headless or --screenshot";
+    if (!o.screenshot.empty() && o.frames < 1) return "--screenshot needs --frames of at least 1";
+    return "";
+}
+
+std::string SceneProblem(const std::string& scene, const std::string& content) {
+    Resources resources;
+    resources.SetRoot(content);
+    if (Resources::IsSafeName(scene) && resources.Exists("scenes/" + scene, ".json")) return "";
+    return "--scene: no scene named \"" + scene + "\" in " + (fs::path(content) / "scenes").string();
+}
+
+}  // namespace
+
+std::string SaveFileProblem(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(path, ec);
+    if (own.type() == fs::file_type::none) return "--save: cannot look at " + path + " (" + ec.message() + ")";
+    if (own.type() == fs::file_type::not_found) {
+        fs::path folder = fs::path(path).parent_path();
+        if (folder.empty() || fs::is_directory(folder, ec)) return "";
+        return "--save: no folder at " + folder.string() + " to keep " + path + " in";
+    }
+    const fs::file_status target = fs::status(path, ec);
+    // a link that leads nowhere names a file still to be made
+    if (target.type() == fs::file_type::regular || target.type() == fs::file_type::not_found) return "";
+    const bool link = own.type() == fs::file_type::symlink;
+    const bool folder = target.type() == fs::file_type::directory;
+    return "--save: " + path + " is " + (link ? "a link to " : "") + (folder ? "a folder" : "not a regular file") +
+        "; the settings go in a file of their own";
+}
+
+bool CheckStartup(const RunOptions& o, const GameSetup& setup, const std::string& defaultContent, Startup& startup,
+                  std::ostream& err) {
+    startup.content = o.content.empty() ? defaultContent : o.content;
+    std::error_code ec;
+    std::string problem = HostProblem(o);
+    if (problem.empty() && !fs::is_directory(startup.content, ec))
+        problem = "--content: no folder at " + startup.content;
+    if (problem.empty() && !o.scene.empty()) problem = SceneProblem(o.scene, startup.content);
+    if (problem.empty() && !o.save.empty()) problem = SaveFileProblem(o.save);
+    if (!problem.empty()) {
+        err << "tagalong: " << problem << "\n";
+        return false;
+    }
+    if (o.script.empty()) return true;
+    ScriptVerbs verbs;
+    if (setup.verbs) setup.verbs(verbs);
+    return LoadScriptFile(o.script, verbs, startup.script, err);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/host/common/startup_checks.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/run_binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::RunOptions;
+
+class StartupChecks : public ::testing::Test {
+protected:
+    StartupChecks() {
+        dir_ = fs::temp_directory_path() / ("tagalong-startup-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "folder");
+        std::ofstream(dir_ / "file.json") << "{}";
+        std::ofstream(dir_ / "s.txt") << "0 quit\n";
+        fs::create_directory_symlink(dir_ / "folder", dir_ / "to-folder");
+        fs::create_symlink(dir_ / "file.json", dir_ / "to-file");
+    }
+    ~StartupChecks() override { fs::remove_all(dir_); }
+    std::string At(const std::string& name) const { return (dir_ / name).string(); }
+    // The first line on standard error, or "" when the run may start.
+    static std::string Problem(const RunOptions& o) {
+        engine::Startup startup;
+        std::ostringstream err;
+        bool ok = engine::CheckStartup(o, engine::GameSetup{}, TAGALONG_CONTENT_DIR, startup, err);
+        EXPECT_EQ(ok, err.str().empty()) << err.str();
+        return err.str();
+    }
+    fs::path dir_;
+};
+
+TEST_F(StartupChecks, WhatAHostCannotUseOrFindIsRefusedBeforeAnythingRuns) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string error;  // part of the line; empty: the run may start
+    };
+    const std::vector<Case> cases{
+        {"a screenshot without a window", {"--headless", "--screenshot", "x.png"}, "--screenshot needs the window"},
+        {"a recording without a window", {"--headless", "--record", "r.txt"}, "--record needs the window"},
+        {"a script on the real clock", {"--script", At("s.txt")}, "--script needs --headless or --screenshot"},
+        {"a screenshot of no frame", {"--frames", "0", "--screenshot", "x.png"}, "--screenshot needs --frames"},
+        {"no content folder", {"--headless", "--content", At("none")}, "--content: no folder at"},
+        {"an unknown scene", {"--headless", "--scene", "Nowhere"}, "--scene: no scene named \"Nowhere\""},
+        {"a scene outside the content", {"--headless", "--scene", "../scenes/Boot"}, "--scene: no scene named"},
+        {"a save that is a folder", {"--headless", "--save", At("folder")}, "is a folder;"},
+        {"a save that links to a folder", {"--headless", "--save", At("to-folder")}, "is a link to a folder;"},
+        {"a save that is a device", {"--headless", "--save", "/dev/null"}, "/dev/null is not a regular file"},
+        {"a save in a missing folder", {"--headless", "--save", At("none/save.json")}, "--save: no folder at"},
+        {"a script that is a folder", {"--headless", "--script", At("folder")}, "is a folder, not a script"},
+        {"a script that is missing", {"--headless", "--script", At("none.txt")}, "cannot read the script"},
+        {"a new save file", {"--headless", "--scene", "Boot", "--save", At("new.json")}, ""},
+        {"an existing save file", {"--headless", "--save", At("file.json")}, ""},
+        {"a save linking to a file", {"--headless", "--save", At("to-file")}, ""},
+        {"a screenshot with its script", {"--frames", "3", "--script", At("s.txt"), "--screenshot", "x.png"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string problem = Problem(engine::ParseRunOptions(c.args));
+        if (c.error.empty())
+            EXPECT_EQ(problem, "") << c.what;
+        else
+            EXPECT_NE(problem.find(c.error), std::string::npos) << c.what << ": " << problem;
+    }
+}
+
+TEST_F(StartupChecks, BothHostsExitWithStatusTwoAndLeaveAFolderGivenAsTheSaveWhereItWas) {
+    std::ofstream(dir_ / "folder" / "keep.txt") << "mine";
+    for (const char* host : {"--headless", ""}) {
+        auto r = testing_support::RunTagalong(std::string(host) + " --frames 2 --save " + At("folder"), true);
+        EXPECT_EQ(r.status, 2) << host << r.out;
+        EXPECT_NE(r.out.find("tagalong: --save: " + At("folder") + " is a folder"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("log:"), std::string::npos) << "nothing ran: " << r.out;
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "folder" / "keep.txt"));
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
+}
+
+}  // namespace
