@@ -22,7 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kLong = 1e7f;  // seconds: no step ends during a run
 
 // per_queue: time per animation; bytes_per_queue: heap held by what the case set up, per animation.
-void Report(benchmark::State& st, long allocations, long bytes) {
+void Report(benchmark::State& st, std::size_t allocations, long bytes) {
     const auto n = static_cast<double>(st.range(0));
     st.counters["per_queue"] =
         benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -47,7 +47,7 @@ void BM_EZRunnerTick(benchmark::State& st) {
     for (std::size_t i = 0; i < n; ++i) EZ::Spawn(false)->Add(kLong, [v = &values[i]](float p) { *v = p; });
     tick();  // every queue takes its step: steady state from here on
     const long bytes = bench::LiveBytes() - bytesBefore;
-    const long before = bench::Allocations();
+    const std::size_t before = bench::Allocations();
     for (auto _ : st) {
         tick();
         benchmark::DoNotOptimize(values.data());
@@ -68,7 +68,7 @@ void BM_Tweeny(benchmark::State& st) {
     constexpr float kShare = 1e-7f;
     for (std::size_t i = 0; i < n; ++i) tweens.push_back(tweeny::from(0.0f).to(1.0f).during(kTotalMs));
     const long bytes = bench::LiveBytes() - bytesBefore;
-    const long before = bench::Allocations();
+    const std::size_t before = bench::Allocations();
     for (auto _ : st) {
         for (std::size_t i = 0; i < n; ++i) values[i] = kByTime ? tweens[i].step(kFrameMs) : tweens[i].step(kShare);
         benchmark::DoNotOptimize(values.data());
@@ -93,7 +93,7 @@ void BM_FunctionArray(benchmark::State& st) {
     for (std::size_t i = 0; i < n; ++i) steps.push_back({0.0f, kLong, [v = &values[i]](float p) { *v = p; }});
     const long bytes = bench::LiveBytes() - bytesBefore;
     float now = kFrame;
-    const long before = bench::Allocations();
+    const std::size_t before = bench::Allocations();
     for (auto _ : st) {
         for (FunctionStep& s : steps) {
             const float elapsed = now - s.startTime;
@@ -117,7 +117,7 @@ void BM_BareLoop(benchmark::State& st) {
     std::vector<float> starts(n, 0.0f), durations(n, kLong);
     const long bytes = bench::LiveBytes() - bytesBefore;
     float now = kFrame;
-    const long before = bench::Allocations();
+    const std::size_t before = bench::Allocations();
     for (auto _ : st) {
         for (std::size_t i = 0; i < n; ++i) values[i] = (now - starts[i]) / durations[i];
         now += kFrame;
