@@ -1,10 +1,13 @@
 #pragma once
 // How editor fields are read from scene and template files. Higher layers add
 // their own value kinds by specialising FieldIO.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -67,10 +70,29 @@ void ReadFloats(const Json& j, float* out, LoadContext& ctx, const std::string& 
     if (!j.is_array() || j.size() != N) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
     for (std::size_t i = 0; i < N; ++i) {
         if (!j[i].is_number()) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
-        out[i] = j[i].get<float>();
+        try {
+            RecordCodec<float>::Read(j[i], out[i], "");
+        } catch (const RecordError& e) {
+            ctx.Fail(place, e.what());
+        }
     }
 }
 }  // namespace detail
+
+// An enum read from its name; anything else fails with the list of names it takes.
+template <class E, size_t N>
+void ReadEnum(const Json& j, E& v, LoadContext& ctx, const std::string& place,
+              const std::array<std::pair<const char*, E>, N>& names) {
+    std::string all;
+    for (const auto& [name, value] : names) {
+        if (j.is_string() && j.get<std::string>() == name) {
+            v = value;
+            return;
+        }
+        all += std::string(all.empty() ? "" : ", ") + "\"" + name + "\"";
+    }
+    ctx.Fail(place, "expected one of " + all);
+}
 
 template <>
 struct FieldIO<glm::vec2> {

@@ -38,12 +38,15 @@ public:
 
     // Opens http and https addresses only; anything else is refused with an error line.
     bool OpenURL(const std::string& url);
+    // Asks the platform for a one-shot vibration, unless the player has switched vibration off.
     void Vibrate(int milliseconds);
+
+    bool vibrationEnabled = true;
 
     std::function<void(const std::string&)> openUrlHook;
     std::function<void(int)> vibrateHook;
     std::vector<std::string> openedUrls;  // every address handed to the platform
-    std::vector<int> vibrations;          // every vibration asked for, in milliseconds
+    std::vector<int> vibrations;          // every vibration handed to the platform, in milliseconds
 
     Console* console = nullptr;
 };

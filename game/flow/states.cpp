@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "toolkit/ui/alert_params.h"
@@ -21,6 +22,11 @@ void SetTimeScale(AState& state, float scale) { state.Fsm->engine().time.timeSca
 std::string Decimal(int v) { return std::to_string(v); }
 // sent for every joystick value: hashed once, when compiled
 constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
+// Level and coin counts stop at the integer limit instead of wrapping to negative.
+int Sum(long long a, long long b) {
+    return static_cast<int>(
+        std::clamp<long long>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
@@ -52,7 +58,7 @@ void SLoad::Exit() {
     const int level = Game::Prefs().level;
     Game::Data().Set("level_title", "LEVEL " + Decimal(level));
     Game::Data().Set("level_cur", Decimal(level));
-    Game::Data().Set("level_next", Decimal(level + 1));
+    Game::Data().Set("level_next", Decimal(Sum(level, 1)));
     Game::Data().Set("loader_visible", false);
 }
 
@@ -91,16 +97,16 @@ void SPlay::Signal(const std::string& signal) {
         std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
         KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
         const int pending = Game::Data().Get<int>("pending_coins", 0);
-        Game::Data().Set("pending_coins", pending + 1);
-        Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Game::Prefs().coins + pending + 1));
+        Game::Data().Set("pending_coins", Sum(pending, 1));
+        Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
     } else if (signal == "pause") {
-        GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>());
+        GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>(), true);
     } else if (signal == "restart") {
         GoTo<SLoad>(*this);
     } else if (signal == "win") {
         PrefsManager& prefs = Game::Prefs();
-        prefs.level += 1;
-        prefs.coins += Game::Data().Get<int>("pending_coins", 0);
+        prefs.level = Sum(prefs.level, 1);
+        prefs.coins = Sum(prefs.coins, Game::Data().Get<int>("pending_coins", 0));
         Game::Data().Set("pending_coins", 0);
         prefs.Save();
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
@@ -112,13 +118,24 @@ void SPlay::Signal(const std::string& signal) {
 void SMessage::Enter() {
     Game::Data().Set("message_text", msgText);
     Game::Data().Set("message_button_text", btnText);
+    Game::Data().Set("message_paused", paused);
     Game::Data().Set("canvas_message_visible", true);
 }
 
 void SMessage::Exit() { Game::Data().Set("canvas_message_visible", false); }
 
 void SMessage::Signal(const std::string& signal) {
-    if (signal == "msg_ok") Fsm->Go(next);
+    // the key that paused closes the pause: one press, one of the two
+    if (signal == "msg_ok" || (paused && signal == "pause")) {
+        Fsm->Go(next);
+    } else if (!paused) {
+        return;
+    } else if (signal == "msg_restart") {
+        GoTo<SLoad>(*this);
+    } else if (signal == "msg_home") {
+        Game::Data().Set("skip_lobby", false);
+        GoTo<SLoad>(*this);
+    }
 }
 
 void SResult::Enter() {

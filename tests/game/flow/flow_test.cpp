@@ -93,6 +93,17 @@ TEST_F(FlowTest, CoinsAreBankedOnAWinAndSaved) {
     EXPECT_EQ(Value<std::string>("total_coins"), "9");
 }
 
+TEST_F(FlowTest, CountsAtTheIntegerLimitStayThere) {
+    UseSave(R"({"prefs_data": "{\"level\": 2147483647, \"coins\": 2147483647}"})");
+    BootToLobby();
+    EXPECT_EQ(Value<std::string>("level_next"), "2147483647");
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("get_coin");
+    EXPECT_EQ(Value<std::string>("total_coins"), "2147483647");
+    Game::Fsm().Signal("win");
+    EXPECT_EQ(engine.settings.GetString("prefs_data"), R"({"level":2147483647,"coins":2147483647})");
+}
+
 TEST_F(FlowTest, PauseAndContinueMakeAFreshPlayState) {
     BootToLobby();
     Game::Fsm().Signal("btn_play");
@@ -128,6 +139,42 @@ TEST_F(FlowTest, LoseAndRestartReloadThePlayScene) {
     EXPECT_EQ(State(), "States.SLoad");
 }
 
+// The pause message's own signals, and the same signals on the message of a lost level.
+TEST_F(FlowTest, ThePauseClosesOnPauseAndRestartsOrGoesHomeTheLostMessageDoesNot) {
+    struct Case {
+        const char* opening;  // what put up the message
+        const char* signal;
+        const char* state;  // where the signal leads, right away and once loaded
+        const char* settled;
+    };
+    const std::vector<Case> cases = {
+        {"pause", "pause", "States.SPlay", "States.SPlay"},
+        {"pause", "msg_restart", "States.SLoad", "States.SPlay"},
+        {"pause", "msg_home", "States.SLoad", "States.SLobby"},
+        {"lose", "pause", "States.SMessage", "States.SMessage"},
+        {"lose", "msg_restart", "States.SMessage", "States.SMessage"},
+        {"lose", "msg_home", "States.SMessage", "States.SMessage"},
+    };
+    BootToLobby();
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("win");  // from now on a load passes the lobby by
+    Game::Fsm().Signal("result_ok");
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opening) + " then " + c.signal);
+        ASSERT_EQ(State(), "States.SPlay");
+        Game::Fsm().Signal(c.opening);
+        EXPECT_EQ(Value<bool>("message_paused", false), std::string(c.opening) == "pause");
+        Game::Fsm().Signal(c.signal);
+        EXPECT_EQ(State(), c.state);
+        Frames(1);
+        EXPECT_EQ(State(), c.settled);
+        if (State() == "States.SMessage") Game::Fsm().Signal("msg_ok");  // the lost level's RESTART
+        Frames(1);
+        if (State() == "States.SLobby") Game::Fsm().Signal("btn_play");
+    }
+}
+
 TEST_F(FlowTest, SignalsOutsideTheirStatesOnlyLeaveATraceLine) {
     BootToLobby();
     lines.clear();
@@ -161,7 +208,8 @@ TEST_F(FlowTest, JoystickSignalsInPlayAreRepublished) {
 }
 
 TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
-    for (const char* bad : {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})"}) {
+    for (const char* bad : {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})",
+                            R"({"level":1e400,"coins":0})", R"({"level": 18446744073709551615})"}) {
         nlohmann::json save = {{"prefs_data", bad}};
         UseSave(save.dump());
         lines.clear();
