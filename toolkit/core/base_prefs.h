@@ -1,7 +1,8 @@
 #pragma once
 // One persisted record in the stored-settings entry "prefs_data", as JSON with
 // the record's public fields in declaration order. The derived record lists its
-// fields (see engine/core/json_record.h) and calls Load() from its constructor.
+// fields (see engine/core/json_record.h) and calls Load() from its constructor;
+// a record kept under another entry declares its own kKey.
 #include <string>
 
 #include "engine/core/engine.h"
@@ -17,7 +18,7 @@ public:
     // Writes the record's fields back to the stored settings; false when that failed
     // (the settings keep what they held and report it).
     bool Save() const {
-        return engine_->settings.SetString(kKey, engine::ToJsonText(static_cast<const Derived&>(*this)));
+        return engine_->settings.SetString(Derived::kKey, engine::ToJsonText(static_cast<const Derived&>(*this)));
     }
 
 protected:
@@ -29,14 +30,14 @@ protected:
     // line, and the record keeps its initial values.
     void Load() {
         auto& e = *engine_;
-        std::string text = e.settings.GetString(kKey, "{}");
+        std::string text = e.settings.GetString(Derived::kKey, "{}");
         try {
             engine::FromJsonText(text, static_cast<Derived&>(*this));
         } catch (const engine::RecordError& err) {
             std::string aside = AsideKey(e);
             e.settings.SetString(aside, text);
-            e.settings.DeleteKey(kKey);
-            e.console.Error(std::string("Saved progress \"") + kKey + "\" cannot be read (" + err.what() +
+            e.settings.DeleteKey(Derived::kKey);
+            e.console.Error(std::string("Saved progress \"") + Derived::kKey + "\" cannot be read (" + err.what() +
                             "); kept aside as \"" + aside + "\", starting from the beginning");
         }
     }
@@ -46,7 +47,7 @@ private:
 
     static std::string AsideKey(engine::Engine& e) {
         for (int i = 1;; ++i) {
-            std::string k = std::string(kKey) + ".unreadable-" + std::to_string(i);
+            std::string k = std::string(Derived::kKey) + ".unreadable-" + std::to_string(i);
             if (!e.settings.HasKey(k)) return k;
         }
     }
