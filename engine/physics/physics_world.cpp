@@ -108,7 +108,7 @@ void PhysicsWorld::CollectParts() {
                 reached |= layerMask_[c->layer];
             }
             parts_.push_back({c, body});
-            reporter_.push_back(reports);
+            reporter_.push_back(reports ? 1 : 0);
         } else {
             // out of play: what it touched ends, and it re-enters from where it is next time
             c->tracked_ = false;
@@ -121,7 +121,7 @@ void PhysicsWorld::CollectParts() {
     posed_.resize(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const Collider& c = *parts_[i].collider;
-        posed_[i] = reporter_[i] || ((reached >> c.layer) & 1u);
+        posed_[i] = (reporter_[i] || ((reached >> c.layer) & 1u)) ? 1 : 0;
         if (posed_[i]) now_[i] = PoseOf(c);
     }
 }
