@@ -1,8 +1,11 @@
-// The runner tick against stepping the same number of tweeny tweens by hand.
+// One runner tick with N running queues, beside its peers stepping the same number of
+// animations in one loop: tweeny tweens stepped by progress and by time, an array of
+// std::function steps kept to the queues' contract, and a bare loop that only computes
+// the progress (the floor). Every case writes each value to its own float.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <tweeny/tweeny.h>
@@ -15,12 +18,16 @@ namespace {
 
 using KestrelTools::Core::EZ;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kLong = 1e7f;  // seconds: no step ends during a run
 
-void ReportPerQueue(benchmark::State& st, std::size_t allocations) {
-    st.counters["per_queue"] = benchmark::Counter(
-        static_cast<double>(st.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// per_queue: time per animation; bytes_per_queue: heap held by what the case set up, per animation.
+void Report(benchmark::State& st, std::size_t allocations, long bytes) {
+    const auto n = static_cast<double>(st.range(0));
+    st.counters["per_queue"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     st.counters["allocs_per_tick"] = static_cast<double>(allocations) / static_cast<double>(st.iterations());
+    st.counters["bytes_per_queue"] = static_cast<double>(bytes) / n;
 }
 
 void BM_EZRunnerTick(benchmark::State& st) {
@@ -29,41 +36,105 @@ void BM_EZRunnerTick(benchmark::State& st) {
     EZ::Init();
     auto* runner = engine.FindObject("EZRunner")->GetComponent<EZ::EZRunner>();
     std::vector<float> values(n);
-    for (std::size_t i = 0; i < n; ++i) EZ::Spawn(false)->Add(1e7f, [v = &values[i]](float p) { *v = p; });
-    engine.time.deltaTime = static_cast<float>(kFrame);
-    double now = kFrame;
+    engine.time.deltaTime = kFrame;
+    float now = kFrame;
     auto tick = [&] {
-        engine.time.realtimeSinceStartup = static_cast<float>(now);
+        engine.time.realtimeSinceStartup = now;
         now += kFrame;
         runner->OnLateFrame();
     };
+    const long bytesBefore = bench::LiveBytes();
+    for (std::size_t i = 0; i < n; ++i) EZ::Spawn(false)->Add(kLong, [v = &values[i]](float p) { *v = p; });
     tick();  // every queue takes its step: steady state from here on
+    const long bytes = bench::LiveBytes() - bytesBefore;
     const std::size_t before = bench::Allocations();
     for (auto _ : st) {
         tick();
         benchmark::DoNotOptimize(values.data());
     }
-    ReportPerQueue(st, bench::Allocations() - before);
+    Report(st, bench::Allocations() - before, bytes);
 }
 
-void BM_TweenyStep(benchmark::State& st) {
+template <bool kByTime>
+void BM_Tweeny(benchmark::State& st) {
     const auto n = static_cast<std::size_t>(st.range(0));
+    std::vector<float> values(n);
+    const long bytesBefore = bench::LiveBytes();
     std::vector<tweeny::tween<float>> tweens;
     tweens.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) tweens.push_back(tweeny::from(0.0f).to(1.0f).during(60000));
-    std::vector<float> values(n);
-    // a progress step small enough that no tween reaches its end during the run
-    constexpr float kStep = 1e-7f;
+    // by time: milliseconds of a frame; by progress: a share small enough that no tween ends
+    constexpr std::uint32_t kTotalMs = 1'000'000'000;
+    constexpr std::int32_t kFrameMs = 16;
+    constexpr float kShare = 1e-7f;
+    for (std::size_t i = 0; i < n; ++i) tweens.push_back(tweeny::from(0.0f).to(1.0f).during(kTotalMs));
+    const long bytes = bench::LiveBytes() - bytesBefore;
     const std::size_t before = bench::Allocations();
     for (auto _ : st) {
-        for (std::size_t i = 0; i < n; ++i) values[i] = tweens[i].step(kStep);
+        for (std::size_t i = 0; i < n; ++i) values[i] = kByTime ? tweens[i].step(kFrameMs) : tweens[i].step(kShare);
         benchmark::DoNotOptimize(values.data());
     }
-    ReportPerQueue(st, bench::Allocations() - before);
+    Report(st, bench::Allocations() - before, bytes);
+}
+
+// The queues' contract for one timed step: progress while it runs, exactly 1 once, then nothing.
+struct FunctionStep {
+    float startTime;
+    float duration;
+    std::function<void(float)> action;
+    bool done = false;
+};
+
+void BM_FunctionArray(benchmark::State& st) {
+    const auto n = static_cast<std::size_t>(st.range(0));
+    std::vector<float> values(n);
+    const long bytesBefore = bench::LiveBytes();
+    std::vector<FunctionStep> steps;
+    steps.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) steps.push_back({0.0f, kLong, [v = &values[i]](float p) { *v = p; }});
+    const long bytes = bench::LiveBytes() - bytesBefore;
+    float now = kFrame;
+    const std::size_t before = bench::Allocations();
+    for (auto _ : st) {
+        for (FunctionStep& s : steps) {
+            const float elapsed = now - s.startTime;
+            if (elapsed < s.duration) {
+                s.action(elapsed / s.duration);
+            } else if (!s.done) {
+                s.done = true;
+                s.action(1.0f);
+            }
+        }
+        now += kFrame;
+        benchmark::DoNotOptimize(values.data());
+    }
+    Report(st, bench::Allocations() - before, bytes);
+}
+
+void BM_BareLoop(benchmark::State& st) {
+    const auto n = static_cast<std::size_t>(st.range(0));
+    std::vector<float> values(n);
+    const long bytesBefore = bench::LiveBytes();
+    std::vector<float> starts(n, 0.0f), durations(n, kLong);
+    const long bytes = bench::LiveBytes() - bytesBefore;
+    float now = kFrame;
+    const std::size_t before = bench::Allocations();
+    for (auto _ : st) {
+        for (std::size_t i = 0; i < n; ++i) values[i] = (now - starts[i]) / durations[i];
+        now += kFrame;
+        benchmark::DoNotOptimize(values.data());
+    }
+    Report(st, bench::Allocations() - before, bytes);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int n : {1 << 10, 1 << 14, 1 << 16, 1 << 18}) b->Arg(n);
 }
 
 }  // namespace
 
-BENCHMARK(BM_EZRunnerTick)->Arg(1 << 10)->Arg(1 << 14)->Arg(1 << 16);
-BENCHMARK(BM_TweenyStep)->Arg(1 << 10)->Arg(1 << 14)->Arg(1 << 16);
+BENCHMARK(BM_EZRunnerTick)->Apply(Sizes);
+BENCHMARK(BM_Tweeny<false>)->Name("BM_TweenyByProgress")->Apply(Sizes);
+BENCHMARK(BM_Tweeny<true>)->Name("BM_TweenyByTime")->Apply(Sizes);
+BENCHMARK(BM_FunctionArray)->Apply(Sizes);
+BENCHMARK(BM_BareLoop)->Apply(Sizes);
 BENCHMARK_MAIN();

@@ -3,11 +3,14 @@
 // headless clock. Baselines: the frame and the start of an engine with an empty scene.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "bench/allocation_counter.h"
@@ -34,15 +37,26 @@ private:
     std::optional<std::string> text_;
 };
 
-// A large level: 15 x 20 cells, 12 bots, the runner at the bottom's middle, walls
-// scattered so that slides have different lengths.
-Tagalong::LevelData LargeLevel() {
+// A level of w x h cells: the runner at the bottom's middle, walls on about one cell in
+// twelve, scattered by a fixed pattern so that slides have different lengths, and the
+// bots spread over the free cells of the upper two thirds.
+Tagalong::LevelData Level(int w, int h, int bots) {
     Tagalong::LevelData level;
     level.name = "Bench";
-    level.levelSize = {15, 20};
-    level.startPos = {7, 0};
-    for (int i = 0; i < 24; ++i) level.walls.push_back({(i * 7 + 3) % 15, (i * 11 + 5) % 20});
-    for (int i = 0; i < 12; ++i) level.bots.push_back({(i * 4 + 1) % 15, 8 + (i * 5) % 12});
+    level.levelSize = {w, h};
+    level.startPos = {w / 2, 0};
+    std::vector<glm::ivec2> free;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const glm::ivec2 cell{x, y};
+            if (cell == level.startPos) continue;
+            if ((x * 7 + y * 13) % 12 == 5)
+                level.walls.push_back(cell);
+            else if (y >= h / 3)
+                free.push_back(cell);
+        }
+    const std::size_t stride = free.size() / static_cast<std::size_t>(bots);
+    for (int i = 0; i < bots; ++i) level.bots.push_back(free[static_cast<std::size_t>(i) * stride]);
     return level;
 }
 
@@ -59,7 +73,7 @@ struct Session {
     engine::Engine engine;
     int errors = 0;
 
-    Session() {
+    Session(int w, int h, int bots) {
         Configure(engine);
         engine.console.SetSink([this](const engine::ConsoleEntry& e) { errors += e.type == engine::LogType::Error; });
         tagalong_app::MakeGameSetup().install(engine);
@@ -71,12 +85,12 @@ struct Session {
             builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
         }
         if (!builder) std::abort();
-        builder->data = std::make_shared<Tagalong::LevelData>(LargeLevel());
+        builder->data = std::make_shared<Tagalong::LevelData>(Level(w, h, bots));
         engine.Frame(kFrame);
         Game::Fsm().Signal<std::string>("btn_play");
         engine.Frame(kFrame);
         units = builder->transform().Find("UnitsGroup");
-        if (!units || Bots() != 12 || !Playing()) std::abort();
+        if (!units || Bots() != bots || !Playing()) std::abort();
     }
     bool Playing() const {
         auto& s = Game::Fsm().currentState();
@@ -94,6 +108,14 @@ void Report(benchmark::State& state, std::size_t allocations, double bots, int r
     if (restarts >= 0) state.counters["restarts"] = restarts;
 }
 
+// Arguments: width, height and bots of the level (and for moving, the fewest bots left).
+void Levels(benchmark::internal::Benchmark* b, const std::vector<std::vector<std::int64_t>>& levels) {
+    for (const auto& args : levels) b->Args(args);
+    std::vector<std::string> names{"w", "h", "bots", "fewest"};
+    names.resize(levels.front().size());
+    b->ArgNames(names);
+}
+
 void BM_EmptySceneFrame(benchmark::State& state) {
     engine::Engine engine;
     Configure(engine);
@@ -104,7 +126,7 @@ void BM_EmptySceneFrame(benchmark::State& state) {
 }
 
 void BM_PlayStandingStill(benchmark::State& state) {
-    Session s;
+    Session s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     for (int i = 0; i < 120; ++i) s.engine.Frame(kFrame);  // the start's animations and fades are over
     const std::size_t before = bench::Allocations();
     double bots = 0;
@@ -116,13 +138,28 @@ void BM_PlayStandingStill(benchmark::State& state) {
     if (s.errors) state.SkipWithError("the game reported errors");
 }
 
+// Allocations made in one kind of frame.
+struct Tally {
+    long frames = 0;
+    std::size_t allocations = 0, most = 0;
+    void Add(std::size_t made) {
+        ++frames;
+        allocations += made;
+        most = std::max(most, made);
+    }
+    double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0; }
+};
+
 // A swipe every two seconds (long enough for the longest slide), turning a quarter
 // each time; held for three frames, as a key press would be. The level starts over
-// once fewer than `fewest_bots` bots are left, or when it is won.
+// once fewer than `fewest` bots are left, or when it is won. Allocations are counted
+// apart for the frames that take the swipe (the move builds its animations then), the
+// frames with a catch, and the other frames, in which the figures only slide.
 void BM_PlayMoving(benchmark::State& state) {
-    const int fewest = static_cast<int>(state.range(0));
-    auto s = std::make_unique<Session>();
-    constexpr int kPeriod = 120;
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const int start = static_cast<int>(state.range(2)), fewest = static_cast<int>(state.range(3));
+    auto s = std::make_unique<Session>(w, h, start);
+    constexpr int kPeriod = 120, kHeld = 3;
     const struct {
         const char* axis;
         float value;
@@ -130,29 +167,34 @@ void BM_PlayMoving(benchmark::State& state) {
     long frame = 0;
     int restarts = 0, errors = 0;
     double bots = 0;
-    std::size_t allocations = 0, before = bench::Allocations();
+    Tally swipeFrames, catchFrames, slideFrames;
     for (auto _ : state) {
         const long phase = frame % kPeriod;
         const auto& swipe = swipes[(frame / kPeriod) % 4];
         if (phase == 0) s->engine.input.SetAxisSource(swipe.axis, swipe.value);
-        if (phase == 3) s->engine.input.SetAxisSource(swipe.axis, 0);
+        if (phase == kHeld) s->engine.input.SetAxisSource(swipe.axis, 0);
+        const int botsBefore = s->Bots();
+        const std::size_t before = bench::Allocations();
         s->engine.Frame(kFrame);
+        const std::size_t made = bench::Allocations() - before;
+        (phase <= kHeld ? swipeFrames : s->Bots() < botsBefore ? catchFrames : slideFrames).Add(made);
         bots += s->Bots();
         ++frame;
         if (!s->Playing() || s->Bots() < fewest) {
             state.PauseTiming();
-            allocations += bench::Allocations() - before;
             errors += s->errors;
             s.reset();
-            s = std::make_unique<Session>();
+            s = std::make_unique<Session>(w, h, start);
             ++restarts;
             frame = 0;
-            before = bench::Allocations();
             state.ResumeTiming();
         }
     }
-    allocations += bench::Allocations() - before;
-    Report(state, allocations, bots, restarts);
+    Report(state, swipeFrames.allocations + catchFrames.allocations + slideFrames.allocations, bots, restarts);
+    state.counters["allocs_swipe_frame"] = swipeFrames.PerFrame();
+    state.counters["allocs_catch_frame"] = catchFrames.PerFrame();
+    state.counters["allocs_slide_frame"] = slideFrames.PerFrame();
+    state.counters["allocs_slide_frame_max"] = static_cast<double>(slideFrames.most);
     if (errors + s->errors) state.SkipWithError("the game reported errors");
 }
 
@@ -179,8 +221,21 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayStandingStill)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayMoving)->Arg(10)->Arg(0)->ArgName("fewest_bots")->Unit(benchmark::kMicrosecond);
+// the game's own size, then more cells, then more bots
+BENCHMARK(BM_PlayStandingStill)
+    ->Apply([](auto* b) {
+        Levels(b, {{15, 20, 12}, {30, 40, 12}, {60, 80, 12}, {15, 20, 24}, {15, 20, 48}});
+    }) -> Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayMoving)
+    ->Apply([](auto* b) {
+        Levels(b,
+               {{15, 20, 12, 10},
+                {15, 20, 12, 0},
+                {30, 40, 12, 10},
+                {60, 80, 12, 10},
+                {15, 20, 24, 22},
+                {15, 20, 48, 46}});
+    }) -> Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartEmpty)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_MAIN();

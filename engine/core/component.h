@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/object.h"
 
@@ -61,14 +62,26 @@ public:
     bool started() const { return started_; }
     std::uint64_t serial() const { return serial_; }
 
+    // The frame phases a class has steps for (OnFrame, OnLateFrame, OnGui declared below
+    // Component): the engine asks no component for a step its class does not have.
+    enum Steps : unsigned { kFrameStep = 1, kLateFrameStep = 2, kGuiStep = 4, kAllSteps = 7 };
+    template <class T>
+    static constexpr unsigned StepsOf() {
+        return (std::is_same_v<decltype(&T::OnFrame), void (Component::*)()> ? 0u : kFrameStep) |
+            (std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()> ? 0u : kLateFrameStep) |
+            (std::is_same_v<decltype(&T::OnGui), void (Component::*)()> ? 0u : kGuiStep);
+    }
+
 private:
     friend class Engine;
     friend class SceneObject;
+    friend class ComponentRegistry;
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool woken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    unsigned steps_ = kAllSteps;  // narrowed where the class is known: AddComponent, the registry
     std::uint64_t serial_ = 0;
 };
 

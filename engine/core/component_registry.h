@@ -40,7 +40,11 @@ public:
         e = TypeEntry{};
         e.name = SceneName(T::kFullTypeName);
         e.transform = std::is_base_of_v<Transform, T>;
-        e.make = [] { return std::make_unique<T>(); };
+        e.make = []() -> std::unique_ptr<Component> {
+            auto c = std::make_unique<T>();
+            c->steps_ = Component::StepsOf<T>();
+            return c;
+        };
         if constexpr (requires { T::SceneFields(std::declval<FieldList<T>&>()); }) {
             FieldList<T> list{e.fields};
             T::SceneFields(list);

@@ -178,10 +178,10 @@ void Engine::StartPass() {
 }
 
 template <class Fn>
-void Engine::RunPhase(Fn step) {
+void Engine::RunPhase(unsigned phase, Fn step) {
     snapshot_.assign(components_.begin(), components_.end());
     for (Component* c : snapshot_)
-        if (c->started_ && c->IsActiveAndEnabled()) step(*c);
+        if ((c->steps_ & phase) && c->started_ && c->IsActiveAndEnabled()) step(*c);
 }
 
 void Engine::Frame(float unscaledDelta) {
@@ -208,11 +208,11 @@ void Engine::Frame(float unscaledDelta) {
     if (steps == 8) physicsAccumulator_ = 0.0f;
     if (physicsAccumulator_ < 0.0f) physicsAccumulator_ = 0.0f;
     // 5, 6. per-frame and late per-frame steps
-    RunPhase([](Component& c) { c.OnFrame(); });
-    RunPhase([](Component& c) { c.OnLateFrame(); });
+    RunPhase(Component::kFrameStep, [](Component& c) { c.OnFrame(); });
+    RunPhase(Component::kLateFrameStep, [](Component& c) { c.OnLateFrame(); });
     // 7. immediate-mode GUI
     for (auto& h : phaseHooks_[static_cast<int>(FramePhase::BeforeGui)]) h();
-    RunPhase([](Component& c) { c.OnGui(); });
+    RunPhase(Component::kGuiStep, [](Component& c) { c.OnGui(); });
     // 8. draw
     for (auto& h : phaseHooks_[static_cast<int>(FramePhase::Draw)]) h();
     // 9. end of frame

@@ -112,7 +112,7 @@ public:
 private:
     void StartPass();
     template <class Fn>
-    void RunPhase(Fn step);
+    void RunPhase(unsigned phase, Fn step);
     void EndOfFrame();
     void DestroyTreeNow(SceneObject& object);
     void DeleteObject(SceneObject* object);

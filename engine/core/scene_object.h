@@ -40,6 +40,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->steps_ = Component::StepsOf<T>();
         T& ref = *owned;
         Attach(std::move(owned), true);
         return ref;

@@ -77,11 +77,15 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
-glm::mat4 Transform::localToWorld() const {
+glm::mat4 Transform::localMatrix() const {
     // translate * rotate * scale written out: the same values without two products of mostly zeros
     const glm::mat3 r = glm::mat3_cast(localRotation);
-    const glm::mat4 m(glm::vec4(r[0] * localScale.x, 0.0f), glm::vec4(r[1] * localScale.y, 0.0f),
-                      glm::vec4(r[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
+    return glm::mat4(glm::vec4(r[0] * localScale.x, 0.0f), glm::vec4(r[1] * localScale.y, 0.0f),
+                     glm::vec4(r[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
+}
+
+glm::mat4 Transform::localToWorld() const {
+    const glm::mat4 m = localMatrix();
     return parent_ ? parent_->localToWorld() * m : m;
 }
 

@@ -38,6 +38,8 @@ public:
     // A child by a '/'-separated path of names below this transform.
     Transform* Find(std::string_view path) const;
 
+    // Translate x rotate x scale of the local placement alone.
+    glm::mat4 localMatrix() const;
     glm::mat4 localToWorld() const;
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& world);

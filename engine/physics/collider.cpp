@@ -10,7 +10,6 @@
 namespace engine {
 
 namespace {
-glm::vec3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
 float MaxOf(const glm::vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
 }  // namespace
 
@@ -25,38 +24,42 @@ Body* Collider::attachedBody() const {
 void Collider::OnWake() { engine().Service<PhysicsWorld>().Add(*this); }
 void Collider::OnDestroyed() { engine().Service<PhysicsWorld>().Remove(*this); }
 
-glm::vec3 Collider::WorldCenter() const { return glm::vec3(transform().localToWorld() * glm::vec4(center, 1.0f)); }
+WorldShape Collider::WorldPose() const { return WorldPose(FrameOf(transform())); }
 
-WorldShape SphereCollider::WorldPose() const {
+glm::vec3 Collider::WorldCenter(const WorldFrame& frame) const {
+    return glm::vec3(frame.matrix * glm::vec4(center, 1.0f));
+}
+
+WorldShape SphereCollider::WorldPose(const WorldFrame& frame) const {
     WorldShape s;
     s.kind = ShapeKind::Sphere;
-    s.center = WorldCenter();
-    s.radius = std::fabs(radius) * MaxOf(AbsScale(transform()));
+    s.center = WorldCenter(frame);
+    s.radius = std::fabs(radius) * MaxOf(glm::abs(frame.scale));
     return s;
 }
 
-WorldShape BoxCollider::WorldPose() const {
+WorldShape BoxCollider::WorldPose(const WorldFrame& frame) const {
     WorldShape s;
     s.kind = ShapeKind::Box;
-    s.center = WorldCenter();
-    glm::mat3 r = glm::mat3_cast(transform().rotation());
+    s.center = WorldCenter(frame);
+    glm::mat3 r = glm::mat3_cast(frame.rotation);
     for (int i = 0; i < 3; ++i) s.axes[i] = r[i];
-    s.half = glm::abs(size) * 0.5f * AbsScale(transform());
+    s.half = glm::abs(size) * 0.5f * glm::abs(frame.scale);
     return s;
 }
 
-WorldShape CapsuleCollider::WorldPose() const {
+WorldShape CapsuleCollider::WorldPose(const WorldFrame& frame) const {
     WorldShape s;
     s.kind = ShapeKind::Capsule;
-    s.center = WorldCenter();
+    s.center = WorldCenter(frame);
     int a = static_cast<int>(axis);
-    glm::vec3 sc = AbsScale(transform());
+    glm::vec3 sc = glm::abs(frame.scale);
     float across = 0.0f;
     for (int i = 0; i < 3; ++i)
         if (i != a) across = std::max(across, sc[i]);
     s.radius = std::fabs(radius) * across;
     float halfCore = std::max(0.0f, std::fabs(height) * sc[a] * 0.5f - s.radius);
-    glm::mat3 r = glm::mat3_cast(transform().rotation());
+    glm::mat3 r = glm::mat3_cast(frame.rotation);
     s.segmentHalf = r[a] * halfCore;
     return s;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/field_io.h"
 #include "engine/physics/collision_layer.h"
+#include "engine/physics/pose_cache.h"
 #include "engine/physics/shapes.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ public:
         field("layer", &Collider::layer);
     }
 
-    virtual WorldShape WorldPose() const = 0;
+    WorldShape WorldPose() const;
+    // The shape placed by `frame`, the world frame of this collider's transform.
+    virtual WorldShape WorldPose(const WorldFrame& frame) const = 0;
     // Takes part in contacts: enabled, on an active object, not marked for destruction.
     bool TakesPart() const;
     // The body that carries this collider: the nearest one on this object or a parent.
@@ -37,12 +40,12 @@ public:
     void OnDestroyed() override;
 
 protected:
-    glm::vec3 WorldCenter() const;
+    glm::vec3 WorldCenter(const WorldFrame& frame) const;
 
 private:
     friend class PhysicsWorld;
-    bool tracked_ = false;  // lastPose_ holds where it was at the previous step
-    WorldShape lastPose_;
+    bool tracked_ = false;  // lastCenter_ holds where it was at the previous step
+    glm::vec3 lastCenter_{0.0f};
 };
 
 class SphereCollider final : public Collider {
@@ -56,7 +59,8 @@ public:
         field("radius", &SphereCollider::radius);
     }
 
-    WorldShape WorldPose() const override;
+    using Collider::WorldPose;
+    WorldShape WorldPose(const WorldFrame& frame) const override;
 };
 
 class BoxCollider final : public Collider {
@@ -70,7 +74,8 @@ public:
         field("size", &BoxCollider::size);
     }
 
-    WorldShape WorldPose() const override;
+    using Collider::WorldPose;
+    WorldShape WorldPose(const WorldFrame& frame) const override;
 };
 
 enum class CapsuleAxis { X, Y, Z };
@@ -90,7 +95,8 @@ public:
         field("axis", &CapsuleCollider::axis);
     }
 
-    WorldShape WorldPose() const override;
+    using Collider::WorldPose;
+    WorldShape WorldPose(const WorldFrame& frame) const override;
 };
 
 // Capsule axes in files: "x", "y" or "z".

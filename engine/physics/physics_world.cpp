@@ -88,15 +88,63 @@ PhysicsWorld::PairKey PhysicsWorld::Key(const Collider& a, const Collider& b) {
 
 void PhysicsWorld::CollectParts() {
     parts_.clear();
+    now_.clear();
+    reach_.clear();
+    frames_.Clear();
+    bodyObjects_.clear();
+    for (const Body* b : bodies_) bodyObjects_.push_back(&b->object());
+    std::sort(bodyObjects_.begin(), bodyObjects_.end());
+    reporter_.clear();
+    reporters_.clear();
+    std::uint32_t reached = 0;  // the layers some reporting part may touch
     for (Collider* c : colliders_) {
         if (c->TakesPart()) {
             Body* b = BodyOf(*c);
-            parts_.push_back({c, b && b->TakesPart() ? b : nullptr});
+            Body* body = b && b->TakesPart() ? b : nullptr;
+            // only a trigger or a part of a dynamic body can report a contact
+            const bool reports = c->isTrigger || (body && body->IsDynamic());
+            if (reports) {
+                reporters_.push_back(parts_.size());
+                reached |= layerMask_[c->layer];
+            }
+            parts_.push_back({c, body});
+            reporter_.push_back(reports ? 1 : 0);
         } else {
             // out of play: what it touched ends, and it re-enters from where it is next time
             c->tracked_ = false;
             DropContacts(*c);
         }
+    }
+    // a part that no reporting part may touch takes no part in this step: it is not posed
+    now_.resize(parts_.size());
+    reach_.assign(parts_.size(), -1.0f);
+    posed_.resize(parts_.size());
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const Collider& c = *parts_[i].collider;
+        posed_[i] = (reporter_[i] || ((reached >> c.layer) & 1u)) ? 1 : 0;
+        if (posed_[i]) now_[i] = PoseOf(c);
+    }
+}
+
+float PhysicsWorld::Reach(std::size_t i) {
+    if (reach_[i] < 0.0f) reach_[i] = now_[i].BoundingRadius();
+    return reach_[i];
+}
+
+bool PhysicsWorld::Apart(std::size_t i, std::size_t j, float gap) {
+    // every point of a shape lies within its reach of its centre; the margin covers rounding
+    const glm::vec3 d = now_[i].center - now_[j].center;
+    const float reach = Reach(i) + Reach(j) + gap;
+    return glm::dot(d, d) > reach * reach * 1.0001f + 1e-6f;
+}
+
+WorldShape PhysicsWorld::PoseOf(const Collider& c) { return c.WorldPose(frames_.OfLeaf(c.transform())); }
+
+void PhysicsWorld::Refresh() {
+    frames_.Clear();
+    for (std::size_t i : carried_) {
+        now_[i] = PoseOf(*parts_[i].collider);
+        reach_[i] = -1.0f;
     }
 }
 
@@ -104,10 +152,10 @@ void PhysicsWorld::CollectParts() {
 // collider's objects are all active, and every live body on an active object has
 // woken into `bodies_`, so an object holding none of those holds no body.
 Body* PhysicsWorld::BodyOf(const Collider& c) const {
-    if (bodies_.empty()) return nullptr;
+    if (bodyObjects_.empty()) return nullptr;
     for (Transform* t = &c.transform(); t; t = t->parent()) {
         const SceneObject& o = t->object();
-        if (std::none_of(bodies_.begin(), bodies_.end(), [&o](const Body* b) { return &b->object() == &o; })) continue;
+        if (!std::binary_search(bodyObjects_.begin(), bodyObjects_.end(), &o)) continue;
         if (Body* b = o.GetComponent<Body>()) return b;
     }
     return nullptr;
@@ -115,11 +163,20 @@ Body* PhysicsWorld::BodyOf(const Collider& c) const {
 
 void PhysicsWorld::MoveBody(Body& body, float dt) {
     Transform& tf = body.transform();
+    // the parts that move with it: its own, and those of bodies it carries
+    carried_.clear();
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        if (Body* b = parts_[i].body; b && (b == &body || b->transform().IsChildOf(tf))) carried_.push_back(i);
+    auto moveTo = [&](const glm::vec3& world) {
+        tf.SetPosition(world);
+        Refresh();
+    };
+    auto own = [&](std::size_t i) { return parts_[i].body == &body && Solid(*parts_[i].collider); };
     float extent = 0.0f;
     bool any = false;
-    for (const Part& p : parts_)
-        if (p.body == &body && Solid(*p.collider)) {
-            float e = p.collider->WorldPose().SmallestExtent();
+    for (std::size_t i : carried_)
+        if (own(i)) {
+            float e = now_[i].SmallestExtent();
             extent = any ? std::min(extent, e) : e;
             any = true;
         }
@@ -131,30 +188,33 @@ void PhysicsWorld::MoveBody(Body& body, float dt) {
     for (int k = 0; k < steps; ++k) {
         if (body.useGravity) body.velocity += gravity * h;
         if (body.drag > 0.0f) body.velocity *= std::max(0.0f, 1.0f - body.drag * h);
-        tf.SetPosition(tf.position() + body.velocity * h);
-        for (const Part& mine : parts_) {
-            if (mine.body != &body || !Solid(*mine.collider)) continue;
-            for (const Part& other : parts_) {
-                if (other.body == &body || !Solid(*other.collider)) continue;
-                if (!LayersCollide(mine.collider->layer, other.collider->layer)) continue;
-                ShapeContact c = Contact(mine.collider->WorldPose(), other.collider->WorldPose());
+        moveTo(tf.position() + body.velocity * h);
+        for (std::size_t mine : carried_) {
+            if (!own(mine)) continue;
+            const Collider& m = *parts_[mine].collider;
+            for (std::size_t other = 0; other < parts_.size(); ++other) {
+                const Part& o = parts_[other];
+                if (o.body == &body || !Solid(*o.collider)) continue;
+                if (!LayersCollide(m.layer, o.collider->layer)) continue;
+                if (Apart(mine, other, 0.0f)) continue;
+                ShapeContact c = Contact(now_[mine], now_[other]);
                 if (c.separation >= 0.0f) continue;
-                tf.SetPosition(tf.position() - c.normal * c.separation);
-                Respond(body, c.normal, other.body, bounceThreshold);
-                touched_.push_back(Key(*mine.collider, *other.collider));
+                moveTo(tf.position() - c.normal * c.separation);
+                Respond(body, c.normal, o.body, bounceThreshold);
+                touched_.push_back(Key(m, *o.collider));
             }
         }
         if (!floorEnabled) continue;
         float lowest = tf.position().y;
         bool first = true;
-        for (const Part& p : parts_)
-            if (p.body == &body && Solid(*p.collider)) {
-                float y = p.collider->WorldPose().LowestY();
+        for (std::size_t i : carried_)
+            if (own(i)) {
+                float y = now_[i].LowestY();
                 lowest = first ? y : std::min(lowest, y);
                 first = false;
             }
         if (lowest < floorHeight) {
-            tf.SetPosition(tf.position() + glm::vec3(0.0f, floorHeight - lowest, 0.0f));
+            moveTo(tf.position() + glm::vec3(0.0f, floorHeight - lowest, 0.0f));
             Respond(body, {0.0f, 1.0f, 0.0f}, nullptr, bounceThreshold);
         }
     }
@@ -170,18 +230,10 @@ void PhysicsWorld::MoveBodies(float dt) {
 
 void PhysicsWorld::FindContacts() {
     const std::size_t n = parts_.size();
-    now_.resize(n);
     before_.resize(n);
-    reporter_.assign(n, 0);
-    reporters_.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        Collider& c = *parts_[i].collider;
-        now_[i] = c.WorldPose();
-        before_[i] = c.tracked_ ? c.lastPose_ : now_[i];
-        if (c.isTrigger || (parts_[i].body && parts_[i].body->IsDynamic())) {
-            reporter_[i] = 1;
-            reporters_.push_back(i);
-        }
+        const Collider& c = *parts_[i].collider;
+        before_[i] = c.tracked_ ? c.lastCenter_ : now_[i].center;
     }
     ongoing_.clear();
     reports_.clear();
@@ -199,14 +251,17 @@ void PhysicsWorld::FindContacts() {
         bool began;
         if (trigger) {
             // sweep the relative motion of the step, so fast movers cannot pass through
-            glm::vec3 moved = (now_[i].center - before_[i].center) - (now_[j].center - before_[j].center);
+            glm::vec3 moved = (now_[i].center - before_[i]) - (now_[j].center - before_[j]);
             std::optional<float> first = FirstOverlap(now_[i], moved, now_[j]);
-            touching = Contact(now_[i], now_[j]).separation < 0.0f;
+            touching = !Apart(i, j, 0.0f) && Contact(now_[i], now_[j]).separation < 0.0f;
             began = first.has_value();
             if (first) when = *first;
         } else {
+            // two boxes part along the best of their axes, which may read closer than their
+            // bounding spheres: for them only the exact test decides
+            const bool boxes = now_[i].kind == ShapeKind::Box && now_[j].kind == ShapeKind::Box;
             touching = std::binary_search(touched_.begin(), touched_.end(), key) ||
-                Contact(now_[i], now_[j]).separation < contactOffset;
+                ((boxes || !Apart(i, j, contactOffset)) && Contact(now_[i], now_[j]).separation < contactOffset);
             began = touching;
         }
         if (touching) ongoing_.push_back(key);
@@ -231,11 +286,13 @@ void PhysicsWorld::Step(float dt) {
     MoveBodies(dt);
     FindContacts();
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        parts_[i].collider->lastPose_ = now_[i];
-        parts_[i].collider->tracked_ = true;
+        parts_[i].collider->lastCenter_ = now_[i].center;
+        parts_[i].collider->tracked_ = posed_[i];
     }
-    std::stable_sort(reports_.begin(), reports_.end(),
-                     [](const Report& x, const Report& y) { return x.time < y.time; });
+    // earliest first, ties in pair order; an insertion sort: a step has a few reports, and no buffer to allocate
+    for (std::size_t k = 1; k < reports_.size(); ++k)
+        for (std::size_t m = k; m > 0 && reports_[m].time < reports_[m - 1].time; --m)
+            std::swap(reports_[m], reports_[m - 1]);
     // a report may destroy, disable or move things: later reports are checked as they come
     refs_.clear();
     for (const Report& r : reports_) {
@@ -254,9 +311,9 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Deliver(const Report& r) {
     Ref<Collider> a(r.a), b(r.b);
     auto tell = [&](const Ref<Collider>& self, const Ref<Collider>& other) {
-        std::vector<Ref<SceneObject>> targets{&self->object()};
-        if (Body* body = self->attachedBody(); body && &body->object() != &self->object())
-            targets.emplace_back(&body->object());
+        // the collider's own object, and the object of the body carrying it when that is another
+        Ref<SceneObject> targets[2] = {&self->object(), nullptr};
+        if (Body* body = self->attachedBody(); body && &body->object() != &self->object()) targets[1] = &body->object();
         for (const Ref<SceneObject>& target : targets) {
             // a listener may add components or destroy either side: walk by index, check as we go
             for (size_t i = 0; target && i < target->components().size(); ++i) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
+#include "engine/physics/pose_cache.h"
 #include "engine/physics/shapes.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 class Body;
 class Collider;
 class Engine;
+class SceneObject;
 
 // The per-engine physics: the colliders and bodies that are awake, the layer
 // matrix, and the contacts that are going on. Steps in the frame's physics phase.
@@ -53,6 +55,13 @@ private:
 
     void CollectParts();
     Body* BodyOf(const Collider& c) const;
+    WorldShape PoseOf(const Collider& c);
+    // Part i's bounding radius, worked out when first asked for.
+    float Reach(std::size_t i);
+    // Parts i and j are farther apart than `gap`, by their bounding spheres alone.
+    bool Apart(std::size_t i, std::size_t j, float gap);
+    // The poses of the parts a body carries, after it moved.
+    void Refresh();
     void MoveBodies(float dt);
     void MoveBody(Body& body, float dt);
     void FindContacts();
@@ -68,9 +77,15 @@ private:
 
     // one step's working lists, kept so that a step allocates nothing once warm
     std::vector<Part> parts_;
-    std::vector<char> reporter_;  // per part: a trigger or on a dynamic body
+    PoseCache frames_;
+    std::vector<std::size_t> carried_;  // parts that move with the body being moved
+    std::vector<char> reporter_;        // per part: a trigger or on a dynamic body
     std::vector<std::size_t> reporters_;
-    std::vector<WorldShape> now_, before_;
+    std::vector<char> posed_;                      // per part: some reporter's layers reach it, so its pose is known
+    std::vector<WorldShape> now_;                  // per part: its pose now
+    std::vector<glm::vec3> before_;                // per part: its centre at the last step
+    std::vector<float> reach_;                     // per part: its bounding radius now, or -1 until asked
+    std::vector<const SceneObject*> bodyObjects_;  // sorted: the objects holding awake bodies
     std::vector<Body*> moving_;
     std::vector<PairKey> touched_, ongoing_;
     std::vector<Report> reports_;

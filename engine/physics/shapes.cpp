@@ -219,14 +219,15 @@ ShapeContact Contact(const WorldShape& a, const WorldShape& b) {
 
 std::optional<float> FirstOverlap(const WorldShape& a, const glm::vec3& delta, const WorldShape& b) {
     auto sep = [&](float s) { return Contact(a.Moved(delta * (s - 1.0f)), b).separation; };
-    if (sep(0.0f) < 0.0f) return 0.0f;
-    if (glm::dot(delta, delta) == 0.0f) return std::nullopt;
-    // broad test: the path of a's centre against both bounding spheres
-    glm::vec3 start = a.center - delta;
-    float along = Clamp01(glm::dot(b.center - start, delta) / glm::dot(delta, delta));
-    glm::vec3 off = start + delta * along - b.center;
-    float reach = a.BoundingRadius() + b.BoundingRadius();
+    // broad test first: the path of a's centre against both bounding spheres
+    const glm::vec3 start = a.center - delta;
+    const float length2 = glm::dot(delta, delta);
+    const float along = length2 > 0.0f ? Clamp01(glm::dot(b.center - start, delta) / length2) : 0.0f;
+    const glm::vec3 off = start + delta * along - b.center;
+    const float reach = a.BoundingRadius() + b.BoundingRadius();
     if (glm::dot(off, off) > reach * reach) return std::nullopt;
+    if (sep(0.0f) < 0.0f) return 0.0f;
+    if (length2 == 0.0f) return std::nullopt;
     // golden-section search for the deepest point of the motion
     const float g = 0.6180339887f;
     float lo = 0.0f, hi = 1.0f;

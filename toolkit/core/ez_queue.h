@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -11,7 +12,8 @@ namespace KestrelTools::Core {
 
 // A sequence of steps on the clock of EZ, used once: it leaves its set when it runs out
 // of steps or is killed. Step boundaries are absolute, counted from the queue's creation,
-// so a late frame shortens the next step instead of delaying the rest.
+// so a late frame shortens the next step instead of delaying the rest. While it runs, its
+// current step and clock live in its set's array; the object holds the steps still to come.
 class EZ::EZQueue : public std::enable_shared_from_this<EZQueue> {
 public:
     struct EZTask {
@@ -21,13 +23,17 @@ public:
 
     // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets. Its clock
     // starts at `clock`'s real time now.
-    explicit EZQueue(const engine::Time& clock) : startTime_(clock.realtimeSinceStartup), clock_(&clock) {}
+    explicit EZQueue(const engine::Time& clock) : spawnTime_(clock.realtimeSinceStartup), clock_(&clock) {}
     EZQueue(const EZQueue&) = delete;
     EZQueue& operator=(const EZQueue&) = delete;
 
     std::shared_ptr<EZQueue> Add(float duration, std::function<void(float)> action);
     std::shared_ptr<EZQueue> Add(std::function<void(float)> action);  // a 0.3 s step
-    std::shared_ptr<EZQueue> Add(std::function<void()> action);       // an instant step
+    // An instant step. Held as it comes, not as a std::function inside another: one allocation fewer.
+    template <class F, std::enable_if_t<std::is_invocable_v<F&> && !std::is_invocable_v<F&, float>, int> = 0>
+    std::shared_ptr<EZQueue> Add(F action) {
+        return Append(0.0f, [action = std::move(action)](float) mutable { action(); });
+    }
     std::shared_ptr<EZQueue> Wait(float duration);
     // Holds the queue until `ready` returns true; the next step's time counts from then.
     std::shared_ptr<EZQueue> Wait(std::function<bool()> ready);
@@ -41,19 +47,18 @@ public:
 
 private:
     friend class EZ::QueueSet;
+    static constexpr std::size_t kNotAdmitted = static_cast<std::size_t>(-1);
 
     std::shared_ptr<EZQueue> Append(float duration, std::function<void(float)> action);
-    void Step(float now);
-    void TakeNext();
     void Leave();
     std::size_t pending() const { return actions_.size() - head_; }
+    EZTask TakeNext();
 
-    // what a tick reads first, together
-    EZTask currentAction_;
-    float startTime_;
+    QueueSet* set_ = nullptr;          // the set holding this queue, if any
+    std::size_t slot_ = kNotAdmitted;  // its place in the set's array once a tick has admitted it
+    float spawnTime_;                  // the clock's start until the set takes it over
     bool hasCurrent_ = false;
     bool isLooped_ = false;
-    QueueSet* set_ = nullptr;  // the set holding this queue's entry, if any
     const engine::Time* clock_;
     // pending steps are actions_[head_..]; the consumed front is dropped in batches
     std::vector<EZTask> actions_;

@@ -313,6 +313,31 @@ TEST_F(EZQueueTest, QueueSpawnedInsideAStepWaitsForTheNextTickOfItsSet) {
     ExpectCalls(r.calls, {{0, "global", 1}, {1, "scene", 1}});
 }
 
+// Running queues sit side by side in their set; those that leave make the others move up.
+TEST_F(EZQueueTest, QueuesKeepTheirOwnStateAsOthersLeaveAndJoin) {
+    Recorder r;
+    EZ::Spawn(false)->Add(r.Instant("gone"));
+    Queue waiting = EZ::Spawn(false);
+    waiting->Wait([&] { return EZ::realTime() >= 0.2f; })->Add(0.5f, r.Timed("W"));
+    Queue killed = EZ::Spawn(false);
+    killed->Add(1.0f, r.Timed("K"));
+    Queue spawner = EZ::Spawn(false);
+    // a step that fills the set's waiting room and then still reads what it captured
+    spawner->Add([&, tag = std::string("after")] {
+        for (int i = 0; i < 100; ++i) EZ::Spawn(false)->Add(0.05f, [](float) {});
+        r.calls.push_back({r.tick, tag, 1.0f});
+    });
+    TickAt(0.1f);
+    r.tick = 1;
+    TickAt(0.2f);  // "gone" and "spawner" have left: the others have moved up
+    killed->Kill();
+    r.tick = 2;
+    TickAt(0.45f);
+    ExpectCalls(r.calls, {{0, "gone", 1}, {0, "K", 0.1f}, {0, "after", 1}, {1, "K", 0.2f}, {2, "W", 0.5f}});
+    EXPECT_EQ(EZ::ezes().size(), 1u) << "the hundred short queues and the killed one are gone";
+    EXPECT_TRUE(EZ::ezes().Contains(*waiting));
+}
+
 TEST(EZQueueLifetime, KillAfterTheEngineIsGoneIsHarmless) {
     Queue kept;
     {
