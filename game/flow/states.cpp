@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/engine.h"
+#include "game/flow/guest_level.h"
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
@@ -51,14 +52,15 @@ void SLoad::Enter() {
 void SLoad::Exit() {
     Game::Event().Invoke("reset_level");
     const int level = Game::Prefs().level;
-    Game::Data().Set("level_title", "LEVEL " + Decimal(level));
+    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    Game::Data().Set("level_title", guest ? guest->level.name : "LEVEL " + Decimal(level));
     Game::Data().Set("level_cur", Decimal(level));
     Game::Data().Set("level_next", Decimal(level + 1));
     Game::Data().Set("loader_visible", false);
 }
 
 void SLobby::Enter() {
-    if (Game::Data().Get<bool>("skip_lobby", false)) {
+    if (Tagalong::CurrentGuest() || Game::Data().Get<bool>("skip_lobby", false)) {
         GoTo<SPlay>(*this);
         return;
     }
@@ -75,12 +77,15 @@ void SPlay::Enter() {
     SetTimeScale(1.0f);
     Game::Data().Set("is_playing", true);
     Game::Data().Set("canvas_gameplay_visible", true);
+    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    Game::Data().Set("canvas_trial_visible", guest && guest->fromEditor);
 }
 
 void SPlay::Exit() {
     SetTimeScale(0.0f);
     Game::Data().Set("is_playing", false);
     Game::Data().Set("canvas_gameplay_visible", false);
+    Game::Data().Set("canvas_trial_visible", false);
 }
 
 void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
@@ -88,9 +93,12 @@ void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
 }
 
 void SPlay::Signal(const std::string& signal) {
+    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    const bool trial = guest && guest->fromEditor;
     if (signal == "get_coin") {
         std::string praise = KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win);
         KestrelTools::Utils::AlertParams::Build(praise).Show();
+        if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get<int>("pending_coins", 0);
         Game::Data().Set("pending_coins", pending + 1);
         Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Game::Prefs().coins + pending + 1));
@@ -99,6 +107,10 @@ void SPlay::Signal(const std::string& signal) {
     } else if (signal == "restart") {
         GoTo<SLoad>(*this);
     } else if (signal == "win") {
+        if (guest) {
+            GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : "NEXT");
+            return;
+        }
         PrefsManager& prefs = Game::Prefs();
         prefs.level += 1;
         prefs.coins += Game::Data().Get<int>("pending_coins", 0);
@@ -106,7 +118,12 @@ void SPlay::Signal(const std::string& signal) {
         prefs.Save();
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == "lose") {
-        GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());
+        if (trial)
+            GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>());
+        else
+            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());
+    } else if (signal == "home" && trial) {
+        GoTo<SEdit>(*this);
     }
 }
 
@@ -119,7 +136,11 @@ void SMessage::Enter() {
 void SMessage::Exit() { Game::Data().Set("canvas_message_visible", false); }
 
 void SMessage::Signal(const std::string& signal) {
-    if (signal == "msg_ok") Fsm->Go(next);
+    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    if (signal == "msg_ok")
+        Fsm->Go(next);
+    else if (signal == "home" && guest && guest->fromEditor)
+        GoTo<SEdit>(*this);
 }
 
 void SResult::Enter() {
@@ -136,7 +157,21 @@ void SResult::Exit() {
 }
 
 void SResult::Signal(const std::string& signal) {
-    if (signal == "result_ok") GoTo<SLoad>(*this);
+    if (signal != "result_ok") return;
+    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    if (guest && guest->fromEditor) {
+        GoTo<SEdit>(*this);
+        return;
+    }
+    Tagalong::SetGuest(std::nullopt);  // a shared level played, the game goes on where the player was
+    GoTo<SLoad>(*this);
+}
+
+void SEdit::Enter() {
+    Tagalong::SetGuest(std::nullopt);
+    SetTimeScale(1.0f);  // the board's figures idle as they do when the editor is the first scene
+    Game::Data().Set("loader_visible", true);
+    E().scenes.LoadSceneAsync("LevelEditor", [] { Game::Data().Set("loader_visible", false); });
 }
 
 }  // namespace States

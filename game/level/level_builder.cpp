@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
+#include "game/flow/guest_level.h"
 #include "game/level/level_view.h"
 #include "toolkit/core/handler.h"
 
@@ -20,8 +21,15 @@ void LevelBuilder::OnStart() {
                                        Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
 
+void LevelBuilder::OnDestroyed() {
+    // a binding the bus already dropped at a scene unload is simply not found
+    Game::Event().Unbind<JoystickSignal>("joystick_updated",
+                                         Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
+}
+
 bool LevelBuilder::ChooseLevel() {
     auto& console = engine().console;
+    if (!data && CurrentGuest()) data = std::make_shared<LevelData>(CurrentGuest()->level);
     if (!data) {
         const auto& levels = Game::Levels();
         const int n = static_cast<int>(levels.size());

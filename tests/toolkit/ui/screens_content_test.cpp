@@ -48,7 +48,7 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
     auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
     EXPECT_EQ(panels,
               (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible", "canvas_message_visible",
-                                     "canvas_result_visible"}));
+                                     "canvas_result_visible", "canvas_trial_visible"}));
     EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count("is_playing"));
     auto bars = Keys<KestrelTools::Binders::ZBindProgressBar>();
     EXPECT_EQ(bars, (std::set<std::string>{"loader_progress", "level_progress"}));
