@@ -1,0 +1,277 @@
+#include "game/editor/level_editor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "game/editor/custom_levels.h"
+#include "game/editor/editor_session.h"
+#include "game/editor/level_file.h"
+#include "game/editor/level_link.h"
+#include "game/flow/game.h"
+#include "game/flow/guest_level.h"
+#include "game/level/board_on_screen.h"
+#include "game/level/level_builder.h"
+#include "toolkit/core/handler.h"
+
+namespace Tagalong {
+
+namespace {
+
+using engine::KeyCode;
+using KestrelTools::Core::Handler;
+
+struct NamedTool {
+    const char* name;
+    Tool tool;
+    KeyCode key;
+};
+constexpr NamedTool kTools[] = {
+    {"runner", Tool::Runner, KeyCode::Alpha1},
+    {"wall", Tool::Wall, KeyCode::Alpha2},
+    {"bot", Tool::Bot, KeyCode::Alpha3},
+    {"erase", Tool::Erase, KeyCode::Alpha5},
+};
+
+// Around the grid the board shows a margin, and above its back row the height of the
+// walls and figures standing there, which the tilted view shows.
+constexpr float kMargin = 0.3f;
+constexpr float kFigureHeight = 1.2f;
+
+std::string ToolKey(const char* name) { return std::string("editor_tool_") + name; }
+
+glm::vec3 GridOrigin(glm::ivec2 size) {
+    return {-static_cast<float>(size.x - 1) * 0.5f, 0.0f, -static_cast<float>(size.y - 1) * 0.5f};
+}
+
+}  // namespace
+
+template <class F>
+void LevelEditor::ForEachBinding(F bind) {
+    using H = Handler<std::string>;
+    bind("editor_tool", H::Of<&LevelEditor::OnTool>(this));
+    bind("editor_size", H::Of<&LevelEditor::OnSize>(this));
+    bind("editor_undo", H::Of<&LevelEditor::OnUndo>(this));
+    bind("editor_redo", H::Of<&LevelEditor::OnRedo>(this));
+    bind("editor_new", H::Of<&LevelEditor::OnNew>(this));
+    bind("editor_test", H::Of<&LevelEditor::OnTest>(this));
+    bind("editor_save", H::Of<&LevelEditor::OnSave>(this));
+    bind("editor_share", H::Of<&LevelEditor::OnShare>(this));
+    bind("editor_home", H::Of<&LevelEditor::OnHome>(this));
+}
+
+void LevelEditor::OnStart() {
+    ForEachBinding([](const char* name, const auto& h) { Game::Event().Bind<std::string>(name, h); });
+    PickTool(EditorSession::Get().tool);
+    Show();
+}
+
+void LevelEditor::OnDestroyed() {
+    // bindings the bus already dropped at a scene unload are simply not found
+    ForEachBinding([](const char* name, const auto& h) { Game::Event().Unbind<std::string>(name, h); });
+}
+
+void LevelEditor::OnFrame() {
+    Keys();
+    if (EditorSession::Get().edit().revision() != shown_) Show();
+    if (!status_.done()) {
+        status_.Step(kSwipesPerFrame);
+        ShowStatus();
+    }
+    FrameCamera();
+}
+
+void LevelEditor::Keys() {
+    const engine::Input& in = engine().input;
+    const bool command = in.GetKey(KeyCode::LeftControl) || in.GetKey(KeyCode::RightControl) ||
+        in.GetKey(KeyCode::LeftCommand) || in.GetKey(KeyCode::RightCommand);
+    const bool shift = in.GetKey(KeyCode::LeftShift) || in.GetKey(KeyCode::RightShift);
+    if (command) {
+        if (in.GetKeyDown(KeyCode::Z) && !shift) OnUndo({});
+        if ((in.GetKeyDown(KeyCode::Z) && shift) || in.GetKeyDown(KeyCode::Y)) OnRedo({});
+        if (in.GetKeyDown(KeyCode::S)) OnSave({});
+        return;
+    }
+    for (const NamedTool& t : kTools)
+        if (in.GetKeyDown(t.key)) PickTool(t.tool);
+}
+
+void LevelEditor::PickTool(Tool tool) {
+    EditorSession::Get().tool = tool;
+    for (const NamedTool& t : kTools) Game::Data().Set(ToolKey(t.name), t.tool == tool);
+}
+
+void LevelEditor::Show() {
+    LevelEdit& edit = EditorSession::Get().edit();
+    shown_ = edit.revision();
+    const LevelData& level = edit.level();
+    if (board_) engine().Destroy(*board_);
+    board_ = nullptr;
+    if (board) {
+        if (engine::SceneObject* made = engine().Instantiate(*board)) {
+            board_ = made;
+            if (auto* builder = made->GetComponent<LevelBuilder>()) builder->data = std::make_shared<LevelData>(level);
+        }
+    }
+    status_.Check(level, Game::Settings().suicideChance);
+    note_.clear();
+    ShowStatus();
+    Game::Data().Set("editor_title", Title());
+    Game::Data().Set("editor_width", std::to_string(level.levelSize.x));
+    Game::Data().Set("editor_depth", std::to_string(level.levelSize.y));
+    // written when they change only: each write resets a button's tint
+    if (canUndo_ != edit.CanUndo()) Game::Data().Set("btn_editor_undo_active", *(canUndo_ = edit.CanUndo()));
+    if (canRedo_ != edit.CanRedo()) Game::Data().Set("btn_editor_redo_active", *(canRedo_ = edit.CanRedo()));
+}
+
+void LevelEditor::ShowStatus() {
+    // written when they change only: every write is a binder's trace line
+    const std::string line = status_.Line();
+    if (line != line_) Game::Data().Set("editor_status", line_ = line);
+    const std::string note = note_.empty() ? status_.Warning() : note_;
+    if (note != noteShown_) Game::Data().Set("editor_note", noteShown_ = note);
+}
+
+void LevelEditor::Note(const std::string& text) {
+    note_ = text;
+    ShowStatus();
+}
+
+std::string LevelEditor::Title() const {
+    const std::string& file = EditorSession::Get().file();
+    if (!file.empty()) return std::filesystem::path(file).filename().string();
+    const std::string& name = EditorSession::Get().edit().level().name;
+    return name.empty() ? "NEW LEVEL" : name;
+}
+
+// The tilted view shows the grid's depth at cos(tilt) of a cell a row, and the height of
+// what stands on it at sin(tilt): the view is sized and placed so that all of it fills
+// this element's rectangle.
+void LevelEditor::FrameCamera() {
+    engine::Camera* camera = engine::Camera::main();
+    const auto* rt = dynamic_cast<const engine::RectTransform*>(&transform());
+    const std::optional<engine::ScreenRect> area = rt ? rt->ScreenRectangle() : std::nullopt;
+    if (!camera || !area || area->width <= 0 || area->height <= 0) return;
+    const glm::vec2 size(EditorSession::Get().edit().level().levelSize);
+    const float t = glm::radians(engine::Camera::kViewTiltDegrees);
+    const float wide = size.x + 2 * kMargin;
+    const float tall = size.y * std::cos(t) + kFigureHeight * std::sin(t) + 2 * kMargin;
+    const float pixelsPerUnit = std::min(area->width / wide, area->height / tall);
+    const engine::Screen& s = engine().screen;
+    camera->orthographicSize = static_cast<float>(s.height) / (2.0f * pixelsPerUnit);
+    // the grid's middle at the rectangle's middle; its height above the back row lifts it
+    const float x = (static_cast<float>(s.width) * 0.5f - (area->x + area->width * 0.5f)) / pixelsPerUnit;
+    const float up = (area->y + area->height * 0.5f - static_cast<float>(s.height) * 0.5f) / pixelsPerUnit;
+    const float z = (kFigureHeight * std::sin(t) * 0.5f - up) / std::cos(t);
+    glm::vec3 eye = camera->transform().position();
+    camera->transform().SetPosition({x, eye.y, z});
+}
+
+std::optional<glm::ivec2> LevelEditor::CellAt(glm::vec2 screen) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const LevelData& level = EditorSession::Get().edit().level();
+    return BoardOnScreen(level, GridOrigin(level.levelSize)).Pick(*camera, screen);
+}
+
+void LevelEditor::OnPointerPress(const engine::PointerEventData& e) {
+    dragCell_ = CellAt(e.position);
+    if (dragCell_) EditorSession::Get().edit().Press(EditorSession::Get().tool, *dragCell_);
+}
+
+void LevelEditor::OnPointerDrag(const engine::PointerEventData& e) {
+    const std::optional<glm::ivec2> cell = CellAt(e.position);
+    if (!cell || cell == dragCell_) return;
+    dragCell_ = cell;
+    EditorSession::Get().edit().Drag(*cell);
+}
+
+void LevelEditor::OnPointerRelease(const engine::PointerEventData&) {
+    dragCell_.reset();
+    EditorSession::Get().edit().Release();
+}
+
+void LevelEditor::OnTool(const Text& arg) {
+    for (const NamedTool& t : kTools)
+        if (arg == t.name) PickTool(t.tool);
+}
+
+void LevelEditor::OnSize(const Text& arg) {
+    const glm::ivec2 delta = arg == "width+" ? glm::ivec2(1, 0)
+        : arg == "width-"                    ? glm::ivec2(-1, 0)
+        : arg == "depth+"                    ? glm::ivec2(0, 1)
+        : arg == "depth-"                    ? glm::ivec2(0, -1)
+                                             : glm::ivec2(0);
+    std::string why;
+    if (delta != glm::ivec2(0) && !EditorSession::Get().edit().Resize(delta, why)) Note(why);
+}
+
+void LevelEditor::OnUndo(const Text&) { EditorSession::Get().edit().Undo(); }
+void LevelEditor::OnRedo(const Text&) { EditorSession::Get().edit().Redo(); }
+
+void LevelEditor::OnNew(const Text&) {
+    LevelData blank = LevelEdit::Blank();
+    // a file keeps its name; a new level of the player's gets one when it is first saved
+    if (!EditorSession::Get().file().empty()) blank.name = EditorSession::Get().edit().level().name;
+    EditorSession::Get().edit().Replace(std::move(blank));
+}
+
+std::string LevelEditor::Refusal(const char* doing) const {
+    if (!status_.HasErrors()) return "";
+    return std::string("not ") + doing + ": " + status_.report().errors.front().what;
+}
+
+void LevelEditor::OnTest(const Text&) {
+    if (std::string no = Refusal("tested"); !no.empty()) return Note(no);
+    LevelData level = EditorSession::Get().edit().level();
+    if (level.name.empty()) level.name = "NEW LEVEL";
+    PlayGuest(std::move(level), true);
+}
+
+void LevelEditor::OnSave(const Text&) {
+    if (std::string no = Refusal("saved"); !no.empty()) return Note(no);
+    EditorSession& session = EditorSession::Get();
+    if (!session.file().empty()) {
+        std::string error;
+        if (!session.fileProblem().empty())
+            Note("not saved: " + session.file() + " could not be read, so it is left as it was");
+        else if (WriteLevelFile(session.file(), session.edit().level(), error))
+            Note("saved to " + Title());
+        else
+            Note("not saved: " + error);
+        return;
+    }
+    LevelData level = session.edit().level();
+    if (level.name.empty()) level.name = CustomLevels::FreeName();
+    if (!CustomLevels::Put(level)) return Note("not saved: the settings cannot be written");
+    session.edit().Rename(level.name);
+    Game::Data().Set("editor_title", Title());
+    Note("saved as " + level.name);
+}
+
+void LevelEditor::OnShare(const Text&) {
+    if (std::string no = Refusal("shared"); !no.empty()) return Note(no);
+    const LevelData& level = EditorSession::Get().edit().level();
+    if (std::optional<std::string> told = engine().application.ShareLink(LevelLinkFragment(level))) return Note(*told);
+    // the desktop: a level file for the player to pass on
+    const std::string& folder = engine().application.playerFolder;
+    if (folder.empty()) return Note("not shared: there is no folder to write the level to");
+    const std::filesystem::path dir = std::filesystem::path(folder) / "Tagalong levels";
+    const std::string name = level.name.empty() ? CustomLevels::FreeName() : level.name;
+    const std::string path = (dir / (name + ".json")).string();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::string error;
+    if (ec || !WriteLevelFile(path, level, error)) return Note("not shared: " + (ec ? ec.message() : error));
+    engine().console.Log("level file written: " + path);
+    Note("written to " + path);
+}
+
+void LevelEditor::OnHome(const Text&) { LeaveEditor(); }
+
+}  // namespace Tagalong

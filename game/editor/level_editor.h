@@ -1,0 +1,76 @@
+#pragma once
+// The level editor's board: the level drawn as in play and framed into this element's
+// rectangle, a finger's taps and drags on it applying the tool in hand, the buttons'
+// events (tools, size, undo and redo, new, test, save, share, home), the desktop's keys,
+// and a status line from the level checker, kept up to date after every change.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_file.h"
+#include "engine/ui/pointer_events.h"
+#include "game/editor/level_edit.h"
+#include "game/editor/level_status.h"
+#include "toolkit/core/references.h"
+
+namespace Tagalong {
+
+class LevelEditor : public engine::Component,
+                    public engine::PointerPressHandler,
+                    public engine::PointerDragHandler,
+                    public engine::PointerReleaseHandler {
+    ENGINE_COMPONENT("Tagalong.LevelEditor")
+public:
+    // Autoplay a frame: about 4 ms here, a frame's share on a phone's browser (bench/editor_bench.cpp).
+    static constexpr int kSwipesPerFrame = 1000;
+
+    // A template with a LevelBuilder: the board's figures, as the game scene shows them.
+    std::shared_ptr<const engine::Template> board;
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+    void OnPointerPress(const engine::PointerEventData& e) override;
+    void OnPointerDrag(const engine::PointerEventData& e) override;
+    void OnPointerRelease(const engine::PointerEventData& e) override;
+
+private:
+    using Text = KestrelTools::Core::Text;
+    void OnTool(const Text& arg);
+    void OnSize(const Text& arg);
+    void OnUndo(const Text&);
+    void OnRedo(const Text&);
+    void OnNew(const Text&);
+    void OnTest(const Text&);
+    void OnSave(const Text&);
+    void OnShare(const Text&);
+    void OnHome(const Text&);
+    template <class F>
+    void ForEachBinding(F bind);
+
+    void Keys();
+    void PickTool(Tool tool);
+    // The board, the checks and the labels after a change.
+    void Show();
+    void ShowStatus();
+    void Note(const std::string& text);
+    void FrameCamera();
+    std::optional<glm::ivec2> CellAt(glm::vec2 screen) const;
+    // Why the level may not leave the editor yet, or empty.
+    std::string Refusal(const char* doing) const;
+    std::string Title() const;
+
+    engine::Ref<engine::SceneObject> board_;
+    int shown_ = -1;  // the revision on the board
+    LevelStatus status_;
+    std::string line_, note_, noteShown_;
+    std::optional<bool> canUndo_, canRedo_;
+    std::optional<glm::ivec2> dragCell_;
+};
+
+}  // namespace Tagalong
