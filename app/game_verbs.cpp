@@ -11,7 +11,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game.h"
 #include "game/level/board_on_screen.h"
+#include "game/editor/level_editor.h"
 #include "toolkit/ui/buttons.h"
+#include "toolkit/ui/z_joystick.h"
 
 namespace tagalong_app {
 
@@ -40,13 +42,19 @@ std::optional<glm::vec2> CellPointer(engine::Engine& engine, glm::ivec2 cell, st
     return engine::ScreenToPointer(*at, engine.screen);
 }
 
-// The button a press at `at` would land on instead of the board, if any.
-const engine::SceneObject* ButtonAt(engine::Engine& engine, glm::vec2 at) {
+// Why a press at `at` (pointer pixels) would not reach what takes a finger on the board
+// (the joystick in play, the editor's board), or empty when it would.
+std::string BoardMisses(engine::Engine& engine, glm::vec2 at) {
     const engine::Graphic* hit =
         engine.Service<engine::PointerEvents>().RaycastAll(engine::PointerToScreen(at, engine.screen));
-    for (const engine::Transform* t = hit ? &hit->object().transform() : nullptr; t; t = t->parent())
-        if (t->object().GetComponent<KestrelTools::Controls::ZButtonAbstract>()) return &t->object();
-    return nullptr;
+    if (!hit) return "nothing on screen takes the press";
+    for (const engine::Transform* t = &hit->object().transform(); t; t = t->parent()) {
+        const engine::SceneObject& o = t->object();
+        if (o.GetComponent<KestrelTools::Controls::ZJoystick>() || o.GetComponent<Tagalong::LevelEditor>()) return "";
+        if (o.GetComponent<KestrelTools::Controls::ZButtonAbstract>())
+            return "the press lands on the button \"" + o.name() + "\"";
+    }
+    return "the press lands on \"" + hit->object().name() + "\"";
 }
 
 }  // namespace
@@ -76,9 +84,8 @@ void RegisterGameVerbs(engine::ScriptVerbs& verbs) {
                 h.engine.console.Error(verb + why);
                 return;
             }
-            // the press goes ahead, as a finger's would, but never silently onto a button
-            if (const engine::SceneObject* button = ButtonAt(h.engine, *at))
-                h.engine.console.Error(verb + "the press lands on the button \"" + button->name() + "\"");
+            // the press goes ahead, as a finger's would, but never silently astray
+            if (const std::string miss = BoardMisses(h.engine, *at); !miss.empty()) h.engine.console.Error(verb + miss);
             h.engine.input.QueuePointer({engine::PointerPhase::Press, *at});
             h.engine.input.QueuePointer({engine::PointerPhase::Release, *at});
         };

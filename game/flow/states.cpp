@@ -148,7 +148,9 @@ void SResult::Enter() {
     Game::Data().Set("result_title", msgText);
     Game::Data().Set("result_button_text", btnText);
     Game::Data().Set("canvas_result_visible", true);
-    Game::Data().Set("skip_lobby", true);
+    // a trial leaves the game as it was: HOME from the editor still shows the lobby
+    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    if (!guest || !guest->fromEditor) Game::Data().Set("skip_lobby", true);
 }
 
 void SResult::Exit() {
