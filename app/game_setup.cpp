@@ -21,24 +21,25 @@
 
 namespace tagalong_app {
 
-void RegisterAllComponents(engine::ComponentRegistry& registry) {
-    engine::RegisterCoreComponents(registry);
+void RegisterAllComponents(engine::Engine& engine) {
+    engine::ComponentRegistry& registry = engine.componentTypes;
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterSpriteComponents(registry);
     engine::RegisterUiComponents(registry);
     engine::RegisterAudioComponents(registry);
-    KestrelTools::RegisterUiToolkitComponents(registry, GameUiLinks());
+    KestrelTools::RegisterUiToolkitComponents(registry);
     Tagalong::RegisterLevelComponents(registry);
     Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
     Tagalong::RegisterEditorComponents(registry);
+    KestrelTools::GameLinks::Of(engine).Install(GameUiLinks());
 }
 
 engine::GameSetup MakeGameSetup(const Launch& launch) {
     engine::GameSetup setup;
     setup.firstScene = launch.FirstScene();
     setup.install = [launch](engine::Engine& engine) {
-        RegisterAllComponents(engine::ComponentRegistry::Global());
+        RegisterAllComponents(engine);
         // the game's own hooks first: Load must run before anything else of the system
         Game::Install(engine);
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);

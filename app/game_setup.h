@@ -9,7 +9,8 @@ namespace tagalong_app {
 // verbs and checks of the command line; `launch` says what the run was started to do.
 engine::GameSetup MakeGameSetup(const Launch& launch = {});
 
-// Every component type the game's scene files may name.
-void RegisterAllComponents(engine::ComponentRegistry& registry);
+// Every component type the game's scene files may name, and the links through which
+// the toolkit's components reach the game.
+void RegisterAllComponents(engine::Engine& engine);
 
 }  // namespace tagalong_app

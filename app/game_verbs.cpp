@@ -32,7 +32,7 @@ glm::ivec2 CellArgs(const std::vector<std::string>& args) {
 // Where a press on `cell` of the level on screen goes, in pointer pixels (origin top-left).
 std::optional<glm::vec2> CellPointer(engine::Engine& engine, glm::ivec2 cell, std::string& why) {
     const std::optional<Tagalong::BoardOnScreen> board = Tagalong::BoardOnScreen::Played(engine);
-    const engine::Camera* camera = engine::Camera::main();
+    const engine::Camera* camera = engine::Camera::main(engine);
     if (!board || !camera) {
         why = board ? "no camera shows the level" : "no level is on screen";
         return std::nullopt;

@@ -27,23 +27,23 @@ std::string Launch::FirstScene() const {
 std::string EditFileProblem(const std::string& path) { return Tagalong::ReadLevelFile(path).why; }
 
 void Launch::Install(engine::Engine& engine) const {
-    if (!editFile.empty()) Tagalong::EditorSession::Get().OpenFile(editFile);
+    if (!editFile.empty()) Tagalong::EditorSession::Get(engine).OpenFile(editFile);
     if (!IsLevelLink(addressFragment)) return;
     const std::string code = addressFragment.substr(Tagalong::kLevelLinkPrefix.size());
     // after the tuning is loaded, whose bots' rule the checker plays by; before the flow starts
     engine.AddBeforeFirstSceneHook([code, &engine] {
         std::string why;
         if (auto level = Tagalong::LevelFromLink(code, "SHARED LEVEL", Game::Settings().suicideChance, why)) {
-            Tagalong::SetGuest(Tagalong::GuestLevel{std::move(*level), false});
+            Tagalong::SetGuest(engine, Tagalong::GuestLevel{std::move(*level), false});
             return;
         }
         engine.console.Error("The level link in the address is refused: " + why);
-        engine.AddAfterFirstSceneHook([] {
-            KestrelTools::Core::EZ::Spawn(true)->Wait(kRefusalDelay)->Add([] {
+        engine.AddAfterFirstSceneHook([&engine] {
+            KestrelTools::Core::EZ::Spawn(true)->Wait(kRefusalDelay)->Add([&engine] {
                 KestrelTools::Utils::AlertParams::Build("LINK REFUSED")
                     .SetColor({1.0f, 0.45f, 0.4f, 1.0f})
                     .SetTime(3.0f)
-                    .Show();
+                    .Show(engine);
             });
         });
     });

@@ -4,8 +4,8 @@
 
 namespace tagalong_app {
 
-KestrelTools::GameLinks GameUiLinks() {
-    KestrelTools::GameLinks links;
+KestrelTools::GameLinks::Links GameUiLinks() {
+    KestrelTools::GameLinks::Links links;
     links.event = []() -> KestrelTools::Core::EventManager& { return Game::Event(); };
     links.data = []() -> KestrelTools::Core::ObservableData& { return Game::Data(); };
     links.signal = [](const std::string& s) { Game::Fsm().Signal(s); };

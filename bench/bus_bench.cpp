@@ -31,7 +31,7 @@ BENCHMARK(BM_BusInvoke)->Apply(bus_bench::HandlerCounts);
 // so each handler costs one indirect call, as each peer's does.
 void BM_BusInvokeMixed(benchmark::State& state) {
     engine::Engine engine;
-    EventManager ev;
+    EventManager ev(engine);
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     bus_bench::AddOtherNames(ev, sinks[0]);
     for (std::size_t i = 0; i < sinks.size(); ++i)
@@ -46,7 +46,7 @@ BENCHMARK(BM_BusInvokeMixed)->Apply(bus_bench::HandlerCounts);
 // The same call with the name as a text, hashed at every call.
 void BM_BusInvokeText(benchmark::State& state) {
     engine::Engine engine;
-    EventManager ev;
+    EventManager ev(engine);
     Sink s;
     bus_bench::AddOtherNames(ev, s);
     ev.Bind(kName, Handler<float>::Of<&Sink::OnFloat>(&s));
@@ -59,7 +59,7 @@ BENCHMARK(BM_BusInvokeText);
 // Both maps looked up, nothing bound under the name.
 void BM_BusInvokeUnbound(benchmark::State& state) {
     engine::Engine engine;
-    EventManager ev;
+    EventManager ev(engine);
     Sink s;
     bus_bench::AddOtherNames(ev, s);
     for (auto _ : state) ev.Invoke(kName, 1.0f);
@@ -73,7 +73,7 @@ void BM_BusBindUnbind(benchmark::State& state) {
         void OnFloat(float) {}
     };
     engine::Engine engine;
-    EventManager ev;
+    EventManager ev(engine);
     std::vector<Listener> others(8);
     for (auto& l : others) ev.Bind(kName, Handler<float>::Of<&Listener::OnFloat>(&l));
     Listener mine;
@@ -123,7 +123,7 @@ BENCHMARK(BM_StdFunctionVector)->Apply(bus_bench::HandlerCounts);
 
 void BM_StoreSet(benchmark::State& state) {
     engine::Engine engine;
-    ObservableData data;
+    ObservableData data(engine);
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     static constexpr KestrelTools::Core::Name kVolume{"canvas_volume"};
     for (auto& s : sinks) data.Bind(kVolume, Handler<float>::Of<&Sink::OnFloat>(&s));

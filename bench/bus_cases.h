@@ -38,7 +38,7 @@ inline void AddOtherNames(KestrelTools::Core::EventManager& ev, Sink& s) {
 inline void BM_BusInvoke(benchmark::State& state) {
     using KestrelTools::Core::Handler;
     engine::Engine engine;
-    KestrelTools::Core::EventManager ev;
+    KestrelTools::Core::EventManager ev(engine);
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     AddOtherNames(ev, sinks[0]);
     for (auto& s : sinks) ev.Bind(kName, Handler<float>::Of<&Sink::OnFloat>(&s));

@@ -58,7 +58,7 @@ struct Scene {
     std::unique_ptr<engine::gl::Renderer> renderer;
 
     explicit Scene(bool populated) {
-        tagalong_app::RegisterAllComponents(engine::ComponentRegistry::Global());
+        tagalong_app::RegisterAllComponents(engine);
         engine.console.SetSink([](const engine::ConsoleEntry&) {});
         engine.screen.width = 720;
         engine.screen.height = 1280;

@@ -14,8 +14,6 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, floa
     engine().Service<AudioPlayback>().Play(*this, clip, volume * volumeScale);
 }
 
-void RegisterAudioComponents(ComponentRegistry& registry) {
-    registry.Register<AudioSource>("AudioSource").Field("volume", &AudioSource::volume);
-}
+void RegisterAudioComponents(ComponentRegistry& registry) { registry.Add<AudioSource>(); }
 
 }  // namespace engine

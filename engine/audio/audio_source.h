@@ -13,6 +13,11 @@ class AudioSource : public Component {
 public:
     float volume = 1.0f;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("volume", &AudioSource::volume);
+    }
+
     // Plays `clip` once at volume × `volumeScale`, mixed over whatever this
     // source is already playing: nothing is interrupted. A null clip is an error line.
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);

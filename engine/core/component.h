@@ -2,6 +2,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/object.h"
 
@@ -11,10 +12,15 @@ class Engine;
 class SceneObject;
 class Transform;
 
-// Declares a component's full type name (dotted, as log lines show it).
-#define ENGINE_COMPONENT(FULL_NAME) \
-public:                             \
-    const char* FullTypeName() const override { return FULL_NAME; }
+// Declares a component's full type name (dotted, as log lines show it); scene files
+// name the type by its last part. A type scene files fill also lists its editor fields,
+// beside the class:
+//   template <class F> static void SceneFields(F& field) { field("speed", &Mover::speed); }
+// A derived type calls its base's SceneFields first, or inherits it when it adds none.
+#define ENGINE_COMPONENT(FULL_NAME)                              \
+public:                                                          \
+    static constexpr std::string_view kFullTypeName = FULL_NAME; \
+    const char* FullTypeName() const override { return kFullTypeName.data(); }
 
 class Component : public Object {
 public:

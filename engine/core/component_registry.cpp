@@ -1,18 +1,11 @@
 #include "engine/core/component_registry.h"
 
-#include "engine/core/transform.h"
-
 namespace engine {
 
 const ComponentRegistry::FieldEntry* ComponentRegistry::TypeEntry::FindField(const std::string& field) const {
     for (const auto& f : fields)
         if (f.name == field) return &f;
     return nullptr;
-}
-
-ComponentRegistry& ComponentRegistry::Global() {
-    static ComponentRegistry registry;
-    return registry;
 }
 
 const ComponentRegistry::TypeEntry* ComponentRegistry::Find(const std::string& name) const {
@@ -24,13 +17,6 @@ std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> out;
     for (const auto& [name, _] : types_) out.push_back(name);
     return out;
-}
-
-void RegisterCoreComponents(ComponentRegistry& registry) {
-    registry.Register<Transform>("Transform")
-        .Field("position", &Transform::localPosition)
-        .Field("rotation", &Transform::localRotation)
-        .Field("scale", &Transform::localScale);
 }
 
 }  // namespace engine

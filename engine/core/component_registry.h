@@ -3,15 +3,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/field_io.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
-// Component types known to scene files: each registers its name and its editor fields once.
+// The component types one engine's scene files may name; each engine has its own.
+// A type declares its name (ENGINE_COMPONENT) and its editor fields (SceneFields)
+// beside its class; adding it here is one line: registry.Add<T>().
 class ComponentRegistry {
 public:
     using FieldReader = std::function<void(Component&, const Json&, LoadContext&, const std::string& place)>;
@@ -27,44 +31,49 @@ public:
         const FieldEntry* FindField(const std::string& field) const;
     };
 
+    // Adding a name again replaces the earlier entry.
     template <class T>
-    class Builder {
-    public:
-        explicit Builder(TypeEntry& entry) : entry_(entry) {}
-        template <class V, class B>
-        Builder& Field(const char* name, V B::*member) {
-            static_assert(std::is_base_of_v<B, T>, "the field must belong to the component");
-            entry_.fields.push_back(
-                {name, [member](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
-                     FieldIO<V>::Read(j, static_cast<T&>(c).*member, ctx, place);
-                 }});
-            return *this;
-        }
-
-    private:
-        TypeEntry& entry_;
-    };
-
-    static ComponentRegistry& Global();
-
-    // Registering a name again replaces the earlier entry.
-    template <class T>
-    Builder<T> Register(const std::string& name) {
-        TypeEntry& e = types_[name];
+    void Add() {
+        static_assert(std::is_same_v<decltype(&T::FullTypeName), const char* (T::*)() const>,
+                      "the component must declare its own ENGINE_COMPONENT");
+        TypeEntry& e = types_[std::string(SceneName(T::kFullTypeName))];
         e = TypeEntry{};
-        e.name = name;
+        e.name = SceneName(T::kFullTypeName);
         e.transform = std::is_base_of_v<Transform, T>;
         e.make = [] { return std::make_unique<T>(); };
-        return Builder<T>(e);
+        if constexpr (requires { T::SceneFields(std::declval<FieldList<T>&>()); }) {
+            FieldList<T> list{e.fields};
+            T::SceneFields(list);
+        }
     }
     const TypeEntry* Find(const std::string& name) const;
     std::vector<std::string> Names() const;
 
+    // Scene files name a type by the last part of its full type name.
+    static constexpr std::string_view SceneName(std::string_view fullTypeName) {
+        const auto dot = fullTypeName.rfind('.');
+        return dot == std::string_view::npos ? fullTypeName : fullTypeName.substr(dot + 1);
+    }
+
 private:
+    // What a SceneFields function is handed: field("name", &Class::member) per field.
+    template <class T>
+    class FieldList {
+    public:
+        explicit FieldList(std::vector<FieldEntry>& fields) : fields_(fields) {}
+        template <class V, class B>
+        void operator()(const char* name, V B::*member) {
+            static_assert(std::is_base_of_v<B, T>, "the field must belong to the component");
+            fields_.push_back({name, [member](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
+                                   FieldIO<V>::Read(j, static_cast<T&>(c).*member, ctx, place);
+                               }});
+        }
+
+    private:
+        std::vector<FieldEntry>& fields_;
+    };
+
     std::map<std::string, TypeEntry> types_;
 };
-
-// The engine core's own types (Transform).
-void RegisterCoreComponents(ComponentRegistry& registry);
 
 }  // namespace engine

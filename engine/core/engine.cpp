@@ -9,11 +9,17 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// The one piece of process-wide state: the live engines, newest last (tests make
+// several). Read only through Engine::Current.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
 }
+}  // namespace
 
 Engine::Engine() : scenes(*this) {
-    g_current = this;
+    LiveEngines().push_back(this);
+    componentTypes.Add<Transform>();
     application.console = &console;
     resources.SetConsole(&console);
 }
@@ -24,15 +30,16 @@ Engine::~Engine() {
     components_.clear();
     pendingStart_.clear();
     objects_.clear();
-    if (g_current == this) g_current = nullptr;
+    auto& live = LiveEngines();
+    live.erase(std::find(live.begin(), live.end(), this));
 }
 
-Engine& Engine::Get() {
-    assert(g_current && "no engine is running");
-    return *g_current;
+Engine& Engine::Current() {
+    assert(HasCurrent() && "no engine is running");
+    return *LiveEngines().back();
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::HasCurrent() { return !LiveEngines().empty(); }
 
 SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
     return CreateObject(std::move(name), nullptr, parent);

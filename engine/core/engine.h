@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_registry.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -39,9 +40,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of this run; static toolkit classes reach the platform through it.
-    static Engine& Get();
-    static bool Exists();
+    // The most recently made engine that is still alive. Only the static facades
+    // Log, EZ and Game, whose callers name no engine, reach it; everything else is
+    // handed the Engine& it works with (a component has engine()).
+    static Engine& Current();
+    static bool HasCurrent();
 
     Time time;
     Random random;
@@ -52,6 +55,7 @@ public:
     Resources resources;
     Input input;
     SceneManager scenes;
+    ComponentRegistry componentTypes;  // the types this engine's scene files may name
 
     // Objects. New objects are roots of the active scene unless given a parent.
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);

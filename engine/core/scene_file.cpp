@@ -42,7 +42,7 @@ SceneObject& BuildOne(Engine& engine, const Json& desc, LoadContext& ctx, Transf
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const std::string place = Label(path);
 
-    const auto& registry = ComponentRegistry::Global();
+    const auto& registry = engine.componentTypes;
     const ComponentRegistry::TypeEntry* tfType = registry.Find("Transform");
     const Json* tfDesc = desc.contains("transform") ? &desc["transform"] : nullptr;
     if (tfDesc) {

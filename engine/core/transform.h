@@ -18,6 +18,13 @@ public:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("position", &Transform::localPosition);
+        field("rotation", &Transform::localRotation);
+        field("scale", &Transform::localScale);
+    }
+
     Transform* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;

@@ -19,6 +19,17 @@ public:
     float drag = 0.0f;         // share of the velocity lost per second
     glm::vec3 velocity{0.0f};
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("mass", &Body::mass);
+        field("useGravity", &Body::useGravity);
+        field("isKinematic", &Body::isKinematic);
+        field("restitution", &Body::restitution);
+        field("friction", &Body::friction);
+        field("drag", &Body::drag);
+        field("velocity", &Body::velocity);
+    }
+
     // An instantaneous change of velocity, the same whatever the mass.
     void AddVelocityChange(const glm::vec3& change) { velocity += change; }
 

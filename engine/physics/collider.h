@@ -20,6 +20,13 @@ public:
     bool isTrigger = false;
     CollisionLayer layer;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("center", &Collider::center);
+        field("isTrigger", &Collider::isTrigger);
+        field("layer", &Collider::layer);
+    }
+
     virtual WorldShape WorldPose() const = 0;
     // Takes part in contacts: enabled, on an active object, not marked for destruction.
     bool TakesPart() const;
@@ -42,6 +49,13 @@ class SphereCollider final : public Collider {
     ENGINE_COMPONENT("Engine.SphereCollider")
 public:
     float radius = 0.5f;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Collider::SceneFields(field);
+        field("radius", &SphereCollider::radius);
+    }
+
     WorldShape WorldPose() const override;
 };
 
@@ -49,6 +63,13 @@ class BoxCollider final : public Collider {
     ENGINE_COMPONENT("Engine.BoxCollider")
 public:
     glm::vec3 size{1.0f};
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Collider::SceneFields(field);
+        field("size", &BoxCollider::size);
+    }
+
     WorldShape WorldPose() const override;
 };
 
@@ -60,6 +81,15 @@ public:
     float radius = 0.5f;
     float height = 2.0f;  // end to end, caps included
     CapsuleAxis axis = CapsuleAxis::Y;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Collider::SceneFields(field);
+        field("radius", &CapsuleCollider::radius);
+        field("height", &CapsuleCollider::height);
+        field("axis", &CapsuleCollider::axis);
+    }
+
     WorldShape WorldPose() const override;
 };
 

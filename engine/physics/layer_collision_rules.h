@@ -14,6 +14,11 @@ class LayerCollisionRules final : public Component {
 public:
     std::vector<glm::ivec2> ignore;  // pairs of layers, in files {"x": a, "y": b}
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("ignore", &LayerCollisionRules::ignore);
+    }
+
     void OnWake() override;
     void OnDestroyed() override;
 };

@@ -20,6 +20,13 @@ public:
     // Scaled time by default, so a paused game (time scale 0) freezes its figures.
     AnimatorClock clock = AnimatorClock::Scaled;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("states", &Animator::states);
+        field("defaultState", &Animator::defaultState);
+        field("clock", &Animator::clock);
+    }
+
     // Fades to `state` over `seconds` (0: at once). An unknown state is refused with a
     // warning; fading to the state already faded to changes nothing.
     void CrossFade(const std::string& state, float seconds);

@@ -56,8 +56,8 @@ Camera* FindMain(const SceneObject& o) {
 }
 }  // namespace
 
-Camera* Camera::main() {
-    for (SceneObject* root : Engine::Get().roots())
+Camera* Camera::main(Engine& engine) {
+    for (SceneObject* root : engine.roots())
         if (Camera* c = FindMain(*root)) return c;
     return nullptr;
 }

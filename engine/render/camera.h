@@ -20,6 +20,16 @@ public:
     // straight-down look, towards world +z: the board shows its walls' faces.
     static constexpr float kViewTiltDegrees = 30.0f;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("orthographic", &Camera::orthographic);
+        field("orthographicSize", &Camera::orthographicSize);
+        field("fieldOfView", &Camera::fieldOfView);
+        field("nearClip", &Camera::nearClip);
+        field("farClip", &Camera::farClip);
+        field("backgroundColor", &Camera::backgroundColor);
+    }
+
     // View width over height, from the engine's screen.
     float aspect() const;
 
@@ -33,9 +43,9 @@ public:
     // The point at height `y` that is drawn at a screen point (pixels, origin bottom-left).
     glm::vec3 ScreenToWorldAtHeight(glm::vec2 screen, float y) const;
 
-    // The running engine's main camera: the first enabled camera on an active object
-    // tagged "MainCamera", depth first from the scene roots; null when there is none.
-    static Camera* main();
+    // The engine's main camera: the first enabled camera on an active object tagged
+    // "MainCamera", depth first from the scene roots; null when there is none.
+    static Camera* main(Engine& engine);
 };
 
 }  // namespace engine

@@ -35,6 +35,21 @@ public:
     float gravity = 0.0f;  // share of the downward 9.81 pull
     int maxParticles = 1000;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("playOnWake", &ParticleSystem::playOnWake);
+        field("looping", &ParticleSystem::looping);
+        field("duration", &ParticleSystem::duration);
+        field("burstCount", &ParticleSystem::burstCount);
+        field("emissionRate", &ParticleSystem::emissionRate);
+        field("lifetime", &ParticleSystem::lifetime);
+        field("speed", &ParticleSystem::speed);
+        field("size", &ParticleSystem::size);
+        field("color", &ParticleSystem::color);
+        field("gravity", &ParticleSystem::gravity);
+        field("maxParticles", &ParticleSystem::maxParticles);
+    }
+
     // Starts a cycle (a fresh burst, even while playing); with children, every system below too.
     void Play(bool withChildren = true);
     // Ends emission and playing; live particles fly on, or with `clear` all go at once.

@@ -9,36 +9,11 @@
 namespace engine {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Register<MeshRenderer>("MeshRenderer")
-        .Field("material", &MeshRenderer::shared_)
-        .Field("mesh", &MeshRenderer::mesh);
-    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
-        .Field("material", &SkinnedMeshRenderer::shared_)
-        .Field("mesh", &SkinnedMeshRenderer::mesh)
-        .Field("rootBone", &SkinnedMeshRenderer::rootBone);
-    registry.Register<Camera>("Camera")
-        .Field("orthographic", &Camera::orthographic)
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClip", &Camera::nearClip)
-        .Field("farClip", &Camera::farClip)
-        .Field("backgroundColor", &Camera::backgroundColor);
-    registry.Register<Animator>("Animator")
-        .Field("states", &Animator::states)
-        .Field("defaultState", &Animator::defaultState)
-        .Field("clock", &Animator::clock);
-    registry.Register<ParticleSystem>("ParticleSystem")
-        .Field("playOnWake", &ParticleSystem::playOnWake)
-        .Field("looping", &ParticleSystem::looping)
-        .Field("duration", &ParticleSystem::duration)
-        .Field("burstCount", &ParticleSystem::burstCount)
-        .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("lifetime", &ParticleSystem::lifetime)
-        .Field("speed", &ParticleSystem::speed)
-        .Field("size", &ParticleSystem::size)
-        .Field("color", &ParticleSystem::color)
-        .Field("gravity", &ParticleSystem::gravity)
-        .Field("maxParticles", &ParticleSystem::maxParticles);
+    registry.Add<MeshRenderer>();
+    registry.Add<SkinnedMeshRenderer>();
+    registry.Add<Camera>();
+    registry.Add<Animator>();
+    registry.Add<ParticleSystem>();
 }
 
 }  // namespace engine

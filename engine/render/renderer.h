@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class ComponentRegistry;
-
 // What an object is drawn with. Until material() is asked for, the renderer draws
 // the shared asset; from then on its own copy, which no other object sees.
 class Renderer : public Component {
@@ -25,8 +23,12 @@ public:
     // Where the drawing stands: the object's own transform unless a figure follows another.
     virtual const Transform& drawnTransform() const { return transform(); }
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("material", &Renderer::shared_);
+    }
+
 private:
-    friend void RegisterRenderComponents(ComponentRegistry& registry);
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> own_;
 };
@@ -37,6 +39,12 @@ class MeshRenderer final : public Renderer {
     ENGINE_COMPONENT("Engine.MeshRenderer")
 public:
     std::string mesh = "cube";
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Renderer::SceneFields(field);
+        field("mesh", &MeshRenderer::mesh);
+    }
 };
 
 // A figure whose parts follow its animator; drawn from the figure kind in `mesh`.
@@ -47,6 +55,13 @@ class SkinnedMeshRenderer final : public Renderer {
 public:
     std::string mesh;
     Ref<Transform> rootBone;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Renderer::SceneFields(field);
+        field("mesh", &SkinnedMeshRenderer::mesh);
+        field("rootBone", &SkinnedMeshRenderer::rootBone);
+    }
     const Transform& drawnTransform() const override { return rootBone ? *rootBone : transform(); }
 };
 

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-void RegisterSpriteComponents(ComponentRegistry& registry) {
-    registry.Register<SpriteRenderer>("SpriteRenderer")
-        .Field("color", &SpriteRenderer::color)
-        .Field("sprite", &SpriteRenderer::sprite);
-}
+void RegisterSpriteComponents(ComponentRegistry& registry) { registry.Add<SpriteRenderer>(); }
 
 }  // namespace engine

@@ -16,6 +16,12 @@ class SpriteRenderer : public Component {
 public:
     glm::vec4 color{1.0f};
     std::shared_ptr<const Sprite> sprite;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("color", &SpriteRenderer::color);
+        field("sprite", &SpriteRenderer::sprite);
+    }
 };
 
 // SpriteRenderer for scene files.

@@ -23,6 +23,14 @@ public:
     // 0 scales with the width, 1 with the height, in between a logarithmic blend.
     float matchWidthOrHeight = 0.0f;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("renderMode", &Canvas::renderMode);
+        field("sortingOrder", &Canvas::sortingOrder);
+        field("referenceResolution", &Canvas::referenceResolution);
+        field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    }
+
     // Pixels per canvas unit on the current screen. A nested canvas uses its root's.
     float scaleFactor() const;
     // The screen in canvas units.

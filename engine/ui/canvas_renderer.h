@@ -11,6 +11,12 @@ class CanvasRenderer : public Component {
 public:
     glm::vec4 color{1.0f};  // multiplies the graphic's colour
     float alpha = 1.0f;     // multiplies the result's alpha
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("color", &CanvasRenderer::color);
+        field("alpha", &CanvasRenderer::alpha);
+    }
 };
 
 }  // namespace engine

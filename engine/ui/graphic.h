@@ -13,6 +13,12 @@ public:
     glm::vec4 color{1.0f};
     bool raycastTarget = true;  // whether it can be hit by the pointer
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("color", &Graphic::color);
+        field("raycastTarget", &Graphic::raycastTarget);
+    }
+
     // `color` times the canvas renderer's colour and alpha on the same object.
     glm::vec4 drawColor() const;
     // Null when the object's transform is not a rectangle transform.

@@ -18,6 +18,14 @@ public:
     ImageType type = ImageType::Simple;
     float fillAmount = 1.0f;  // drawn fraction of a filled image, read clamped to [0, 1]
 
+    template <class F>
+    static void SceneFields(F& field) {
+        Graphic::SceneFields(field);
+        field("sprite", &Image::sprite);
+        field("imageType", &Image::type);  // "type" names the component
+        field("fillAmount", &Image::fillAmount);
+    }
+
     float clampedFill() const { return fillAmount < 0.0f ? 0.0f : fillAmount > 1.0f ? 1.0f : fillAmount; }
 };
 

@@ -24,6 +24,16 @@ public:
     glm::vec2 sizeDelta{100.0f};       // size beyond the span of the anchors
     glm::vec2 pivot{0.5f};
 
+    template <class F>
+    static void SceneFields(F& field) {
+        Transform::SceneFields(field);
+        field("anchorMin", &RectTransform::anchorMin);
+        field("anchorMax", &RectTransform::anchorMax);
+        field("anchoredPosition", &RectTransform::anchoredPosition);
+        field("sizeDelta", &RectTransform::sizeDelta);
+        field("pivot", &RectTransform::pivot);
+    }
+
     // The rectangle in the canvas's units, origin at the canvas's bottom-left;
     // none when no canvas is above (or on) this object.
     std::optional<ScreenRect> CanvasRectangle() const;

@@ -25,6 +25,14 @@ public:
     std::optional<std::string> text = std::string();
     int fontSize = 14;  // canvas units
     TextAlignment alignment = TextAlignment::UpperLeft;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        Graphic::SceneFields(field);
+        field("text", &Text::text);
+        field("fontSize", &Text::fontSize);
+        field("alignment", &Text::alignment);
+    }
 };
 
 }  // namespace engine

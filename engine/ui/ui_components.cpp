@@ -64,36 +64,12 @@ struct FieldIO<TextAlignment> {
 };
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-    registry.Register<Canvas>("Canvas")
-        .Field("renderMode", &Canvas::renderMode)
-        .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-    registry.Register<GraphicRaycaster>("GraphicRaycaster");
-    registry.Register<RectTransform>("RectTransform")
-        .Field("position", &RectTransform::localPosition)
-        .Field("rotation", &RectTransform::localRotation)
-        .Field("scale", &RectTransform::localScale)
-        .Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta)
-        .Field("pivot", &RectTransform::pivot);
-    registry.Register<Image>("Image")
-        .Field("color", &Image::color)
-        .Field("raycastTarget", &Image::raycastTarget)
-        .Field("sprite", &Image::sprite)
-        .Field("imageType", &Image::type)  // "type" names the component
-        .Field("fillAmount", &Image::fillAmount);
-    registry.Register<Text>("Text")
-        .Field("color", &Text::color)
-        .Field("raycastTarget", &Text::raycastTarget)
-        .Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize)
-        .Field("alignment", &Text::alignment);
-    registry.Register<CanvasRenderer>("CanvasRenderer")
-        .Field("color", &CanvasRenderer::color)
-        .Field("alpha", &CanvasRenderer::alpha);
+    registry.Add<Canvas>();
+    registry.Add<GraphicRaycaster>();
+    registry.Add<RectTransform>();
+    registry.Add<Image>();
+    registry.Add<Text>();
+    registry.Add<CanvasRenderer>();
 }
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 
 #include "game/flow/level_data.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace Tagalong {
 
 // One entry of the list: a level and the name it is kept under.
@@ -26,12 +30,12 @@ public:
     static constexpr const char* kKey = "custom_levels";
 
     // The saved levels, in the order they were first saved.
-    static std::vector<LevelData> Load();
+    static std::vector<LevelData> Load(engine::Engine& engine);
     // Keeps `level` under its name, in the place of the one of that name or after the others.
     // False when the settings could not be written (they report it).
-    static bool Put(const LevelData& level);
+    static bool Put(engine::Engine& engine, const LevelData& level);
     // "MY LEVEL 1", or the first such name not taken.
-    static std::string FreeName();
+    static std::string FreeName(engine::Engine& engine);
 };
 
 }  // namespace Tagalong

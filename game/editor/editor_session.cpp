@@ -7,7 +7,7 @@
 
 namespace Tagalong {
 
-EditorSession& EditorSession::Get() { return engine::Engine::Get().Service<EditorSession>(); }
+EditorSession& EditorSession::Get(engine::Engine& engine) { return engine.Service<EditorSession>(); }
 
 void EditorSession::OpenFile(const std::string& path) {
     file_ = path;
@@ -20,7 +20,7 @@ void EditorSession::OpenFile(const std::string& path) {
     LevelData blank = LevelEdit::Blank();
     blank.name = std::filesystem::path(path).stem().string();
     edit_.emplace(std::move(blank));
-    if (!fileProblem_.empty()) engine::Engine::Get().console.Error(fileProblem_ + "; the editor will not save over it");
+    if (!fileProblem_.empty()) engine_.console.Error(fileProblem_ + "; the editor will not save over it");
 }
 
 LevelEdit& EditorSession::edit() {

@@ -14,8 +14,8 @@ namespace Tagalong {
 
 class EditorSession {
 public:
-    explicit EditorSession(engine::Engine&) {}
-    static EditorSession& Get();
+    explicit EditorSession(engine::Engine& engine) : engine_(engine) {}
+    static EditorSession& Get(engine::Engine& engine);
 
     // Saves go back to `path`, whose level the board shows (a new one while there is no
     // such file). A file that cannot be read is never written over: saves are refused.
@@ -29,6 +29,7 @@ public:
     Tool tool = Tool::Wall;
 
 private:
+    engine::Engine& engine_;
     std::optional<LevelEdit> edit_;
     std::string file_, fileProblem_;
 };

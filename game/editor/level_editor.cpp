@@ -67,7 +67,7 @@ void LevelEditor::ForEachBinding(F bind) {
 
 void LevelEditor::OnStart() {
     ForEachBinding([](const char* name, const auto& h) { Game::Event().Bind<std::string>(name, h); });
-    PickTool(EditorSession::Get().tool);
+    PickTool(Session().tool);
     Show();
 }
 
@@ -78,13 +78,15 @@ void LevelEditor::OnDestroyed() {
 
 void LevelEditor::OnFrame() {
     Keys();
-    if (EditorSession::Get().edit().revision() != shown_) Show();
+    if (Session().edit().revision() != shown_) Show();
     if (!status_.done()) {
         status_.Step(kSwipesPerFrame);
         ShowStatus();
     }
     FrameCamera();
 }
+
+EditorSession& LevelEditor::Session() const { return EditorSession::Get(engine()); }
 
 void LevelEditor::Keys() {
     const engine::Input& in = engine().input;
@@ -102,12 +104,12 @@ void LevelEditor::Keys() {
 }
 
 void LevelEditor::PickTool(Tool tool) {
-    EditorSession::Get().tool = tool;
+    Session().tool = tool;
     for (const NamedTool& t : kTools) Game::Data().Set(ToolKey(t.name), t.tool == tool);
 }
 
 void LevelEditor::Show() {
-    LevelEdit& edit = EditorSession::Get().edit();
+    LevelEdit& edit = Session().edit();
     shown_ = edit.revision();
     const LevelData& level = edit.level();
     if (board_) engine().Destroy(*board_);
@@ -143,9 +145,9 @@ void LevelEditor::Note(const std::string& text) {
 }
 
 std::string LevelEditor::Title() const {
-    const std::string& file = EditorSession::Get().file();
+    const std::string& file = Session().file();
     if (!file.empty()) return std::filesystem::path(file).filename().string();
-    const std::string& name = EditorSession::Get().edit().level().name;
+    const std::string& name = Session().edit().level().name;
     return name.empty() ? "NEW LEVEL" : name;
 }
 
@@ -153,11 +155,11 @@ std::string LevelEditor::Title() const {
 // what stands on it at sin(tilt): the view is sized and placed so that all of it fills
 // this element's rectangle.
 void LevelEditor::FrameCamera() {
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = engine::Camera::main(engine());
     const auto* rt = dynamic_cast<const engine::RectTransform*>(&transform());
     const std::optional<engine::ScreenRect> area = rt ? rt->ScreenRectangle() : std::nullopt;
     if (!camera || !area || area->width <= 0 || area->height <= 0) return;
-    const glm::vec2 size(EditorSession::Get().edit().level().levelSize);
+    const glm::vec2 size(Session().edit().level().levelSize);
     const float t = glm::radians(engine::Camera::kViewTiltDegrees);
     const float wide = size.x + 2 * kMargin;
     const float tall = size.y * std::cos(t) + kFigureHeight * std::sin(t) + 2 * kMargin;
@@ -173,27 +175,27 @@ void LevelEditor::FrameCamera() {
 }
 
 std::optional<glm::ivec2> LevelEditor::CellAt(glm::vec2 screen) const {
-    const engine::Camera* camera = engine::Camera::main();
+    const engine::Camera* camera = engine::Camera::main(engine());
     if (!camera) return std::nullopt;
-    const LevelData& level = EditorSession::Get().edit().level();
+    const LevelData& level = Session().edit().level();
     return BoardOnScreen(level, GridOrigin(level.levelSize)).Pick(*camera, screen);
 }
 
 void LevelEditor::OnPointerPress(const engine::PointerEventData& e) {
     dragCell_ = CellAt(e.position);
-    if (dragCell_) EditorSession::Get().edit().Press(EditorSession::Get().tool, *dragCell_);
+    if (dragCell_) Session().edit().Press(Session().tool, *dragCell_);
 }
 
 void LevelEditor::OnPointerDrag(const engine::PointerEventData& e) {
     const std::optional<glm::ivec2> cell = CellAt(e.position);
     if (!cell || cell == dragCell_) return;
     dragCell_ = cell;
-    EditorSession::Get().edit().Drag(*cell);
+    Session().edit().Drag(*cell);
 }
 
 void LevelEditor::OnPointerRelease(const engine::PointerEventData&) {
     dragCell_.reset();
-    EditorSession::Get().edit().Release();
+    Session().edit().Release();
 }
 
 void LevelEditor::OnTool(const Text& arg) {
@@ -208,17 +210,17 @@ void LevelEditor::OnSize(const Text& arg) {
         : arg == "depth-"                    ? glm::ivec2(0, -1)
                                              : glm::ivec2(0);
     std::string why;
-    if (delta != glm::ivec2(0) && !EditorSession::Get().edit().Resize(delta, why)) Note(why);
+    if (delta != glm::ivec2(0) && !Session().edit().Resize(delta, why)) Note(why);
 }
 
-void LevelEditor::OnUndo(const Text&) { EditorSession::Get().edit().Undo(); }
-void LevelEditor::OnRedo(const Text&) { EditorSession::Get().edit().Redo(); }
+void LevelEditor::OnUndo(const Text&) { Session().edit().Undo(); }
+void LevelEditor::OnRedo(const Text&) { Session().edit().Redo(); }
 
 void LevelEditor::OnNew(const Text&) {
     LevelData blank = LevelEdit::Blank();
     // a file keeps its name; a new level of the player's gets one when it is first saved
-    if (!EditorSession::Get().file().empty()) blank.name = EditorSession::Get().edit().level().name;
-    EditorSession::Get().edit().Replace(std::move(blank));
+    if (!Session().file().empty()) blank.name = Session().edit().level().name;
+    Session().edit().Replace(std::move(blank));
 }
 
 std::string LevelEditor::Refusal(const char* doing) const {
@@ -228,14 +230,14 @@ std::string LevelEditor::Refusal(const char* doing) const {
 
 void LevelEditor::OnTest(const Text&) {
     if (std::string no = Refusal("tested"); !no.empty()) return Note(no);
-    LevelData level = EditorSession::Get().edit().level();
+    LevelData level = Session().edit().level();
     if (level.name.empty()) level.name = "NEW LEVEL";
-    PlayGuest(std::move(level), true);
+    PlayGuest(engine(), std::move(level), true);
 }
 
 void LevelEditor::OnSave(const Text&) {
     if (std::string no = Refusal("saved"); !no.empty()) return Note(no);
-    EditorSession& session = EditorSession::Get();
+    EditorSession& session = Session();
     if (!session.file().empty()) {
         std::string error;
         if (!session.fileProblem().empty())
@@ -247,8 +249,8 @@ void LevelEditor::OnSave(const Text&) {
         return;
     }
     LevelData level = session.edit().level();
-    if (level.name.empty()) level.name = CustomLevels::FreeName();
-    if (!CustomLevels::Put(level)) return Note("not saved: the settings cannot be written");
+    if (level.name.empty()) level.name = CustomLevels::FreeName(engine());
+    if (!CustomLevels::Put(engine(), level)) return Note("not saved: the settings cannot be written");
     session.edit().Rename(level.name);
     Game::Data().Set("editor_title", Title());
     Note("saved as " + level.name);
@@ -256,13 +258,13 @@ void LevelEditor::OnSave(const Text&) {
 
 void LevelEditor::OnShare(const Text&) {
     if (std::string no = Refusal("shared"); !no.empty()) return Note(no);
-    const LevelData& level = EditorSession::Get().edit().level();
+    const LevelData& level = Session().edit().level();
     if (std::optional<std::string> told = engine().application.ShareLink(LevelLinkFragment(level))) return Note(*told);
     // the desktop: a level file for the player to pass on
     const std::string& folder = engine().application.playerFolder;
     if (folder.empty()) return Note("not shared: there is no folder to write the level to");
     const std::filesystem::path dir = std::filesystem::path(folder) / "Tagalong levels";
-    const std::string name = level.name.empty() ? CustomLevels::FreeName() : level.name;
+    const std::string name = level.name.empty() ? CustomLevels::FreeName(engine()) : level.name;
     const std::string path = (dir / (name + ".json")).string();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -272,6 +274,6 @@ void LevelEditor::OnShare(const Text&) {
     Note("written to " + path);
 }
 
-void LevelEditor::OnHome(const Text&) { LeaveEditor(); }
+void LevelEditor::OnHome(const Text&) { LeaveEditor(engine()); }
 
 }  // namespace Tagalong

@@ -19,6 +19,8 @@
 
 namespace Tagalong {
 
+class EditorSession;
+
 class LevelEditor : public engine::Component,
                     public engine::PointerPressHandler,
                     public engine::PointerDragHandler,
@@ -30,6 +32,11 @@ public:
 
     // A template with a LevelBuilder: the board's figures, as the game scene shows them.
     std::shared_ptr<const engine::Template> board;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("board", &LevelEditor::board);
+    }
 
     void OnStart() override;
     void OnFrame() override;
@@ -53,6 +60,7 @@ private:
     template <class F>
     void ForEachBinding(F bind);
 
+    EditorSession& Session() const;
     void Keys();
     void PickTool(Tool tool);
     // The board, the checks and the labels after a change.

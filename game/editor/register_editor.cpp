@@ -5,8 +5,6 @@
 
 namespace Tagalong {
 
-void RegisterEditorComponents(engine::ComponentRegistry& registry) {
-    registry.Register<LevelEditor>("LevelEditor").Field("board", &LevelEditor::board);
-}
+void RegisterEditorComponents(engine::ComponentRegistry& registry) { registry.Add<LevelEditor>(); }
 
 }  // namespace Tagalong

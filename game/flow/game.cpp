@@ -10,7 +10,8 @@
 using KestrelTools::Core::Log;
 
 struct Game::Context {
-    explicit Context(engine::Engine&) {}
+    explicit Context(engine::Engine& e) : engine(e), fsm(e), event(e), data(e) {}
+    engine::Engine& engine;
     StateMachine fsm;
     KestrelTools::Core::EventManager event;
     KestrelTools::Core::ObservableData data;
@@ -19,7 +20,7 @@ struct Game::Context {
     std::vector<Tagalong::LevelData> levels;
 };
 
-Game::Context& Game::context() { return engine::Engine::Get().Service<Context>(); }
+Game::Context& Game::context() { return engine::Engine::Current().Service<Context>(); }
 
 Game::StateMachine& Game::Fsm() { return context().fsm; }
 KestrelTools::Core::EventManager& Game::Event() { return context().event; }
@@ -29,7 +30,7 @@ std::vector<Tagalong::LevelData>& Game::Levels() { return context().levels; }
 
 PrefsManager& Game::Prefs() {
     auto& c = context();
-    if (!c.prefs) c.prefs = std::make_unique<PrefsManager>();
+    if (!c.prefs) c.prefs = std::make_unique<PrefsManager>(c.engine);
     return *c.prefs;
 }
 
@@ -40,12 +41,12 @@ int Game::RequestedHeight(int width, int height) {
 int Game::VSyncCountFor(int refreshRate) { return refreshRate > 70 ? 2 : 1; }
 
 void Game::Load() {
-    auto& e = engine::Engine::Get();
     Context& c = context();
+    engine::Engine& e = c.engine;
     e.screen.SetResolution(720, RequestedHeight(e.screen.width, e.screen.height), true, 60);
     e.screen.vSyncCount = VSyncCountFor(e.screen.currentRefreshRate);
 
-    c.prefs = std::make_unique<PrefsManager>();
+    c.prefs = std::make_unique<PrefsManager>(e);
 
     if (auto settings = e.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings")) {
         c.settings = *settings;
@@ -72,7 +73,7 @@ void Game::Load() {
 }
 
 void Game::AfterLoad() {
-    if (engine::Engine::Get().scenes.activeSceneName() == "LevelEditor") return;
+    if (context().engine.scenes.activeSceneName() == "LevelEditor") return;
     Fsm().Go(std::make_shared<States::SInit>());
 }
 

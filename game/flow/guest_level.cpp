@@ -15,7 +15,7 @@ struct GuestSlot {
     std::optional<GuestLevel> guest;
 };
 
-GuestSlot& Slot() { return engine::Engine::Get().Service<GuestSlot>(); }
+GuestSlot& Slot(engine::Engine& engine) { return engine.Service<GuestSlot>(); }
 
 // A scene that started without the flow (the editor as first scene) starts it here.
 void Load() {
@@ -27,22 +27,20 @@ void Load() {
 
 }  // namespace
 
-const GuestLevel* CurrentGuest() {
-    const auto& g = Slot().guest;
+const GuestLevel* CurrentGuest(engine::Engine& engine) {
+    const auto& g = Slot(engine).guest;
     return g ? &*g : nullptr;
 }
 
-void SetGuest(std::optional<GuestLevel> guest) { Slot().guest = std::move(guest); }
+void SetGuest(engine::Engine& engine, std::optional<GuestLevel> guest) { Slot(engine).guest = std::move(guest); }
 
-void PlayGuest(LevelData level, bool fromEditor) {
-    SetGuest(GuestLevel{std::move(level), fromEditor});
+void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor) {
+    SetGuest(engine, GuestLevel{std::move(level), fromEditor});
     Load();
 }
 
-void OpenEditor() { Game::Fsm().Go(std::make_shared<States::SEdit>()); }
-
-void LeaveEditor() {
-    SetGuest(std::nullopt);
+void LeaveEditor(engine::Engine& engine) {
+    SetGuest(engine, std::nullopt);
     Load();
 }
 

@@ -6,6 +6,10 @@
 
 #include "game/flow/level_data.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace Tagalong {
 
 struct GuestLevel {
@@ -14,15 +18,13 @@ struct GuestLevel {
 };
 
 // The guest the game scene plays when it next loads, or null: then the level list is played.
-const GuestLevel* CurrentGuest();
+const GuestLevel* CurrentGuest(engine::Engine& engine);
 // The guest for the next loads, without starting anything (a link opened at start).
-void SetGuest(std::optional<GuestLevel> guest);
+void SetGuest(engine::Engine& engine, std::optional<GuestLevel> guest);
 
 // Plays `level` as a guest: loading, then play at once, past the lobby.
-void PlayGuest(LevelData level, bool fromEditor);
-// The editor's scene, from wherever the flow is.
-void OpenEditor();
+void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor);
 // From the editor back to the game: loading, then the lobby.
-void LeaveEditor();
+void LeaveEditor(engine::Engine& engine);
 
 }  // namespace Tagalong

@@ -7,7 +7,7 @@ public:
     int level = 0;  // index of the level to play next; keeps growing past the last level
     int coins = 0;
 
-    PrefsManager() { Load(); }
+    explicit PrefsManager(engine::Engine& engine) : BasePrefs(engine) { Load(); }
 
     template <class S, class V>
     static void Fields(S& s, V&& field) {

@@ -18,11 +18,12 @@ namespace States {
 
 namespace {
 
-engine::Engine& E() { return engine::Engine::Get(); }
-void SetTimeScale(float scale) { E().time.timeScale = scale; }
+void SetTimeScale(AState& state, float scale) { state.Fsm->engine().time.timeScale = scale; }
 std::string Decimal(int v) { return std::to_string(v); }
 // sent for every joystick value: hashed once, when compiled
 constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
+
+const Tagalong::GuestLevel* Guest(const AState& state) { return Tagalong::CurrentGuest(state.Fsm->engine()); }
 
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
@@ -32,7 +33,7 @@ void GoTo(AState& from, A&&... args) {
 }  // namespace
 
 void SInit::Enter() {
-    std::string title = E().application.productName;
+    std::string title = Fsm->engine().application.productName;
     std::transform(title.begin(), title.end(), title.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     Game::Data().Set("game_title", title);
@@ -42,17 +43,17 @@ void SInit::Enter() {
 }
 
 void SLoad::Enter() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("loader_visible", true);
     Game::StateMachine* fsm = Fsm;
-    E().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
+    fsm->engine().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
     EZ::Spawn(false)->Add([](float t) { Game::Data().Set("loader_progress", EZ::CubicIn(t)); });
 }
 
 void SLoad::Exit() {
     Game::Event().Invoke("reset_level");
     const int level = Game::Prefs().level;
-    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    const Tagalong::GuestLevel* guest = Guest(*this);
     Game::Data().Set("level_title", guest ? guest->level.name : "LEVEL " + Decimal(level));
     Game::Data().Set("level_cur", Decimal(level));
     Game::Data().Set("level_next", Decimal(level + 1));
@@ -60,7 +61,7 @@ void SLoad::Exit() {
 }
 
 void SLobby::Enter() {
-    if (Tagalong::CurrentGuest() || Game::Data().Get<bool>("skip_lobby", false)) {
+    if (Guest(*this) || Game::Data().Get<bool>("skip_lobby", false)) {
         GoTo<SPlay>(*this);
         return;
     }
@@ -74,15 +75,15 @@ void SLobby::Signal(const std::string& signal) {
 }
 
 void SPlay::Enter() {
-    SetTimeScale(1.0f);
+    SetTimeScale(*this, 1.0f);
     Game::Data().Set("is_playing", true);
     Game::Data().Set("canvas_gameplay_visible", true);
-    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    const Tagalong::GuestLevel* guest = Guest(*this);
     Game::Data().Set("canvas_trial_visible", guest && guest->fromEditor);
 }
 
 void SPlay::Exit() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("is_playing", false);
     Game::Data().Set("canvas_gameplay_visible", false);
     Game::Data().Set("canvas_trial_visible", false);
@@ -93,11 +94,11 @@ void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
 }
 
 void SPlay::Signal(const std::string& signal) {
-    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    const Tagalong::GuestLevel* guest = Guest(*this);
     const bool trial = guest && guest->fromEditor;
     if (signal == "get_coin") {
-        std::string praise = KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win);
-        KestrelTools::Utils::AlertParams::Build(praise).Show();
+        std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
+        KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
         if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get<int>("pending_coins", 0);
         Game::Data().Set("pending_coins", pending + 1);
@@ -136,7 +137,7 @@ void SMessage::Enter() {
 void SMessage::Exit() { Game::Data().Set("canvas_message_visible", false); }
 
 void SMessage::Signal(const std::string& signal) {
-    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    const Tagalong::GuestLevel* guest = Guest(*this);
     if (signal == "msg_ok")
         Fsm->Go(next);
     else if (signal == "home" && guest && guest->fromEditor)
@@ -144,36 +145,36 @@ void SMessage::Signal(const std::string& signal) {
 }
 
 void SResult::Enter() {
-    SetTimeScale(1.0f);
+    SetTimeScale(*this, 1.0f);
     Game::Data().Set("result_title", msgText);
     Game::Data().Set("result_button_text", btnText);
     Game::Data().Set("canvas_result_visible", true);
     // a trial leaves the game as it was: HOME from the editor still shows the lobby
-    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    const Tagalong::GuestLevel* guest = Guest(*this);
     if (!guest || !guest->fromEditor) Game::Data().Set("skip_lobby", true);
 }
 
 void SResult::Exit() {
-    SetTimeScale(0.0f);
+    SetTimeScale(*this, 0.0f);
     Game::Data().Set("canvas_result_visible", false);
 }
 
 void SResult::Signal(const std::string& signal) {
     if (signal != "result_ok") return;
-    const Tagalong::GuestLevel* guest = Tagalong::CurrentGuest();
+    const Tagalong::GuestLevel* guest = Guest(*this);
     if (guest && guest->fromEditor) {
         GoTo<SEdit>(*this);
         return;
     }
-    Tagalong::SetGuest(std::nullopt);  // a shared level played, the game goes on where the player was
+    Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // a shared level played, the game goes on where the player was
     GoTo<SLoad>(*this);
 }
 
 void SEdit::Enter() {
-    Tagalong::SetGuest(std::nullopt);
-    SetTimeScale(1.0f);  // the board's figures idle as they do when the editor is the first scene
+    Tagalong::SetGuest(Fsm->engine(), std::nullopt);
+    SetTimeScale(*this, 1.0f);  // the board's figures idle as they do when the editor is the first scene
     Game::Data().Set("loader_visible", true);
-    E().scenes.LoadSceneAsync("LevelEditor", [] { Game::Data().Set("loader_visible", false); });
+    Fsm->engine().scenes.LoadSceneAsync("LevelEditor", [] { Game::Data().Set("loader_visible", false); });
 }
 
 }  // namespace States

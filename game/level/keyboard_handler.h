@@ -14,6 +14,11 @@ class KeyboardHandler : public engine::Component {
 public:
     std::vector<Keybind> binds;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("binds", &KeyboardHandler::binds);
+    }
+
     void OnFrame() override;
 
 private:

@@ -29,7 +29,8 @@ void LevelBuilder::OnDestroyed() {
 
 bool LevelBuilder::ChooseLevel() {
     auto& console = engine().console;
-    if (!data && CurrentGuest()) data = std::make_shared<LevelData>(CurrentGuest()->level);
+    if (const GuestLevel* guest = CurrentGuest(engine()); !data && guest)
+        data = std::make_shared<LevelData>(guest->level);
     if (!data) {
         const auto& levels = Game::Levels();
         const int n = static_cast<int>(levels.size());

@@ -28,6 +28,15 @@ public:
     // A level preset in the editor, if any; once started, the level being played as it was loaded.
     std::shared_ptr<LevelData> data;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("playerPrefab", &LevelBuilder::playerPrefab);
+        field("botPrefab", &LevelBuilder::botPrefab);
+        field("wallPrefab", &LevelBuilder::wallPrefab);
+        field("floorPrefab", &LevelBuilder::floorPrefab);
+        field("data", &LevelBuilder::data);
+    }
+
     void OnStart() override;
     // A builder may go before its scene does (the editor replaces its board at every change).
     void OnDestroyed() override;

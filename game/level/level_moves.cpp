@@ -168,8 +168,8 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
     if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>())
         mesh->material().color = {0.5f, 0.5f, 0.5f, 1.0f};
     const engine::Ref<engine::SceneObject> gone(&figure);
-    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone] {
-        if (gone) engine::Engine::Get().Destroy(*gone);
+    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
+        if (gone) e.Destroy(*gone);
     });
 }
 

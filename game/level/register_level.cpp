@@ -12,17 +12,12 @@
 namespace Tagalong {
 
 void RegisterLevelComponents(engine::ComponentRegistry& registry) {
-    registry.Register<LevelBuilder>("LevelBuilder")
-        .Field("playerPrefab", &LevelBuilder::playerPrefab)
-        .Field("botPrefab", &LevelBuilder::botPrefab)
-        .Field("wallPrefab", &LevelBuilder::wallPrefab)
-        .Field("floorPrefab", &LevelBuilder::floorPrefab)
-        .Field("data", &LevelBuilder::data);
-    registry.Register<TileMe>("TileMe");
-    registry.Register<ZCameraDistance>("ZCameraDistance");
-    registry.Register<ZPlayer>("ZPlayer").Field("blood", &ZPlayer::blood);
-    registry.Register<KeyboardHandler>("KeyboardHandler").Field("binds", &KeyboardHandler::binds);
-    registry.Register<SwipeProgress>("SwipeProgress");
+    registry.Add<LevelBuilder>();
+    registry.Add<TileMe>();
+    registry.Add<ZCameraDistance>();
+    registry.Add<ZPlayer>();
+    registry.Add<KeyboardHandler>();
+    registry.Add<SwipeProgress>();
 }
 
 }  // namespace Tagalong

@@ -8,7 +8,7 @@ namespace Tagalong {
 using KestrelTools::Core::Handler;
 
 void ZCameraDistance::OnWake() {
-    cam = engine::Camera::main();
+    cam = engine::Camera::main(engine());
     Game::Data().Bind<float>("camera_distance", Handler<float>::Of<&ZCameraDistance::SetDistance>(this));
 }
 

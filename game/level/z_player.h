@@ -14,6 +14,11 @@ class ZPlayer : public engine::Component, public engine::ContactListener {
 public:
     engine::Ref<engine::ParticleSystem> blood;  // the burst at every catch
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("blood", &ZPlayer::blood);
+    }
+
     void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

@@ -48,23 +48,25 @@ struct BotInfo::Pools {
     int fallbackCount = 0;
 };
 
-BotInfo::Pools& BotInfo::pools() { return engine::Engine::Get().Service<Pools>(); }
+BotInfo::Pools& BotInfo::pools(engine::Engine& engine) { return engine.Service<Pools>(); }
 
-const std::vector<std::shared_ptr<const engine::Sprite>>& BotInfo::flags() { return pools().flags; }
-const std::vector<std::string>& BotInfo::names() { return pools().names; }
+const std::vector<std::shared_ptr<const engine::Sprite>>& BotInfo::flags(engine::Engine& engine) {
+    return pools(engine).flags;
+}
+const std::vector<std::string>& BotInfo::names(engine::Engine& engine) { return pools(engine).names; }
 
-std::string BotInfo::GetRandomName() {
-    Pools& p = pools();
+std::string BotInfo::GetRandomName(engine::Engine& engine) {
+    Pools& p = pools(engine);
     if (p.names.empty()) return "Racer " + std::to_string(++p.fallbackCount);
     // a rotation: the first name moves to the end
     std::rotate(p.names.begin(), p.names.begin() + 1, p.names.end());
     return p.names.back();
 }
 
-std::shared_ptr<BotInfo> BotInfo::Create() {
+std::shared_ptr<BotInfo> BotInfo::Create(engine::Engine& engine) {
     auto info = std::make_shared<BotInfo>();
-    info->flag = KestrelTools::Utils::KestrelHelpers::GetRandomItem(pools().flags);
-    info->name = GetRandomName();
+    info->flag = KestrelTools::Utils::KestrelHelpers::GetRandomItem(engine.random, pools(engine).flags);
+    info->name = GetRandomName(engine);
     return info;
 }
 

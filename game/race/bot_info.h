@@ -16,18 +16,18 @@ public:
     KestrelTools::Core::TimeSpan time;
 
     // A record with a random flag and the next name of the rotation.
-    static std::shared_ptr<BotInfo> Create();
+    static std::shared_ptr<BotInfo> Create(engine::Engine& engine);
 
-    // The pools of the running engine, filled on first use.
-    static const std::vector<std::shared_ptr<const engine::Sprite>>& flags();
-    static const std::vector<std::string>& names();
+    // The engine's pools, filled on first use.
+    static const std::vector<std::shared_ptr<const engine::Sprite>>& flags(engine::Engine& engine);
+    static const std::vector<std::string>& names(engine::Engine& engine);
 
     std::string ToString() const { return "Modules.RaceTools.Scripts.BotInfo"; }
 
 private:
     struct Pools;
-    static Pools& pools();
-    static std::string GetRandomName();
+    static Pools& pools(engine::Engine& engine);
+    static std::string GetRandomName(engine::Engine& engine);
 };
 
 // What the data key "scoreboard" holds.

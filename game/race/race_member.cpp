@@ -12,7 +12,7 @@ using KestrelTools::Core::Handler;
 using Modules::RaceTools::Scripts::BotInfo;
 
 void ZRaceMember::OnStart() {
-    info = BotInfo::Create();
+    info = BotInfo::Create(engine());
     if (auto* label = name_label.get()) label->text = info->name;
     if (auto* image = flag.get()) image->sprite = info->flag;
     Game::Data().Bind("is_playing", Handler<bool>::Of<&ZRaceMember::SetPlaying>(this));

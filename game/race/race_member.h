@@ -15,6 +15,12 @@ public:
     engine::Ref<engine::Text> name_label;
     engine::Ref<engine::Image> flag;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("name_label", &ZRaceMember::name_label);
+        field("flag", &ZRaceMember::flag);
+    }
+
     void OnStart() override;
     void OnCollisionEnter(engine::Collider& other) override;
 

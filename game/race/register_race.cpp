@@ -8,14 +8,9 @@
 namespace Modules::RaceTools::Scripts {
 
 void RegisterRaceComponents(engine::ComponentRegistry& registry) {
-    registry.Register<ZRaceMember>("ZRaceMember")
-        .Field("name_label", &ZRaceMember::name_label)
-        .Field("flag", &ZRaceMember::flag);
-    registry.Register<ZScoreboard>("ZScoreboard");
-    registry.Register<ZScoreboardEntry>("ZScoreboardEntry")
-        .Field("flag", &ZScoreboardEntry::flag)
-        .Field("name_label", &ZScoreboardEntry::name_label)
-        .Field("score", &ZScoreboardEntry::score);
+    registry.Add<ZRaceMember>();
+    registry.Add<ZScoreboard>();
+    registry.Add<ZScoreboardEntry>();
 }
 
 }  // namespace Modules::RaceTools::Scripts

@@ -12,6 +12,13 @@ public:
     engine::Ref<engine::Image> flag;
     engine::Ref<engine::Text> name_label;
     engine::Ref<engine::Text> score;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("flag", &ZScoreboardEntry::flag);
+        field("name_label", &ZScoreboardEntry::name_label);
+        field("score", &ZScoreboardEntry::score);
+    }
 };
 
 }  // namespace Modules::RaceTools::Scripts

@@ -23,8 +23,8 @@ protected:
 TEST_F(LaunchTest, ALinkedLevelIsPlayedAtOnceAndLeavesTheProgressAlone) {
     Launch(Tagalong::LevelLinkFragment(level_test::Grid({"R.#", "..0"})));
     EXPECT_EQ(State(), "States.SPlay") << "past the lobby";
-    ASSERT_NE(Tagalong::CurrentGuest(), nullptr);
-    EXPECT_EQ(Tagalong::CurrentGuest()->level.walls, (std::vector<glm::ivec2>{{2, 1}}));
+    ASSERT_NE(Tagalong::CurrentGuest(engine), nullptr);
+    EXPECT_EQ(Tagalong::CurrentGuest(engine)->level.walls, (std::vector<glm::ivec2>{{2, 1}}));
     EXPECT_EQ(Value<std::string>("level_title"), "SHARED LEVEL");
     Game::Fsm().Signal("get_coin");
     Game::Fsm().Signal("win");
@@ -36,14 +36,14 @@ TEST_F(LaunchTest, ALinkedLevelIsPlayedAtOnceAndLeavesTheProgressAlone) {
     Game::Fsm().Signal("result_ok");
     Frames(2);
     EXPECT_EQ(State(), "States.SPlay");
-    EXPECT_EQ(Tagalong::CurrentGuest(), nullptr);
+    EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr);
     EXPECT_EQ(Value<std::string>("level_title"), "LEVEL 0") << "the player's own game goes on";
 }
 
 TEST_F(LaunchTest, ABadLinkIsRefusedAndTheGameStartsAsUsual) {
     Launch("level=not*a*level");
     EXPECT_EQ(State(), "States.SLobby");
-    EXPECT_EQ(Tagalong::CurrentGuest(), nullptr);
+    EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr);
     EXPECT_TRUE(
         Logged("error: The level link in the address is refused: the link is not a level: it holds "
                "characters a level link never has"));

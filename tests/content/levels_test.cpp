@@ -1,21 +1,16 @@
 // The shipped levels and tuning are fit to play.
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "tests/support/engine_fixture.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
 #include "game/level/level_check.h"
 
 namespace {
 
-class ShippedContent : public ::testing::Test {
+class ShippedContent : public testing_support::EngineTest {
 protected:
-    ShippedContent() {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
-        engine.console.SetSink([this](const engine::ConsoleEntry& e) { errors.push_back(e.text); });
-    }
-    engine::Engine engine;
-    std::vector<std::string> errors;
+    ShippedContent() { engine.resources.SetRoot(TAGALONG_CONTENT_DIR); }
 };
 
 TEST_F(ShippedContent, TheCheckerFindsNoErrorInAnyLevel) {
@@ -27,7 +22,7 @@ TEST_F(ShippedContent, TheCheckerFindsNoErrorInAnyLevel) {
         for (const auto& e : Tagalong::CheckLevel(*level, 0.5f, 0).errors)
             ADD_FAILURE() << name << ": " << e.where << ": " << e.what;
     }
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 TEST_F(ShippedContent, TuningIsPlayable) {

@@ -1,5 +1,7 @@
 #pragma once
 // A fresh engine per test, with its console captured and a scratch content folder.
+// The one fixture of the tests: per-engine state (log level, component types, the
+// toolkit's links) starts afresh with each.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
 
 namespace testing_support {
@@ -17,12 +18,12 @@ namespace testing_support {
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
-        engine::RegisterCoreComponents(engine::ComponentRegistry::Global());
         dir_ = std::filesystem::temp_directory_path() /
             ("tagalong-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(dir_ / "content");
         engine.resources.SetRoot((dir_ / "content").string());
         engine.console.SetSink([this](const engine::ConsoleEntry& e) {
+            entries.push_back(e);
             lines.push_back(std::string(engine::Console::Name(e.type)) + ": " + e.text);
         });
     }
@@ -51,9 +52,29 @@ protected:
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
+    // The texts of the console entries, without their outputs.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> out;
+        for (const auto& e : entries) out.push_back(e.text);
+        return out;
+    }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const auto& e : entries)
+            if (e.type == engine::LogType::Error) out.push_back(e.text);
+        return out;
+    }
+    // Any scene unloads (an empty one loads), as at the end of a frame: scene-scoped
+    // bindings and queues end, surviving objects stay.
+    void UnloadScene() {
+        WriteContent("scenes/Next.json", R"({"objects": []})");
+        engine.scenes.LoadSceneAsync("Next");
+        engine.scenes.ProcessPending();
+    }
 
     engine::Engine engine;
-    std::vector<std::string> lines;
+    std::vector<engine::ConsoleEntry> entries;
+    std::vector<std::string> lines;  // "output: text", one a console entry
 
 private:
     std::filesystem::path dir_;

@@ -13,16 +13,20 @@ public:
 
     // Writes the record's fields back to the stored settings; false when that failed
     // (the settings keep what they held and report it).
-    bool Save() const { return SaveStoredRecord(kKey, static_cast<const Derived&>(*this)); }
+    bool Save() const { return SaveStoredRecord(*engine_, kKey, static_cast<const Derived&>(*this)); }
 
 protected:
-    BasePrefs() = default;
+    explicit BasePrefs(engine::Engine& engine) : engine_(&engine) {}
 
     // Fills the fields from the stored entry ("{}" when absent); an unreadable text is
     // kept aside and the record keeps its initial values.
     void Load() {
-        LoadStoredRecord(kKey, "{}", static_cast<Derived&>(*this), "Saved progress", "starting from the beginning");
+        LoadStoredRecord(*engine_, kKey, "{}", static_cast<Derived&>(*this), "Saved progress",
+                         "starting from the beginning");
     }
+
+private:
+    engine::Engine* engine_;
 };
 
 }  // namespace KestrelTools::Core

@@ -6,10 +6,10 @@
 
 namespace KestrelTools::Core {
 
-EventManager::EventManager() : self_(std::make_shared<EventManager*>(this)) {
+EventManager::EventManager(engine::Engine& engine) : self_(std::make_shared<EventManager*>(this)) {
     // the engine keeps its listeners for good; a bus that is gone is skipped
     std::weak_ptr<EventManager*> self = self_;
-    engine::Engine::Get().scenes.AddUnloadedListener([self](const std::string&) {
+    engine.scenes.AddUnloadedListener([self](const std::string&) {
         if (auto alive = self.lock()) (*alive)->binds = Map{};
     });
 }

@@ -11,6 +11,10 @@
 #include "toolkit/core/name_map.h"
 #include "toolkit/core/references.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace KestrelTools::Core {
 
 // Binding (or unbinding) a handler whose argument type differs from that of
@@ -28,8 +32,8 @@ public:
 // spelling or Name constants, which skip hashing the text.
 class EventManager {
 public:
-    // Registers with the running engine's scene-unloaded notification.
-    EventManager();
+    // Registers with the engine's scene-unloaded notification.
+    explicit EventManager(engine::Engine& engine);
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
 

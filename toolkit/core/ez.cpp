@@ -7,7 +7,7 @@
 
 namespace KestrelTools::Core {
 
-EZ::State& EZ::state() { return engine::Engine::Get().Service<State>(); }
+EZ::State& EZ::state() { return engine::Engine::Current().Service<State>(); }
 
 float EZ::realTime() { return state().realTime; }
 float EZ::deltaTime() { return state().deltaTime; }
@@ -18,9 +18,8 @@ const EZ::QueueSet& EZ::ezes_global() { return state().ezes_global; }
 void EZ::Enqueue(std::function<void()> task) { state().heavyQueue.push_back(std::move(task)); }
 
 std::shared_ptr<EZ::EZQueue> EZ::Spawn(bool global) {
-    engine::Engine& engine = engine::Engine::Get();
-    State& s = engine.Service<State>();
-    auto queue = std::make_shared<EZQueue>(engine.time.realtimeSinceStartup);
+    State& s = state();
+    auto queue = std::make_shared<EZQueue>(s.engine.time);
     (global ? s.ezes_global : s.ezes).Add(queue);
     return queue;
 }
@@ -28,8 +27,8 @@ std::shared_ptr<EZ::EZQueue> EZ::Spawn(bool global) {
 std::shared_ptr<EZ::EZQueue> EZ::SpawnGlobal() { return Spawn(true); }
 
 void EZ::Init() {
-    engine::Engine& engine = engine::Engine::Get();
-    State& s = engine.Service<State>();
+    State& s = state();
+    engine::Engine& engine = s.engine;
     // any scene unloading stops every scene queue, whoever spawned it
     engine.scenes.AddUnloadedListener([&s](const std::string&) { s.ezes.Clear(); });
     engine::SceneObject& runner = engine.CreateObject("EZRunner");

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "engine/core/engine.h"
-
 namespace KestrelTools::Core {
 
 namespace {
@@ -33,7 +31,7 @@ std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Wait(std::function<bool()> ready) {
     // never times out; ends itself so that it gets no final call and is never looped back
     return Append(std::numeric_limits<float>::max(), [this, ready = std::move(ready)](float) {
         if (!ready()) return;
-        startTime_ = engine::Engine::Get().time.realtimeSinceStartup;
+        startTime_ = clock_->realtimeSinceStartup;
         hasCurrent_ = false;
     });
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "toolkit/core/ez.h"
 
 namespace KestrelTools::Core {
@@ -18,8 +19,9 @@ public:
         std::function<void(float)> action;  // receives the step's linear progress
     };
 
-    // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets.
-    explicit EZQueue(float startTime) : startTime_(startTime) {}
+    // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets. Its clock
+    // starts at `clock`'s real time now.
+    explicit EZQueue(const engine::Time& clock) : startTime_(clock.realtimeSinceStartup), clock_(&clock) {}
     EZQueue(const EZQueue&) = delete;
     EZQueue& operator=(const EZQueue&) = delete;
 
@@ -52,6 +54,7 @@ private:
     bool hasCurrent_ = false;
     bool isLooped_ = false;
     QueueSet* set_ = nullptr;  // the set holding this queue's entry, if any
+    const engine::Time* clock_;
     // pending steps are actions_[head_..]; the consumed front is dropped in batches
     std::vector<EZTask> actions_;
     std::size_t head_ = 0;

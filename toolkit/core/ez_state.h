@@ -12,8 +12,9 @@ namespace KestrelTools::Core {
 
 // EZ's per-run state, kept as an engine service.
 struct EZ::State {
-    explicit State(engine::Engine&) {}
+    explicit State(engine::Engine& e) : engine(e) {}
 
+    engine::Engine& engine;
     float realTime = 0.0f;
     float deltaTime = 0.0f;
     std::deque<std::function<void()>> heavyQueue;

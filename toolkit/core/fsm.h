@@ -6,13 +6,22 @@
 #include "toolkit/core/log.h"
 #include "toolkit/core/text_form.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace KestrelTools::Core {
 
-// A state machine over a context class C. It keeps no list of states: callers
-// make a fresh state object for every transition and hand it to Go.
+// A state machine over a context class C, running on one engine. It keeps no list
+// of states: callers make a fresh state object for every transition and hand it to Go.
 template <class C>
 class FSM {
 public:
+    explicit FSM(engine::Engine& engine) : engine_(engine) {}
+
+    // The engine its states work with.
+    engine::Engine& engine() const { return engine_; }
+
     class AState {
     public:
         virtual ~AState() = default;
@@ -59,6 +68,7 @@ public:
     const std::shared_ptr<AState>& currentState() const { return currentState_; }
 
 private:
+    engine::Engine& engine_;
     std::shared_ptr<AState> currentState_;
 };
 

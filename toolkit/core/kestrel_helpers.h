@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "toolkit/core/references.h"
 #include "toolkit/core/text_form.h"
 
@@ -17,15 +17,16 @@ public:
     // The praise texts, each once, in a fixed order so that a seeded run picks the same one.
     static const std::vector<std::string> msg_win;
 
-    // True with probability `prob`, drawn from the engine's generator.
-    static bool Chance(float prob) { return engine::Engine::Get().random.Value() < prob; }
+    // True with probability `prob`, drawn from `random` (the engine's generator).
+    static bool Chance(engine::Random& random, float prob) { return random.Value() < prob; }
 
-    // A uniformly chosen element; the element type's default when the collection is empty.
+    // A uniformly chosen element, drawn from `random`; the element type's default when
+    // the collection is empty.
     template <class Collection>
-    static auto GetRandomItem(const Collection& collection) {
+    static auto GetRandomItem(engine::Random& random, const Collection& collection) {
         using T = std::decay_t<decltype(*std::begin(collection))>;
         const auto n = static_cast<int>(std::size(collection));
-        const int i = engine::Engine::Get().random.Range(0, n);
+        const int i = random.Range(0, n);
         if (i >= n) return T{};
         return T(*std::next(std::begin(collection), i));
     }

@@ -7,8 +7,22 @@
 
 namespace KestrelTools::Core {
 
+namespace {
+// Log's state in one engine: made on first use, dropped with the engine.
+struct LogSettings {
+    explicit LogSettings(engine::Engine&) {}
+    Log::LogLevel level = Log::LogLevel::Trace;
+};
+}  // namespace
+
+Log::LogLevel Log::Level() {
+    return engine::Engine::HasCurrent() ? engine::Engine::Current().Service<LogSettings>().level : LogLevel::Trace;
+}
+
+void Log::SetLevel(LogLevel level) { engine::Engine::Current().Service<LogSettings>().level = level; }
+
 void Log::Init() {
-    auto& console = engine::Engine::Get().console;
+    auto& console = engine::Engine::Current().console;
     console.SetStackTrace(engine::LogType::Warning, false);
     console.SetStackTrace(engine::LogType::Log, false);
 }
@@ -17,11 +31,11 @@ void Log::Write(const char* colour, const char* levelName, engine::LogType outpu
                 engine::SceneObject* context) {
     const std::string line = Utils::KestrelHelpers::Format(template_, colour, levelName, message);
     // a line written before the engine exists (or after it is gone) must not vanish
-    if (!engine::Engine::Exists()) {
+    if (!engine::Engine::HasCurrent()) {
         std::cerr << line << '\n';
         return;
     }
-    engine::Engine::Get().console.Write(output, line, context);
+    engine::Engine::Current().console.Write(output, line, context);
 }
 
 }  // namespace KestrelTools::Core

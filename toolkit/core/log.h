@@ -14,32 +14,34 @@ class Log {
 public:
     enum class LogLevel : std::int32_t { Trace = 1, Debug = 2, Info = 3, Error = 4, Fatal = 5, Mute = 6 };
 
-    // The game runs at Trace from start to end; tests and tools may change it.
-    static LogLevel Level() { return level_; }
-    static void SetLevel(LogLevel level) { level_ = level; }
+    // The current engine's level (Trace without an engine): each engine keeps its own,
+    // so two engines in one process never see each other's. The game runs at Trace
+    // from start to end; tests and tools may change it.
+    static LogLevel Level();
+    static void SetLevel(LogLevel level);
     static const std::string& Template() { return template_; }
 
     // Written as a warning; `context` leads the console to the scene object concerned.
     template <class M>
     static void Trace(const M& message, engine::SceneObject* context = nullptr) {
-        if (level_ <= LogLevel::Trace) Write("cyan", "Trace", engine::LogType::Warning, TextOf(message), context);
+        if (Level() <= LogLevel::Trace) Write("cyan", "Trace", engine::LogType::Warning, TextOf(message), context);
     }
     template <class M>
     static void Debug(const M& message) {
-        if (level_ <= LogLevel::Debug) Write("blue", "Debug", engine::LogType::Log, TextOf(message), nullptr);
+        if (Level() <= LogLevel::Debug) Write("blue", "Debug", engine::LogType::Log, TextOf(message), nullptr);
     }
     template <class M>
     static void Info(const M& message) {
-        if (level_ <= LogLevel::Info) Write("green", "Info", engine::LogType::Log, TextOf(message), nullptr);
+        if (Level() <= LogLevel::Info) Write("green", "Info", engine::LogType::Log, TextOf(message), nullptr);
     }
     template <class M>
     static void Error(const M& message) {
-        if (level_ <= LogLevel::Error) Write("red", "Error", engine::LogType::Error, TextOf(message), nullptr);
+        if (Level() <= LogLevel::Error) Write("red", "Error", engine::LogType::Error, TextOf(message), nullptr);
     }
     // Only writes: nothing is raised or stopped.
     template <class M>
     static void Fatal(const M& message) {
-        if (level_ <= LogLevel::Fatal) Write("purple", "Fatal", engine::LogType::Error, TextOf(message), nullptr);
+        if (Level() <= LogLevel::Fatal) Write("purple", "Fatal", engine::LogType::Error, TextOf(message), nullptr);
     }
 
     // Trace, debug and info lines go without stack traces; error lines keep them.
@@ -50,7 +52,6 @@ private:
                       engine::SceneObject* context);
 
     static inline const std::string template_ = "{1}:    {2}";
-    static inline LogLevel level_ = LogLevel::Trace;
 };
 
 }  // namespace KestrelTools::Core

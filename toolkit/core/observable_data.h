@@ -17,6 +17,8 @@ namespace KestrelTools::Core {
 // is not kept alive by it.
 class ObservableData {
 public:
+    explicit ObservableData(engine::Engine& engine) : eventManager(engine) {}
+
     EventManager eventManager;
 
     // Any earlier value under `key`, of any type, is replaced; every call publishes.

@@ -10,12 +10,12 @@
 
 namespace KestrelTools::Core {
 
-// Fills `record` from the entry `key` (`absent` when there is none). `kind` and `fresh`
+// Fills `record` from the entry `key` of `e`'s settings (`absent` when there is none). `kind` and `fresh`
 // word the error line: "Saved progress "prefs_data" cannot be read (…); kept aside as
 // "prefs_data.unreadable-1", starting from the beginning".
 template <class R>
-void LoadStoredRecord(const std::string& key, const char* absent, R& record, const char* kind, const char* fresh) {
-    auto& e = engine::Engine::Get();
+void LoadStoredRecord(engine::Engine& e, const std::string& key, const char* absent, R& record, const char* kind,
+                      const char* fresh) {
     std::string text = e.settings.GetString(key, absent);
     try {
         engine::FromJsonText(text, record);
@@ -33,8 +33,8 @@ void LoadStoredRecord(const std::string& key, const char* absent, R& record, con
 // Writes `record` to the entry `key`; false when that failed (the settings keep what
 // they held and report it).
 template <class R>
-bool SaveStoredRecord(const std::string& key, const R& record) {
-    return engine::Engine::Get().settings.SetString(key, engine::ToJsonText(record));
+bool SaveStoredRecord(engine::Engine& e, const std::string& key, const R& record) {
+    return e.settings.SetString(key, engine::ToJsonText(record));
 }
 
 }  // namespace KestrelTools::Core

@@ -25,6 +25,8 @@ AlertParams AlertParams::OnHide(std::function<void()> action) {
     return *this;
 }
 
-void AlertParams::Show() const { GameLinks::Event().Invoke<AlertParams>("show_alert", *this); }
+void AlertParams::Show(engine::Engine& engine) const {
+    GameLinks::Of(engine).Event().Invoke<AlertParams>("show_alert", *this);
+}
 
 }  // namespace KestrelTools::Utils

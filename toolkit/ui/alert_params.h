@@ -4,6 +4,10 @@
 
 #include <glm/vec4.hpp>
 
+namespace engine {
+class Engine;
+}
+
 namespace KestrelTools::Utils {
 
 // One alert for the alert overlay, raised as the event "show_alert". Copied on
@@ -18,7 +22,8 @@ struct AlertParams {
     AlertParams SetColor(const glm::vec4& value);
     AlertParams SetTime(float value);
     AlertParams OnHide(std::function<void()> action);
-    void Show() const;
+    // Raised on the bus the toolkit reaches in `engine`'s run.
+    void Show(engine::Engine& engine) const;
 
     std::string ToString() const { return "KestrelTools.Utils.AlertParams"; }
 };

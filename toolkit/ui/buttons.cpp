@@ -15,12 +15,12 @@ using Utils::KestrelHelpers;
 void ZButtonAbstract::OnWake() {
     mat = OwnElement<engine::CanvasRenderer>(*this, "a CanvasRenderer");
     activityKey_ = ActivityKey(key);
-    GameLinks::Data().Bind<bool>(activityKey_, Core::Handler<bool>::Of<&ZButtonAbstract::SetActive>(this));
+    GameLinks::Of(engine()).Data().Bind<bool>(activityKey_, Core::Handler<bool>::Of<&ZButtonAbstract::SetActive>(this));
 }
 
 void ZButtonAbstract::SetActive(bool) {
     // the store records a value before it notifies: this is the value just written
-    interactable = GameLinks::Data().Get<bool>(activityKey_, true);
+    interactable = GameLinks::Of(engine()).Data().Get<bool>(activityKey_, true);
     Tint(interactable ? kNormal : kDisabled);
 }
 
@@ -39,25 +39,25 @@ void ZButtonAbstract::Tint(const glm::vec4& tint) {
 void ZButtonData::OnPointerClick(const engine::PointerEventData&) {
     if (!interactable) return;
     Log::Trace(KestrelHelpers::Format("{0}: {1} = {2}", *this, key, value), &object());
-    GameLinks::Data().Set<bool>(key, value);
+    GameLinks::Of(engine()).Data().Set<bool>(key, value);
 }
 
 void ZButtonDataToggle::OnPointerClick(const engine::PointerEventData&) {
-    const bool next = !GameLinks::Data().Get<bool>(key, false);
+    const bool next = !GameLinks::Of(engine()).Data().Get<bool>(key, false);
     Log::Trace(KestrelHelpers::Format("{0}: {1} = {2}", *this, key, next), &object());
-    GameLinks::Data().Set<bool>(key, next);
+    GameLinks::Of(engine()).Data().Set<bool>(key, next);
 }
 
 void ZButtonEvent::OnPointerClick(const engine::PointerEventData&) {
     if (!interactable) return;
     Log::Trace(KestrelHelpers::Format("{0}: {1} - {2}", *this, key, arg), &object());
-    GameLinks::Event().Invoke<std::string>(key, arg);
+    GameLinks::Of(engine()).Event().Invoke<std::string>(key, arg);
 }
 
 void ZButtonFSM::OnPointerClick(const engine::PointerEventData&) {
     if (!interactable) return;
     Log::Trace(KestrelHelpers::Format("{0} FSM.Signal({1})", *this, key), &object());
-    GameLinks::Signal(key);
+    GameLinks::Of(engine()).Signal(key);
 }
 
 }  // namespace KestrelTools::Controls

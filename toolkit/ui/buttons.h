@@ -20,6 +20,11 @@ class ZButtonAbstract : public engine::Component,
 public:
     std::string key;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ZButtonAbstract::key);
+    }
+
     static constexpr glm::vec4 kNormal{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 kPressed{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr glm::vec4 kDisabled{0.25f, 0.25f, 0.25f, 0.5f};
@@ -47,6 +52,13 @@ class ZButtonData : public ZButtonAbstract {
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonData")
 public:
     bool value = false;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        ZButtonAbstract::SceneFields(field);
+        field("value", &ZButtonData::value);
+    }
+
     void OnPointerClick(const engine::PointerEventData& e) override;
 };
 
@@ -62,6 +74,13 @@ class ZButtonEvent : public ZButtonAbstract {
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonEvent")
 public:
     std::string arg;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        ZButtonAbstract::SceneFields(field);
+        field("arg", &ZButtonEvent::arg);
+    }
+
     void OnPointerClick(const engine::PointerEventData& e) override;
 };
 

@@ -28,16 +28,16 @@ glm::vec3 Toward(const glm::vec3& p, const glm::vec3& target, float k) {
 // The transform stored under `key`, or `own` when none is.
 TransformRef StoredTarget(const Core::Text& key, engine::Transform& own) {
     const TransformRef fallback(&own);
-    return key ? GameLinks::Data().Get<TransformRef>(*key, fallback) : fallback;
+    return key ? GameLinks::Of(own.engine()).Data().Get<TransformRef>(*key, fallback) : fallback;
 }
 }  // namespace
 
 void ZBindCameraFollow::OnWake() {
     _cameraTransform = &transform();
-    GameLinks::Data().Bind<TransformRef>("camera_target",
-                                         Core::Handler<TransformRef>::Of<&ZBindCameraFollow::SetCameraTarget>(this));
-    GameLinks::Data().Bind<std::string>("camera_state",
-                                        Core::Handler<std::string>::Of<&ZBindCameraFollow::SetCameraState>(this));
+    GameLinks::Of(engine()).Data().Bind<TransformRef>(
+        "camera_target", Core::Handler<TransformRef>::Of<&ZBindCameraFollow::SetCameraTarget>(this));
+    GameLinks::Of(engine()).Data().Bind<std::string>(
+        "camera_state", Core::Handler<std::string>::Of<&ZBindCameraFollow::SetCameraState>(this));
 }
 
 void ZBindCameraFollow::SetCameraState(const Core::Text& key) { SetCameraTarget(StoredTarget(key, transform())); }
@@ -57,10 +57,10 @@ void ZBindCameraFollow::OnLateFrame() {
 
 void ZBindCameraPos::OnWake() {
     _cameraTransform = &transform();
-    GameLinks::Data().Bind<TransformRef>("camera_target",
-                                         Core::Handler<TransformRef>::Of<&ZBindCameraPos::SetCameraTarget>(this));
-    GameLinks::Data().Bind<std::string>("camera_state",
-                                        Core::Handler<std::string>::Of<&ZBindCameraPos::SetCameraState>(this));
+    GameLinks::Of(engine()).Data().Bind<TransformRef>(
+        "camera_target", Core::Handler<TransformRef>::Of<&ZBindCameraPos::SetCameraTarget>(this));
+    GameLinks::Of(engine()).Data().Bind<std::string>(
+        "camera_state", Core::Handler<std::string>::Of<&ZBindCameraPos::SetCameraState>(this));
 }
 
 void ZBindCameraPos::SetCameraState(const Core::Text& key) { SetCameraTarget(StoredTarget(key, transform())); }

@@ -17,6 +17,11 @@ public:
 
     engine::Ref<engine::Transform> targetTransform;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("targetTransform", &ZBindCameraFollow::targetTransform);
+    }
+
     void OnWake() override;
     void OnLateFrame() override;
 

@@ -11,11 +11,11 @@ void ZColliderTrigger::Touched(engine::Collider& other) {
     if (other.object().tag() == "Player") OnPlayer(other.object());
 }
 
-void ZColliderData::OnPlayer(engine::SceneObject&) { GameLinks::Data().Set<std::string>(key, value); }
+void ZColliderData::OnPlayer(engine::SceneObject&) { GameLinks::Of(engine()).Data().Set<std::string>(key, value); }
 
 void ZColliderFSM::OnPlayer(engine::SceneObject&) {
     Core::Log::Trace(Utils::KestrelHelpers::Format("{0} FSM.Signal({1})", *this, key), &object());
-    GameLinks::Signal(key);
+    GameLinks::Of(engine()).Signal(key);
 }
 
 void ZColliderMessage::OnPlayer(engine::SceneObject& player) { player.SendMessageUpwards("Message", std::any(key)); }

@@ -25,6 +25,12 @@ public:
     std::string key;
     std::string value;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ZColliderData::key);
+        field("value", &ZColliderData::value);
+    }
+
 private:
     void OnPlayer(engine::SceneObject& player) override;
 };
@@ -35,6 +41,11 @@ class ZColliderFSM : public ZColliderTrigger {
 public:
     std::string key;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ZColliderFSM::key);
+    }
+
 private:
     void OnPlayer(engine::SceneObject& player) override;
 };
@@ -44,6 +55,11 @@ class ZColliderMessage : public ZColliderTrigger {
     ENGINE_COMPONENT("KestrelTools.Controls.ZColliderMessage")
 public:
     std::string key;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ZColliderMessage::key);
+    }
 
 private:
     void OnPlayer(engine::SceneObject& player) override;

@@ -23,12 +23,12 @@ std::string Trimmed(const std::string& s) {
 
 void ZButtonDataFlag::OnPointerPress(const engine::PointerEventData&) {
     Log::Trace(KestrelHelpers::Format("{0}: {1} = true", *this, key), &object());
-    GameLinks::Data().Set<bool>(key, true);
+    GameLinks::Of(engine()).Data().Set<bool>(key, true);
 }
 
 void ZButtonDataFlag::OnPointerRelease(const engine::PointerEventData&) {
     Log::Trace(KestrelHelpers::Format("{0}: {1} = false", *this, key), &object());
-    GameLinks::Data().Set<bool>(key, false);
+    GameLinks::Of(engine()).Data().Set<bool>(key, false);
 }
 
 void ZButtonUrl::OnPointerClick(const engine::PointerEventData&) {

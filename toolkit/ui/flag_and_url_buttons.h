@@ -14,6 +14,12 @@ class ZButtonDataFlag : public engine::Component,
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonDataFlag")
 public:
     std::string key;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ZButtonDataFlag::key);
+    }
+
     void OnPointerPress(const engine::PointerEventData& e) override;
     void OnPointerRelease(const engine::PointerEventData& e) override;
 };
@@ -24,6 +30,12 @@ class ZButtonUrl : public engine::Component, public engine::PointerClickHandler 
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonUrl")
 public:
     std::string url;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("url", &ZButtonUrl::url);
+    }
+
     void OnPointerClick(const engine::PointerEventData& e) override;
 };
 

@@ -18,63 +18,40 @@
 
 namespace KestrelTools {
 
-namespace {
-
-using engine::ComponentRegistry;
-
-template <class B>
-ComponentRegistry::Builder<B> Binder(ComponentRegistry& registry, const char* name) {
-    using Base = Binders::ZBindAbstract<std::remove_reference_t<decltype(B::defaultValue)>>;
-    auto builder = registry.Register<B>(name);
-    builder.Field("defaultValue", &Base::defaultValue).Field("key", &Base::key).Field("global", &Base::global);
-    return builder;
-}
-
-}  // namespace
-
-void RegisterUiToolkitComponents(ComponentRegistry& registry, GameLinks links) {
-    GameLinks::Install(std::move(links));
-
+void RegisterUiToolkitComponents(engine::ComponentRegistry& registry) {
     using namespace Binders;
-    Binder<ZBindActive>(registry, "ZBindActive").Field("invert", &ZBindActive::invert);
-    Binder<ZBindImageColor>(registry, "ZBindImageColor");
-    Binder<ZBindImageFill>(registry, "ZBindImageFill");
-    Binder<ZBindImageSprite>(registry, "ZBindImageSprite");
-    Binder<ZBindLabel>(registry, "ZBindLabel");
-    Binder<ZBindProgressBar>(registry, "ZBindProgressBar");
-    Binder<ZBindSpriteColor>(registry, "ZBindSpriteColor");
-    Binder<ZBindCanvas>(registry, "ZBindCanvas").Field("offscreen", &ZBindCanvas::offscreen);
-    registry.Register<ZBindParticleSystem>("ZBindParticleSystem")
-        .Field("key", &ZBindParticleSystem::key)
-        .Field("global", &ZBindParticleSystem::global);
+    registry.Add<ZBindActive>();
+    registry.Add<ZBindImageColor>();
+    registry.Add<ZBindImageFill>();
+    registry.Add<ZBindImageSprite>();
+    registry.Add<ZBindLabel>();
+    registry.Add<ZBindProgressBar>();
+    registry.Add<ZBindSpriteColor>();
+    registry.Add<ZBindCanvas>();
+    registry.Add<ZBindParticleSystem>();
 
     using namespace Controls;
-    registry.Register<ZButtonData>("ZButtonData").Field("key", &ZButtonData::key).Field("value", &ZButtonData::value);
-    registry.Register<ZButtonDataToggle>("ZButtonDataToggle").Field("key", &ZButtonDataToggle::key);
-    registry.Register<ZButtonEvent>("ZButtonEvent").Field("key", &ZButtonEvent::key).Field("arg", &ZButtonEvent::arg);
-    registry.Register<ZButtonFSM>("ZButtonFSM").Field("key", &ZButtonFSM::key);
-    registry.Register<ZButtonDataFlag>("ZButtonDataFlag").Field("key", &ZButtonDataFlag::key);
-    registry.Register<ZButtonUrl>("ZButtonUrl").Field("url", &ZButtonUrl::url);
-    registry.Register<ZColliderData>("ZColliderData")
-        .Field("key", &ZColliderData::key)
-        .Field("value", &ZColliderData::value);
-    registry.Register<ZColliderFSM>("ZColliderFSM").Field("key", &ZColliderFSM::key);
-    registry.Register<ZColliderMessage>("ZColliderMessage").Field("key", &ZColliderMessage::key);
-    registry.Register<ZJoystick>("ZJoystick").Field("sensitivity", &ZJoystick::sensitivity);
+    registry.Add<ZButtonData>();
+    registry.Add<ZButtonDataToggle>();
+    registry.Add<ZButtonEvent>();
+    registry.Add<ZButtonFSM>();
+    registry.Add<ZButtonDataFlag>();
+    registry.Add<ZButtonUrl>();
+    registry.Add<ZColliderData>();
+    registry.Add<ZColliderFSM>();
+    registry.Add<ZColliderMessage>();
+    registry.Add<ZJoystick>();
 
     using namespace Utils;
-    registry.Register<ZBindAudioSource>("ZBindAudioSource").Field("clips", &ZBindAudioSource::clips);
-    registry.Register<ZFpsCounter>("ZFpsCounter");
-    registry.Register<ZLevelPrefabLoader>("ZLevelPrefabLoader").Field("levels", &ZLevelPrefabLoader::levels);
-    registry.Register<ZLinkComponent>("ZLinkComponent")
-        .Field("key", &ZLinkComponent::key)
-        .Field("value", &ZLinkComponent::value);
-    registry.Register<ZSetDdou>("ZSetDdou");
-    registry.Register<ZCanvasAlerts>("ZCanvasAlerts").Field("label", &ZCanvasAlerts::label);
-    registry.Register<ZCanvasLoader>("ZCanvasLoader");
-    registry.Register<ZBindCameraFollow>("ZBindCameraFollow")
-        .Field("targetTransform", &ZBindCameraFollow::targetTransform);
-    registry.Register<ZBindCameraPos>("ZBindCameraPos");
+    registry.Add<ZBindAudioSource>();
+    registry.Add<ZFpsCounter>();
+    registry.Add<ZLevelPrefabLoader>();
+    registry.Add<ZLinkComponent>();
+    registry.Add<ZSetDdou>();
+    registry.Add<ZCanvasAlerts>();
+    registry.Add<ZCanvasLoader>();
+    registry.Add<ZBindCameraFollow>();
+    registry.Add<ZBindCameraPos>();
 }
 
 }  // namespace KestrelTools

@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/ui/game_links.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -7,7 +6,7 @@ class ComponentRegistry;
 
 namespace KestrelTools {
 
-// The toolkit's scene components with their editor fields, and the game objects they reach.
-void RegisterUiToolkitComponents(engine::ComponentRegistry& registry, GameLinks links);
+// The toolkit's scene components.
+void RegisterUiToolkitComponents(engine::ComponentRegistry& registry);
 
 }  // namespace KestrelTools

@@ -16,7 +16,7 @@ void ZLevelPrefabLoader::OnWake() {
         return;
     }
     const auto& chosen =
-        levels[static_cast<size_t>(IndexFor(GameLinks::SavedLevel(), static_cast<int>(levels.size())))];
+        levels[static_cast<size_t>(IndexFor(GameLinks::Of(engine()).SavedLevel(), static_cast<int>(levels.size())))];
     if (!chosen) {
         engine().console.Error(ToString() + ": the level template to place is missing", &object());
         return;
@@ -24,7 +24,7 @@ void ZLevelPrefabLoader::OnWake() {
     engine().Instantiate(*chosen, nullptr);
 }
 
-void ZLinkComponent::OnWake() { GameLinks::Data().Set<engine::Ref<engine::Component>>(key, value); }
+void ZLinkComponent::OnWake() { GameLinks::Of(engine()).Data().Set<engine::Ref<engine::Component>>(key, value); }
 
 void ZSetDdou::OnWake() { engine().MarkPersistent(object()); }
 

@@ -18,6 +18,11 @@ class ZLevelPrefabLoader : public engine::Component {
 public:
     std::vector<std::shared_ptr<const engine::Template>> levels;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("levels", &ZLevelPrefabLoader::levels);
+    }
+
     static int IndexFor(int level, int count);
     void OnWake() override;
 };
@@ -28,6 +33,12 @@ class ZLinkComponent : public engine::Component {
 public:
     std::string key;
     engine::Ref<engine::Component> value;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ZLinkComponent::key);
+        field("value", &ZLinkComponent::value);
+    }
 
     void OnWake() override;
 };

@@ -27,6 +27,12 @@ class ZBindActive : public ZBindAbstract<bool> {
 public:
     bool invert = false;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        ZBindAbstract::SceneFields(field);
+        field("invert", &ZBindActive::invert);
+    }
+
 protected:
     void SetValue(bool value) override;
 };

@@ -19,20 +19,29 @@ public:
     std::string key;
     bool global = false;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("defaultValue", &ZBindAbstract::defaultValue);
+        field("key", &ZBindAbstract::key);
+        field("global", &ZBindAbstract::global);
+    }
+
     void OnStart() override {
+        Core::ObservableData& data = GameLinks::Of(engine()).Data();
         if (global)
-            GameLinks::Data().BindGlobal<T>(key, Handler());
+            data.BindGlobal<T>(key, Handler());
         else
-            GameLinks::Data().Bind<T>(key, Handler());
-        SetValue(GameLinks::Data().Get<T>(key, defaultValue));
+            data.Bind<T>(key, Handler());
+        SetValue(data.Get<T>(key, defaultValue));
     }
 
     void OnDestroyed() override {
         // a binding the store already dropped at a scene unload is simply not found
+        Core::ObservableData& data = GameLinks::Of(engine()).Data();
         if (global)
-            GameLinks::Data().UnbindGlobal<T>(key, Handler());
+            data.UnbindGlobal<T>(key, Handler());
         else
-            GameLinks::Data().Unbind<T>(key, Handler());
+            data.Unbind<T>(key, Handler());
     }
 
 protected:

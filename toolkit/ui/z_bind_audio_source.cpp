@@ -9,8 +9,10 @@ namespace KestrelTools::Utils {
 
 void ZBindAudioSource::OnWake() {
     source = OwnElement<engine::AudioSource>(*this, "an AudioSource");
-    GameLinks::Event().Bind<std::string>("sound_play", Core::Handler<std::string>::Of<&ZBindAudioSource::Play>(this));
-    GameLinks::Data().Bind<float>("sound_volume", Core::Handler<float>::Of<&ZBindAudioSource::UpdateVolume>(this));
+    GameLinks::Of(engine()).Event().Bind<std::string>("sound_play",
+                                                      Core::Handler<std::string>::Of<&ZBindAudioSource::Play>(this));
+    GameLinks::Of(engine()).Data().Bind<float>("sound_volume",
+                                               Core::Handler<float>::Of<&ZBindAudioSource::UpdateVolume>(this));
     for (const auto& clip : clips) {
         if (!clip) continue;  // the clip loader has named the file already
         if (!_clips.emplace(clip->name, clip).second)

@@ -24,6 +24,11 @@ class ZBindAudioSource : public engine::Component {
 public:
     std::vector<std::shared_ptr<const engine::AudioClip>> clips;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("clips", &ZBindAudioSource::clips);
+    }
+
     void OnWake() override;
 
 private:

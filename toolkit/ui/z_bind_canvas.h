@@ -25,6 +25,12 @@ public:
 
     glm::vec2 offscreen{0.0f, 1000.0f};
 
+    template <class F>
+    static void SceneFields(F& field) {
+        ZBindAbstract::SceneFields(field);
+        field("offscreen", &ZBindCanvas::offscreen);
+    }
+
     // Pulls the anchors of `tf` inward into the screen's safe area.
     static void ApplySafeArea(engine::RectTransform& tf);
 

@@ -13,17 +13,17 @@ void ZBindParticleSystem::OnStart() {
     ps = OwnElement<engine::ParticleSystem>(*this, "a ParticleSystem");
     auto handler = Core::Handler<bool>::Of<&ZBindParticleSystem::SetValue>(this);
     if (global)
-        GameLinks::Event().BindGlobal<bool>(key, handler);
+        GameLinks::Of(engine()).Event().BindGlobal<bool>(key, handler);
     else
-        GameLinks::Event().Bind<bool>(key, handler);
+        GameLinks::Of(engine()).Event().Bind<bool>(key, handler);
 }
 
 void ZBindParticleSystem::OnDestroyed() {
     auto handler = Core::Handler<bool>::Of<&ZBindParticleSystem::SetValue>(this);
     if (global)
-        GameLinks::Event().UnbindGlobal<bool>(key, handler);
+        GameLinks::Of(engine()).Event().UnbindGlobal<bool>(key, handler);
     else
-        GameLinks::Event().Unbind<bool>(key, handler);
+        GameLinks::Of(engine()).Event().Unbind<bool>(key, handler);
 }
 
 void ZBindParticleSystem::SetValue(bool value) {

@@ -17,6 +17,12 @@ public:
     std::string key;
     bool global = false;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ZBindParticleSystem::key);
+        field("global", &ZBindParticleSystem::global);
+    }
+
     void OnStart() override;
     void OnDestroyed() override;
 

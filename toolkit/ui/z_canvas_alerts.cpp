@@ -19,8 +19,8 @@ using Core::EZ;
 void ZCanvasAlerts::OnWake() {
     _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
     engine().MarkPersistent(object());
-    GameLinks::Event().BindGlobal<AlertParams>(key,
-                                               Core::Handler<AlertParams>::Of<&ZCanvasAlerts::InvokeMessage>(this));
+    GameLinks::Of(engine()).Event().BindGlobal<AlertParams>(
+        key, Core::Handler<AlertParams>::Of<&ZCanvasAlerts::InvokeMessage>(this));
     if (_canvas) {
         _canvas->SetEnabled(false);
         _canvas->sortingOrder = kSortingOrder;

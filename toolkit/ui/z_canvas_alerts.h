@@ -24,6 +24,11 @@ public:
 
     engine::Ref<engine::Text> label;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("label", &ZCanvasAlerts::label);
+    }
+
     void OnWake() override;
 
 private:

@@ -17,12 +17,13 @@ void ZCanvasLoader::OnWake() {
     engine().MarkPersistent(object());
     _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
     if (_canvas) _canvas->sortingOrder = kSortingOrder;
-    GameLinks::Data().BindGlobal<bool>("loader_visible", Core::Handler<bool>::Of<&ZCanvasLoader::SetVisible>(this));
+    GameLinks::Of(engine()).Data().BindGlobal<bool>("loader_visible",
+                                                    Core::Handler<bool>::Of<&ZCanvasLoader::SetVisible>(this));
     for (auto* r : object().GetComponentsInChildren<engine::CanvasRenderer>()) items.emplace_back(r);
 }
 
 void ZCanvasLoader::SetVisible(bool) {
-    const bool value = GameLinks::Data().Get<bool>("loader_visible", false);
+    const bool value = GameLinks::Of(engine()).Data().Get<bool>("loader_visible", false);
     if (value == curstate) return;
     curstate = value;
     if (ez) ez->Kill();

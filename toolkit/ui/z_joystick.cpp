@@ -10,7 +10,7 @@ namespace KestrelTools::Controls {
 void ZJoystick::OnPointerPress(const engine::PointerEventData&) {
     joyValue.state = JoystickState::Press;
     joyValue.value = {0.0f, 0.0f};
-    GameLinks::Signal(joyValue);
+    GameLinks::Of(engine()).Signal(joyValue);
 }
 
 void ZJoystick::OnPointerDrag(const engine::PointerEventData& e) { Accumulate(JoystickState::Move, e.delta); }
@@ -22,7 +22,7 @@ void ZJoystick::Accumulate(JoystickState state, glm::vec2 delta) {
     joyValue.value += delta * sensitivity / Dpi();
     // net movement, not path length: once held at length 1, moving back shrinks it
     if (glm::length(joyValue.value) > 1.0f) joyValue.value = glm::normalize(joyValue.value);
-    GameLinks::Signal(joyValue);
+    GameLinks::Of(engine()).Signal(joyValue);
 }
 
 float ZJoystick::Dpi() {

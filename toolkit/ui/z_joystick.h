@@ -19,6 +19,11 @@ public:
 
     float sensitivity = 1.0f;
 
+    template <class F>
+    static void SceneFields(F& field) {
+        field("sensitivity", &ZJoystick::sensitivity);
+    }
+
     void OnPointerDrag(const engine::PointerEventData& e) override;
     void OnPointerPress(const engine::PointerEventData& e) override;
     void OnPointerRelease(const engine::PointerEventData& e) override;

@@ -66,8 +66,8 @@ ScenePass::~ScenePass() {
     DeleteVertexArrays(1, &particleVao_);
 }
 
-TiltedCamera ScenePass::ViewOf(Engine&) {
-    if (const Camera* c = Camera::main()) return FromSceneCamera(*c, kTilt);
+TiltedCamera ScenePass::ViewOf(Engine& engine) {
+    if (const Camera* c = Camera::main(engine)) return FromSceneCamera(*c, kTilt);
     TiltedCamera view;
     view.tiltDegrees = kTilt;
     return view;

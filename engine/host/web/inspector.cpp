@@ -20,16 +20,15 @@ struct Inspector {
     std::function<float()> cssPerPixel;
     std::string reply;
 };
-Inspector* g_inspector = nullptr;  // the page's calls have no other way back in
-
+// `inspector` lives as long as the page; the page hands it back with every call.
 // clang-format off
-EM_JS(void, tagalong_inspector_expose, (), {
+EM_JS(void, tagalong_inspector_expose, (void* inspector), {
     var call = function(fn, text) {
         var size = lengthBytesUTF8(text) + 1;
         var arg = _malloc(size);
         stringToUTF8(text, arg, size);
         try {
-            return UTF8ToString(fn(arg));
+            return UTF8ToString(fn(inspector, arg));
         } finally {
             _free(arg);
         }
@@ -47,16 +46,16 @@ EM_JS(void, tagalong_inspector_expose, (), {
 
 void ExposeInspector(Engine& engine, const std::function<void(ScriptVerbs&)>& addVerbs,
                      std::function<float()> cssPerPixel) {
-    g_inspector = new Inspector{engine, {}, std::move(cssPerPixel), {}};
-    if (addVerbs) addVerbs(g_inspector->verbs);
-    tagalong_inspector_expose();
+    auto* inspector = new Inspector{engine, {}, std::move(cssPerPixel), {}};
+    if (addVerbs) addVerbs(inspector->verbs);
+    tagalong_inspector_expose(inspector);
 }
 
 }  // namespace engine
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_command(const char* line) {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_command(void* inspector, const char* line) {
     using namespace engine;
-    Inspector& in = *g_inspector;
+    Inspector& in = *static_cast<Inspector*>(inspector);
     // the reply's first character tells a refusal ("!" and why) from what was printed
     std::ostringstream out;
     try {
@@ -74,9 +73,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_command(const cha
     return in.reply.c_str();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_locate(const char* name) {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_locate(void* inspector, const char* name) {
     using namespace engine;
-    Inspector& in = *g_inspector;
+    Inspector& in = *static_cast<Inspector*>(inspector);
     std::string why;
     auto at = ShownUiCentre(in.engine, name, why);
     const float k = in.cssPerPixel();

@@ -6,10 +6,9 @@
 
 namespace {
 
-engine::WebAudio* g_audio = nullptr;  // the node's pull has no other way back in
-
+// `self` is the WebAudio that the node pulls: the page hands it back with every pull.
 // clang-format off
-EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
+EM_JS(char*, tagalong_audio_open, (void* self, int sampleRate, int blockFrames), {
     var fail = function(text) {
         var size = lengthBytesUTF8(text) + 1;
         var out = _malloc(size);
@@ -32,7 +31,7 @@ EM_JS(char*, tagalong_audio_open, (int sampleRate, int blockFrames), {
     node.onaudioprocess = function(ev) {
         var out = ev.outputBuffer;
         var n = out.length;
-        var at = _tagalong_audio_pull(n) >> 2;
+        var at = _tagalong_audio_pull(self, n) >> 2;
         var left = out.getChannelData(0), right = out.getChannelData(1);
         for (var i = 0; i < n; ++i) {
             left[i] = HEAPF32[at + 2 * i];
@@ -72,15 +71,14 @@ EM_JS(void, tagalong_audio_pause, (int paused), {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE const float* tagalong_audio_pull(int frames) {
-    return g_audio ? g_audio->Pull(frames) : nullptr;
+extern "C" EMSCRIPTEN_KEEPALIVE const float* tagalong_audio_pull(void* self, int frames) {
+    return static_cast<engine::WebAudio*>(self)->Pull(frames);
 }
 
 namespace engine {
 
 WebAudio::WebAudio(Mixer& mixer) : mixer_(mixer) {
-    g_audio = this;
-    if (char* why = tagalong_audio_open(Mixer::kSampleRate, kBlockFrames)) {
+    if (char* why = tagalong_audio_open(this, Mixer::kSampleRate, kBlockFrames)) {
         error_ = why;
         std::free(why);
         return;

@@ -5,22 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_playback.h"
-#include "engine/core/engine.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
 const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
 
-struct AudioFixture : ::testing::Test {
-    Engine engine;
-    std::vector<std::string> errors;
-    AudioFixture() {
-        engine.resources.SetRoot(kContent);
-        engine.console.SetSink([this](const ConsoleEntry& e) {
-            if (e.type == LogType::Error) errors.push_back(e.text);
-        });
-    }
+struct AudioFixture : testing_support::EngineTest {
+    AudioFixture() { engine.resources.SetRoot(kContent); }
 };
 
 TEST_F(AudioFixture, OneShotsOverlapAndAreRecordedWithVolumeAndTime) {
@@ -48,13 +41,13 @@ TEST_F(AudioFixture, OneShotsOverlapAndAreRecordedWithVolumeAndTime) {
 
     source.PlayOneShot(nullptr);
     EXPECT_EQ(audio.played().size(), 2u);
-    EXPECT_EQ(errors, std::vector<std::string>{"Speaker (Engine.AudioSource): PlayOneShot was given no clip"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Speaker (Engine.AudioSource): PlayOneShot was given no clip"});
 }
 
 TEST_F(AudioFixture, BadOrMissingFilesGetAnErrorNamingTheFile) {
     EXPECT_EQ(LoadAudioClip(engine, "sounds/cut"), nullptr);  // cut off inside its format chunk
     EXPECT_EQ(LoadAudioClip(engine, "sounds/none"), nullptr);
-    EXPECT_EQ(errors,
+    EXPECT_EQ(Errors(),
               (std::vector<std::string>{
                   kContent + "/sounds/cut.wav: the \"fmt \" chunk at byte 12 runs past the end of the file",
                   kContent + "/sounds/none.wav: no such sound"}));

@@ -19,22 +19,26 @@ public:
     std::shared_ptr<const engine::Template> prefab;
     std::vector<int> numbers;
     bool wokeWithTarget = false;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("count", &Holder::count);
+        field("speed", &Holder::speed);
+        field("label", &Holder::label);
+        field("tint", &Holder::tint);
+        field("target", &Holder::target);
+        field("targetTransform", &Holder::targetTransform);
+        field("prefab", &Holder::prefab);
+        field("numbers", &Holder::numbers);
+    }
+
     void OnWake() override { wokeWithTarget = static_cast<bool>(target); }
 };
 
 class SceneFileTest : public EngineTest {
 protected:
     SceneFileTest() {
-        engine::ComponentRegistry::Global()
-            .Register<Holder>("Holder")
-            .Field("count", &Holder::count)
-            .Field("speed", &Holder::speed)
-            .Field("label", &Holder::label)
-            .Field("tint", &Holder::tint)
-            .Field("target", &Holder::target)
-            .Field("targetTransform", &Holder::targetTransform)
-            .Field("prefab", &Holder::prefab)
-            .Field("numbers", &Holder::numbers);
+        engine.componentTypes.Add<Holder>();
         WriteContent("templates/Box.json", R"({"object": {"name": "Box",
             "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
             "children": [{"name": "Lid"}]}})");

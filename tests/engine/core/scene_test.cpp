@@ -13,6 +13,12 @@ struct Marker : engine::Component {
     ENGINE_COMPONENT("Tests.Marker")
 public:
     std::string label = "?";
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("label", &Marker::label);
+    }
+
     void OnWake() override { g_trace->push_back("wake " + label); }
     void OnStart() override { g_trace->push_back("start " + label); }
     void OnDestroyed() override { g_trace->push_back("destroy " + label); }
@@ -22,7 +28,7 @@ class SceneTest : public EngineTest {
 protected:
     SceneTest() {
         g_trace = &trace;
-        engine::ComponentRegistry::Global().Register<Marker>("Marker").Field("label", &Marker::label);
+        engine.componentTypes.Add<Marker>();
         WriteContent("scenes/First.json", R"({"objects": [
             {"name": "keep", "components": [{"type": "Marker", "label": "keep"}]},
             {"name": "first", "components": [{"type": "Marker", "label": "first"}]}]})");

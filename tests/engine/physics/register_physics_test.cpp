@@ -17,9 +17,8 @@ engine::SceneObject* Build(engine::Engine& eng, const std::string& components) {
 }
 
 TEST(PhysicsRegistry, FieldsLoadFromFilesAndBadValuesAreNamed) {
-    engine::RegisterCoreComponents(engine::ComponentRegistry::Global());
-    engine::RegisterPhysicsComponents(engine::ComponentRegistry::Global());
     engine::Engine eng;
+    engine::RegisterPhysicsComponents(eng.componentTypes);
     engine::SceneObject* bot = Build(eng, R"([
         {"type": "CapsuleCollider", "axis": "z", "radius": 0.3, "height": 1.5, "layer": 7, "isTrigger": true},
         {"type": "Body", "useGravity": false, "isKinematic": true, "mass": 2}])");

@@ -10,7 +10,7 @@ using engine::Camera;
 
 TEST(Camera, MainIsTheFirstEnabledTaggedCameraAndAspectFollowsTheScreen) {
     engine::Engine eng;
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(eng), nullptr);
     eng.CreateObject("side").AddComponent<Camera>();
     engine::SceneObject& off = eng.CreateObject("off");
     off.SetTag("MainCamera");
@@ -18,7 +18,7 @@ TEST(Camera, MainIsTheFirstEnabledTaggedCameraAndAspectFollowsTheScreen) {
     engine::SceneObject& top = eng.CreateObject("top");
     top.SetTag("MainCamera");
     Camera& cam = top.AddComponent<Camera>();
-    EXPECT_EQ(Camera::main(), &cam);
+    EXPECT_EQ(Camera::main(eng), &cam);
     eng.screen.width = 720;
     eng.screen.height = 1440;
     EXPECT_FLOAT_EQ(cam.aspect(), 0.5f);

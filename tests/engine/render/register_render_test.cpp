@@ -18,9 +18,8 @@ engine::SceneObject* Build(engine::Engine& eng, const std::string& components) {
 }
 
 TEST(RenderRegistry, FieldsLoadFromFilesAndBadValuesAreNamed) {
-    engine::RegisterCoreComponents(engine::ComponentRegistry::Global());
-    engine::RegisterRenderComponents(engine::ComponentRegistry::Global());
     engine::Engine eng;
+    engine::RegisterRenderComponents(eng.componentTypes);
     engine::SceneObject* bot = Build(eng, R"([
         {"type": "Animator", "states": ["Run", "Idle"], "defaultState": "Idle", "clock": "unscaled"},
         {"type": "SkinnedMeshRenderer", "mesh": "bot", "material": null},

@@ -4,22 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
 const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
 
-struct SpriteFixture : ::testing::Test {
-    Engine engine;
-    std::vector<std::string> errors;
-    SpriteFixture() {
-        engine.resources.SetRoot(kContent);
-        engine.console.SetSink([this](const ConsoleEntry& e) {
-            if (e.type == LogType::Error) errors.push_back(e.text);
-        });
-    }
+struct SpriteFixture : testing_support::EngineTest {
+    SpriteFixture() { engine.resources.SetRoot(kContent); }
 };
 
 TEST_F(SpriteFixture, LoadsOncePerNameWithItsSizeAndPixels) {
@@ -32,7 +25,7 @@ TEST_F(SpriteFixture, LoadsOncePerNameWithItsSizeAndPixels) {
     EXPECT_EQ(red->pixels[0], 255);   // red
     EXPECT_EQ(red->pixels[15], 128);  // alpha of the last pixel
     EXPECT_EQ(LoadSprite(engine, "flags/Red"), red);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(SpriteFixture, FolderListsItsSpritesInLoaderOrderAndReportsBadOnes) {
@@ -40,12 +33,12 @@ TEST_F(SpriteFixture, FolderListsItsSpritesInLoaderOrderAndReportsBadOnes) {
     ASSERT_EQ(flags.size(), 2u);
     EXPECT_EQ(flags[0]->name, "flags/Blue");
     EXPECT_EQ(flags[1]->name, "flags/Red");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind(kContent + "/flags/Broken.png: not a readable PNG image", 0), 0u) << errors[0];
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].rfind(kContent + "/flags/Broken.png: not a readable PNG image", 0), 0u) << Errors()[0];
 
-    errors.clear();
+    entries.clear();
     EXPECT_EQ(LoadSprite(engine, "flags/Missing"), nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{kContent + "/flags/Missing.png: no such sprite"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{kContent + "/flags/Missing.png: no such sprite"});
     std::string why;
     EXPECT_EQ(DecodeSprite("GIF89a", "x", why), nullptr);
     EXPECT_FALSE(why.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/ui/ui_test_scene.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine {
 namespace {
@@ -11,8 +12,7 @@ using testing::AddCanvas;
 using testing::AddElement;
 using Log = std::vector<std::string>;
 
-struct PointerFixture : ::testing::Test {
-    Engine engine;
+struct PointerFixture : testing_support::EngineTest {
     Log log;
 
     PointerFixture() {

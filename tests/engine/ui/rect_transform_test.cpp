@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
-struct RectLayout : ::testing::Test {
-    Engine engine;
+struct RectLayout : testing_support::EngineTest {
     Canvas* canvas = nullptr;
 
     void SetUp() override {

@@ -6,7 +6,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/content_error.h"
-#include "engine/core/engine.h"
+#include "tests/support/engine_fixture.h"
 #include "engine/core/scene_file.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -20,13 +20,10 @@ namespace {
 
 const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
 
-struct UiFile : ::testing::Test {
-    Engine engine;
+struct UiFile : testing_support::EngineTest {
     UiFile() {
-        auto& r = ComponentRegistry::Global();
-        RegisterCoreComponents(r);
-        RegisterSpriteComponents(r);
-        RegisterUiComponents(r);
+        RegisterSpriteComponents(engine.componentTypes);
+        RegisterUiComponents(engine.componentTypes);
         engine.resources.SetRoot(kContent);
     }
     SceneObject& Build(const std::string& text) {

@@ -26,18 +26,18 @@ protected:
 };
 
 TEST_F(CustomLevelsTest, LevelsAreKeptByNameInTheOrderFirstSavedAndSurviveARestart) {
-    EXPECT_EQ(CustomLevels::FreeName(), "MY LEVEL 1");
-    ASSERT_TRUE(CustomLevels::Put(Named("MY LEVEL 1", {"R.0"})));
-    ASSERT_TRUE(CustomLevels::Put(Named("MY LEVEL 2", {"R#0"})));
-    ASSERT_TRUE(CustomLevels::Put(Named("MY LEVEL 1", {"R.0", "..."})));  // saved again: in its place
-    EXPECT_EQ(CustomLevels::FreeName(), "MY LEVEL 3");
+    EXPECT_EQ(CustomLevels::FreeName(engine), "MY LEVEL 1");
+    ASSERT_TRUE(CustomLevels::Put(engine, Named("MY LEVEL 1", {"R.0"})));
+    ASSERT_TRUE(CustomLevels::Put(engine, Named("MY LEVEL 2", {"R#0"})));
+    ASSERT_TRUE(CustomLevels::Put(engine, Named("MY LEVEL 1", {"R.0", "..."})));  // saved again: in its place
+    EXPECT_EQ(CustomLevels::FreeName(engine), "MY LEVEL 3");
     EXPECT_EQ(
         engine.settings.GetString(CustomLevels::kKey).rfind(R"([{"name":"MY LEVEL 1","levelSize":{"x":3,"y":2})", 0),
         0u)
         << "a list of level records, each named first";
 
     Open();  // the next run reads the file again
-    const auto levels = CustomLevels::Load();
+    const auto levels = CustomLevels::Load(engine);
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0].name, "MY LEVEL 1");
     EXPECT_EQ(levels[0].levelSize, glm::ivec2(3, 2));
@@ -49,13 +49,13 @@ TEST_F(CustomLevelsTest, AnUnreadableListIsKeptAsideAndNeverOverwritten) {
     for (const char* text : {"[{\"name\": 3}]", "not json"}) {
         engine.settings.SetString(CustomLevels::kKey, text);
         lines.clear();
-        EXPECT_TRUE(CustomLevels::Load().empty()) << text;
+        EXPECT_TRUE(CustomLevels::Load(engine).empty()) << text;
         ASSERT_EQ(lines.size(), 1u) << text;
         EXPECT_NE(lines[0].find("error: Saved levels \"custom_levels\" cannot be read ("), std::string::npos)
             << lines[0];
         EXPECT_NE(lines[0].find("; kept aside as \"custom_levels.unreadable-"), std::string::npos) << lines[0];
-        ASSERT_TRUE(CustomLevels::Put(Named("MY LEVEL 1", {"R.0"})));
-        EXPECT_EQ(CustomLevels::Load().size(), 1u);
+        ASSERT_TRUE(CustomLevels::Put(engine, Named("MY LEVEL 1", {"R.0"})));
+        EXPECT_EQ(CustomLevels::Load(engine).size(), 1u);
     }
     EXPECT_EQ(engine.settings.GetString("custom_levels.unreadable-1"), "[{\"name\": 3}]");
     EXPECT_EQ(engine.settings.GetString("custom_levels.unreadable-2"), "not json");

@@ -165,7 +165,7 @@ TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
         nlohmann::json save = {{"prefs_data", bad}};
         UseSave(save.dump());
         lines.clear();
-        PrefsManager prefs;
+        PrefsManager prefs(engine);
         EXPECT_EQ(prefs.level, 0) << bad;
         EXPECT_EQ(prefs.coins, 0) << bad;
         int errors = 0;
@@ -175,7 +175,7 @@ TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
         prefs.level = 3;
         prefs.Save();
         EXPECT_EQ(engine.settings.GetString("prefs_data.unreadable-1"), bad) << "a save never overwrites it";
-        EXPECT_EQ(PrefsManager().level, 3);
+        EXPECT_EQ(PrefsManager(engine).level, 3);
     }
 }
 

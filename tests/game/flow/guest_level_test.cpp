@@ -14,7 +14,7 @@ protected:
     void Try() {
         Tagalong::LevelData level = Game::Levels().front();
         level.name = "MY LEVEL 1";
-        Tagalong::PlayGuest(level, true);
+        Tagalong::PlayGuest(engine, level, true);
         Frames(2);
     }
 };
@@ -41,14 +41,14 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
             Game::Fsm().Signal(s);
         }
         EXPECT_EQ(State(), "States.SEdit") << way.signals[0];
-        EXPECT_EQ(Tagalong::CurrentGuest(), nullptr);
+        EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr);
         Frames(1);
         EXPECT_EQ(engine.scenes.activeSceneName(), "LevelEditor") << way.signals[0];
     }
     EXPECT_EQ(Game::Prefs().level, 0);
     EXPECT_FALSE(engine.settings.HasKey("prefs_data"));
 
-    Tagalong::LeaveEditor();
+    Tagalong::LeaveEditor(engine);
     Frames(2);
     EXPECT_EQ(State(), "States.SLobby") << "home from the editor is the game's lobby";
 }

@@ -11,7 +11,7 @@ namespace {
 TEST_F(LevelTest, LaysOutTheGridCentredOnTheOrigin) {
     Play(Grid({"1..R", "#0.#"}));
     EXPECT_FLOAT_EQ(Value<float>("camera_distance"), 5.0f);
-    auto* cam = engine::Camera::main();
+    auto* cam = engine::Camera::main(engine);
     ASSERT_NE(cam, nullptr);
     EXPECT_NEAR(cam->orthographicSize * 2.0f * cam->aspect(), 5.0f, 1e-4f) << "the view is five cells wide";
 

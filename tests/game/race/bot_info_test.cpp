@@ -10,10 +10,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::vector<std::string> Created(int n) {
+std::vector<std::string> Created(engine::Engine& engine, int n) {
     std::vector<std::string> out;
     out.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) out.push_back(race::BotInfo::Create()->name);
+    for (int i = 0; i < n; ++i) out.push_back(race::BotInfo::Create(engine)->name);
     return out;
 }
 
@@ -31,7 +31,7 @@ class NameRotation : public RaceTest, public testing::WithParamInterface<NamesCa
 TEST_P(NameRotation, FollowsTheFile) {
     CopyFlag("Red");
     WriteContent("names.txt", GetParam().file);
-    EXPECT_EQ(Created(static_cast<int>(GetParam().expected.size())), GetParam().expected);
+    EXPECT_EQ(Created(engine, static_cast<int>(GetParam().expected.size())), GetParam().expected);
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
@@ -47,13 +47,13 @@ TEST_F(RaceTest, FlagsComeFromTheFolderInLoaderOrder) {
     CopyFlag("Red");
     CopyFlag("Blue");
     WriteContent("names.txt", "a");
-    const auto& flags = race::BotInfo::flags();
+    const auto& flags = race::BotInfo::flags(engine);
     ASSERT_EQ(flags.size(), 2u);
     EXPECT_EQ(flags[0]->name, "flags/Blue");
     EXPECT_EQ(flags[1]->name, "flags/Red");
     bool seen[2] = {false, false};
     for (int i = 0; i < 40; ++i) {
-        auto info = race::BotInfo::Create();
+        auto info = race::BotInfo::Create(engine);
         auto at = std::find(flags.begin(), flags.end(), info->flag);
         ASSERT_NE(at, flags.end());
         seen[at - flags.begin()] = true;
@@ -67,7 +67,7 @@ TEST_F(RaceTest, MissingPoolsStillMakeRecords) {
          std::array<const char*, 2>{"", nullptr}) {  // a names file with no name in it, or none at all
         SCOPED_TRACE(names ? "empty file" : "no file");
         lines.clear();
-        engine::Engine fresh;  // pools belong to the engine that is running
+        engine::Engine fresh;  // pools belong to their engine
         fresh.resources.SetRoot((dir() / "content").string());
         fresh.console.SetSink([this](const engine::ConsoleEntry& e) { lines.push_back(e.text); });
         if (names)
@@ -75,7 +75,7 @@ TEST_F(RaceTest, MissingPoolsStillMakeRecords) {
         else
             std::filesystem::remove(dir() / "content/names.txt");
         for (int i = 1; i <= 3; ++i) {
-            auto info = race::BotInfo::Create();
+            auto info = race::BotInfo::Create(fresh);
             EXPECT_EQ(info->name, "Racer " + std::to_string(i));
             EXPECT_EQ(info->flag, nullptr);
         }
@@ -88,11 +88,12 @@ TEST_F(RaceTest, MissingPoolsStillMakeRecords) {
 
 TEST_F(RaceTest, EachEngineStartsItsOwnRotation) {
     WriteContent("names.txt", "alpha\nbeta");
-    EXPECT_EQ(Created(1), Names{"alpha"});
+    EXPECT_EQ(Created(engine, 1), Names{"alpha"});
     engine::Engine next;
     next.resources.SetRoot((dir() / "content").string());
     next.console.SetSink([](const engine::ConsoleEntry&) {});
-    EXPECT_EQ(Created(1), Names{"alpha"});
+    EXPECT_EQ(Created(next, 1), Names{"alpha"});
+    EXPECT_EQ(Created(engine, 1), Names{"beta"}) << "the first engine's rotation goes on";
 }
 
 }  // namespace

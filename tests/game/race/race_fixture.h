@@ -31,7 +31,7 @@ inline const std::filesystem::path kFixtureFlags =
 
 class RaceTest : public testing_support::EngineTest {
 protected:
-    RaceTest() { tagalong_app::RegisterAllComponents(engine::ComponentRegistry::Global()); }
+    RaceTest() { tagalong_app::RegisterAllComponents(engine); }
 
     void CopyFlag(const std::string& name) {
         std::filesystem::create_directories(dir() / "content/flags");

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "console_capture.h"
+#include "tests/support/engine_fixture.h"
 #include "engine/ui/rect_transform.h"
 
 namespace KestrelTools::Core {
 namespace {
+
+using testing_support::EngineTest;
 
 using Calls = std::vector<std::string>;
 
@@ -183,7 +185,7 @@ const DeliveryCase kDelivery[] = {
 
 TEST_F(EventManagerTest, DeliveryRules) {
     for (const auto& c : kDelivery) {
-        EventManager ev;
+        EventManager ev(engine);
         calls.clear();
         entries.clear();
         c.arrange(ev, a, b, g);
@@ -194,7 +196,7 @@ TEST_F(EventManagerTest, DeliveryRules) {
 }
 
 TEST_F(EventManagerTest, SceneUnloadDropsSceneBindingsOnly) {
-    EventManager ev;
+    EventManager ev(engine);
     ev.Bind("x", F(a));
     ev.BindGlobal("x", F(g));
     UnloadScene();
@@ -209,7 +211,7 @@ TEST_F(EventManagerTest, SceneUnloadDropsSceneBindingsOnly) {
 }
 
 TEST_F(EventManagerTest, BindingAnotherTypeIsRaisedAndChangesNothing) {
-    EventManager ev;
+    EventManager ev(engine);
     ev.Bind("x", F(a));
     ev.BindGlobal("y", F(a));
     EXPECT_THROW(ev.Bind("x", B(b)), HandlerTypeError);
@@ -269,7 +271,7 @@ TEST_F(EventManagerTest, ChangesDuringDelivery) {
          {"b:1", "rebinder"}},
     };
     for (const auto& c : cases) {
-        EventManager ev;
+        EventManager ev(engine);
         Calls got;
         Recorder other{&got, "b"};
         bool once = true;
@@ -286,7 +288,7 @@ TEST_F(EventManagerTest, ChangesDuringDelivery) {
 }
 
 TEST_F(EventManagerTest, SceneUnloadDuringDeliveryFinishesTheCall) {
-    EventManager ev;
+    EventManager ev(engine);
     bool once = true;
     Rebinder r{&ev, &calls, nullptr, [&] {
                    if (std::exchange(once, false)) UnloadScene();
@@ -304,7 +306,7 @@ struct Thrower {
 };
 
 TEST_F(EventManagerTest, HandlerFailureEndsTheDelivery) {
-    EventManager ev;
+    EventManager ev(engine);
     Thrower t;
     ev.Bind("x", Handler<float>::Of<&Thrower::OnFloat>(&t));
     ev.Bind("x", F(a));
@@ -318,7 +320,7 @@ TEST_F(EventManagerTest, HandlerFailureEndsTheDelivery) {
 }
 
 TEST_F(EventManagerTest, CallableWithExplicitIdentity) {
-    EventManager ev;
+    EventManager ev(engine);
     int sum = 0;
     auto make = [&](std::uintptr_t op) {
         return Handler<int>::Of(this, op, [&sum, op](int v) { sum += v * static_cast<int>(op); });
@@ -340,7 +342,7 @@ public:
 };
 
 TEST_F(EventManagerTest, DestroyedComponentIsNotCalled) {
-    EventManager ev;
+    EventManager ev(engine);
     int hits[3] = {};
     std::vector<engine::SceneObject*> objects;
     for (int& h : hits) {
@@ -373,7 +375,7 @@ TEST_F(EventManagerTest, ReferencesReachHandlersOfTheirBases) {
     const engine::Ref<engine::Transform> plain(&engine.CreateObject("Cube").transform());
     auto& target = engine.CreateObject("T").AddComponent<Listener>();
 
-    EventManager ev;
+    EventManager ev(engine);
     ev.Bind("t", Handler<engine::Ref<engine::Transform>>::Of<&Seen::OnTransform>(&seen));
     ev.BindGlobal("t", Handler<engine::Ref<engine::Component>>::Of<&Seen::OnComponent>(&seen));
     ev.Bind("r", Handler<engine::Ref<engine::RectTransform>>::Of<&Seen::OnRect>(&seen));
@@ -394,7 +396,7 @@ TEST_F(EventManagerTest, ReferencesReachHandlersOfTheirBases) {
 }
 
 TEST_F(EventManagerTest, BusGoneBeforeTheNextUnload) {
-    { EventManager ev; }
+    { EventManager ev(engine); }
     UnloadScene();  // the bus's unload reaction must not touch it
     SUCCEED();
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "tests/support/engine_fixture.h"
 #include "toolkit/core/ez.h"
 
 namespace ez_test {
@@ -10,7 +10,7 @@ using KestrelTools::Core::EZ;
 
 // A fresh engine with the runner made by EZ::Init. Tests either run whole engine
 // frames or call the runner's tick at chosen real times.
-class EZFixture : public ::testing::Test {
+class EZFixture : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
@@ -26,7 +26,6 @@ protected:
         runner->OnLateFrame();
     }
 
-    engine::Engine engine;
     EZ::EZRunner* runner = nullptr;
 };
 

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "console_capture.h"
+#include "tests/support/engine_fixture.h"
 #include "toolkit/core/locale.h"
 
 namespace KestrelTools::Utils {
 namespace {
+
+using testing_support::EngineTest;
 
 TEST(Format, Placeholders) {
     struct Case {
@@ -43,30 +45,30 @@ TEST(Helpers, LocaleReturnsItsKey) { EXPECT_EQ(Core::Locale::Get("btn_play"), "b
 class HelpersRandom : public EngineTest {};
 
 TEST_F(HelpersRandom, ChanceAtTheEnds) {
-    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(KestrelHelpers::Chance(0.0f));
+    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(KestrelHelpers::Chance(engine.random, 0.0f));
     // true unless the draw is exactly 1: check against the same draws
     engine.random.Seed(5);
     std::vector<float> draws;
     draws.reserve(1000);
     for (int i = 0; i < 1000; ++i) draws.push_back(engine.random.Value());
     engine.random.Seed(5);
-    for (float r : draws) EXPECT_EQ(KestrelHelpers::Chance(1.0f), r < 1.0f);
+    for (float r : draws) EXPECT_EQ(KestrelHelpers::Chance(engine.random, 1.0f), r < 1.0f);
 }
 
 TEST_F(HelpersRandom, GetRandomItem) {
-    EXPECT_EQ(KestrelHelpers::GetRandomItem(std::vector<int>{}), 0);
-    EXPECT_EQ(KestrelHelpers::GetRandomItem(std::vector<std::string>{}), "");
-    EXPECT_EQ(KestrelHelpers::GetRandomItem(std::vector<std::shared_ptr<int>>{}), nullptr);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(KestrelHelpers::GetRandomItem(std::list<int>{9}), 9);
+    EXPECT_EQ(KestrelHelpers::GetRandomItem(engine.random, std::vector<int>{}), 0);
+    EXPECT_EQ(KestrelHelpers::GetRandomItem(engine.random, std::vector<std::string>{}), "");
+    EXPECT_EQ(KestrelHelpers::GetRandomItem(engine.random, std::vector<std::shared_ptr<int>>{}), nullptr);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(KestrelHelpers::GetRandomItem(engine.random, std::list<int>{9}), 9);
 
     std::set<std::string> seen;
-    for (int i = 0; i < 2000; ++i) seen.insert(KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win));
+    for (int i = 0; i < 2000; ++i) seen.insert(KestrelHelpers::GetRandomItem(engine.random, KestrelHelpers::msg_win));
     EXPECT_EQ(seen.size(), 30u);  // every element reachable, none from outside
 
     engine.random.Seed(3);
-    const std::string first = KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win);
+    const std::string first = KestrelHelpers::GetRandomItem(engine.random, KestrelHelpers::msg_win);
     engine.random.Seed(3);
-    EXPECT_EQ(KestrelHelpers::GetRandomItem(KestrelHelpers::msg_win), first);
+    EXPECT_EQ(KestrelHelpers::GetRandomItem(engine.random, KestrelHelpers::msg_win), first);
 }
 
 TEST(Helpers, ContainsReturn) {

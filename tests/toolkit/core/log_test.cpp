@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "console_capture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace KestrelTools::Core {
 namespace {
+
+using testing_support::EngineTest;
 
 using Level = Log::LogLevel;
 
@@ -73,6 +75,25 @@ TEST_F(LogTest, InitSwitchesStackTracesOffExceptForErrors) {
     EXPECT_FALSE(entries[0].stackTrace);
     EXPECT_FALSE(entries[1].stackTrace);
     EXPECT_TRUE(entries[2].stackTrace);
+}
+
+// Each engine keeps its own level: a test's engine never sees another's setting,
+// and an engine made inside another one's life hands the level back when it goes.
+TEST_F(LogTest, TwoEnginesKeepTheirOwnLevels) {
+    Log::SetLevel(Level::Error);
+    {
+        engine::Engine second;
+        std::vector<std::string> secondLines;
+        second.console.SetSink([&](const engine::ConsoleEntry& e) { secondLines.push_back(e.text); });
+        EXPECT_EQ(Log::Level(), Level::Trace);
+        Log::SetLevel(Level::Debug);
+        Log::Info("to the second");
+        EXPECT_EQ(secondLines, (std::vector<std::string>{"Info:    to the second"}));
+    }
+    EXPECT_EQ(Log::Level(), Level::Error);
+    Log::Info("filtered");
+    Log::Error("to the first");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Error:    to the first"}));
 }
 
 TEST(LogConstants, TemplateAndLevels) {

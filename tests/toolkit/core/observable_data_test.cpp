@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "console_capture.h"
+#include "tests/support/engine_fixture.h"
 #include "toolkit/core/joystick_signal.h"
 #include "toolkit/core/time_span.h"
 
 namespace KestrelTools::Core {
 namespace {
 
+using testing_support::EngineTest;
+
 class ObservableDataTest : public EngineTest {
 protected:
-    ObservableData data;
+    ObservableData data{engine};
 };
 
 struct Racer {
@@ -129,7 +131,7 @@ TEST_F(ObservableDataTest, BindingDoesNotCallWithTheCurrentValue) {
 }
 
 TEST_F(ObservableDataTest, OwnBusOnlyAndScopesAsOnTheBus) {
-    EventManager events;
+    EventManager events(engine);
     Watcher w{&data, {}};
     events.Bind("flag", Handler<bool>::Of<&Watcher::OnBool>(&w));
     data.BindGlobal("scoreboard", Handler<Racers>::Of<&Watcher::OnRacers>(&w));

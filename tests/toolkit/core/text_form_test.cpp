@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console_capture.h"
+#include "tests/support/engine_fixture.h"
 #include "toolkit/core/joystick_signal.h"
 #include "toolkit/core/references.h"
 #include "toolkit/core/time_span.h"
@@ -15,6 +15,8 @@ namespace TestTypes {
 struct Record {};
 }  // namespace TestTypes
 namespace {
+
+using testing_support::EngineTest;
 
 struct Named {
     std::string ToString() const { return "named"; }

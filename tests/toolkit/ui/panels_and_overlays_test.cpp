@@ -142,7 +142,7 @@ TEST_F(AlertTest, AnAlertPopsStaysAndShrinksOverItsTime) {
     for (float time : {1.0f, 2.0f}) {
         SCOPED_TRACE(time);
         int hidden = 0;
-        AlertParams::Build("Great!").SetTime(time).OnHide([&] { ++hidden; }).Show();
+        AlertParams::Build("Great!").SetTime(time).OnHide([&] { ++hidden; }).Show(engine);
         EXPECT_EQ(label->text, std::optional<std::string>("Great!"));
         EXPECT_TRUE(canvas->enabled());
         Seconds(time * 0.25f + 0.02f);
@@ -161,7 +161,7 @@ TEST_F(AlertTest, AnAlertPopsStaysAndShrinksOverItsTime) {
 }
 
 TEST_F(AlertTest, PopInOvershootsAndTheColourIsClamped) {
-    AlertParams::Build("Nice").SetColor({1, 0.8f, 0, 1}).Show();
+    AlertParams::Build("Nice").SetColor({1, 0.8f, 0, 1}).Show(engine);
     float biggest = 0.0f;
     for (int i = 0; i < 15; ++i) {
         Frames(1);
@@ -174,9 +174,9 @@ TEST_F(AlertTest, PopInOvershootsAndTheColourIsClamped) {
 
 TEST_F(AlertTest, AReplacedAlertNeverRunsItsCompletion) {
     int first = 0, second = 0;
-    AlertParams::Build("One").OnHide([&] { ++first; }).Show();
+    AlertParams::Build("One").OnHide([&] { ++first; }).Show(engine);
     Seconds(0.5f);
-    AlertParams::Build("Two").OnHide([&] { ++second; }).Show();
+    AlertParams::Build("Two").OnHide([&] { ++second; }).Show(engine);
     EXPECT_EQ(label->text, std::optional<std::string>("Two"));
     Seconds(1.2f);
     EXPECT_EQ(first, 0);

@@ -41,7 +41,6 @@ protected:
     UiTest() {
         tagalong_app::MakeGameSetup().install(engine);
         KestrelTools::Core::EZ::Init();
-        KestrelTools::Core::Log::SetLevel(KestrelTools::Core::Log::LogLevel::Trace);
     }
 
     // A component made, configured, then woken, as the scene loader does.
@@ -72,11 +71,6 @@ protected:
         auto state = std::make_shared<RecordingState>();
         Game::Fsm().Go(state);
         return *state;
-    }
-    // Scene-scoped bindings and queues end; surviving objects stay.
-    void UnloadScene() {
-        engine.scenes.LoadSceneAsync("Next");
-        engine.scenes.ProcessPending();
     }
     int TraceLinesWith(const std::string& part) const {
         int n = 0;

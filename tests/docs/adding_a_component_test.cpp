@@ -1,0 +1,51 @@
+// docs/adding-a-component.md as written: its class is tests/docs/z_bind_scale.h, and
+// its scene file loads and shows the stored value.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/docs/z_bind_scale.h"
+#include "tests/toolkit/ui/ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+const std::filesystem::path kRoot = std::filesystem::path(__FILE__).parent_path() / "../..";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first block fenced as `kind` on the page.
+std::string Block(const std::string& page, const std::string& kind) {
+    const std::string open = "```" + kind + "\n";
+    const auto start = page.find(open);
+    if (start == std::string::npos) return "";
+    const auto body = start + open.size();
+    return page.substr(body, page.find("```\n", body) - body);
+}
+
+using AddingAComponentPage = UiTest;
+
+TEST_F(AddingAComponentPage, WorksAsWritten) {
+    const std::string page = ReadFile(kRoot / "docs/adding-a-component.md");
+    EXPECT_EQ(Block(page, "cpp"), ReadFile(kRoot / "tests/docs/z_bind_scale.h")) << "the page shows the built class";
+
+    engine.componentTypes.Add<KestrelTools::Binders::ZBindScale>();
+    WriteContent("scenes/Badge.json", Block(page, "json"));
+    engine.scenes.LoadFirst("Badge");
+    Frames(1);
+    ASSERT_NE(engine.FindObject("Badge"), nullptr) << lines.back();
+    engine::Transform& badge = engine.FindObject("Badge")->transform();
+    EXPECT_EQ(badge.localScale, glm::vec3(1.0f));
+    Data().Set("badge_scale", 0.75f);
+    EXPECT_EQ(badge.localScale, glm::vec3(1.5f));
+    EXPECT_EQ(TraceLinesWith("badge_scale = 0.75"), 1);
+}
+
+}  // namespace
+}  // namespace ui_test
