@@ -33,7 +33,7 @@ void Launch::Install(engine::Engine& engine) const {
     // after the tuning is loaded, whose bots' rule the checker plays by; before the flow starts
     engine.AddBeforeFirstSceneHook([code, &engine] {
         std::string why;
-        if (auto level = Tagalong::LevelFromLink(code, "SHARED LEVEL", Game::Settings().suicideChance, why)) {
+        if (auto level = Tagalong::LevelFromLink(code, "SHARED", Game::Settings().suicideChance, why)) {
             Tagalong::SetGuest(engine, Tagalong::GuestLevel{std::move(*level), false});
             return;
         }

@@ -231,7 +231,7 @@ std::string LevelEditor::Refusal(const char* doing) const {
 void LevelEditor::OnTest(const Text&) {
     if (std::string no = Refusal("tested"); !no.empty()) return Note(no);
     LevelData level = Session().edit().level();
-    if (level.name.empty()) level.name = "NEW LEVEL";
+    level.name = "TEST";  // the game's top bar has room for a short title only
     PlayGuest(engine(), std::move(level), true);
 }
 

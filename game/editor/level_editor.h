@@ -27,8 +27,10 @@ class LevelEditor : public engine::Component,
                     public engine::PointerReleaseHandler {
     ENGINE_COMPONENT("Tagalong.LevelEditor")
 public:
-    // Autoplay a frame: about 4 ms here, a frame's share on a phone's browser (bench/editor_bench.cpp).
-    static constexpr int kSwipesPerFrame = 1000;
+    // Autoplay swipes a frame: about 1 ms natively and 1.4 times that as WebAssembly, so a
+    // phone's browser keeps its frame rate; the hardest level takes 100 tries in under a
+    // second (bench/editor_bench.cpp).
+    static constexpr int kSwipesPerFrame = 400;
 
     // A template with a LevelBuilder: the board's figures, as the game scene shows them.
     std::shared_ptr<const engine::Template> board;

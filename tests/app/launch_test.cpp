@@ -25,7 +25,7 @@ TEST_F(LaunchTest, ALinkedLevelIsPlayedAtOnceAndLeavesTheProgressAlone) {
     EXPECT_EQ(State(), "States.SPlay") << "past the lobby";
     ASSERT_NE(Tagalong::CurrentGuest(engine), nullptr);
     EXPECT_EQ(Tagalong::CurrentGuest(engine)->level.walls, (std::vector<glm::ivec2>{{2, 1}}));
-    EXPECT_EQ(Value<std::string>("level_title"), "SHARED LEVEL");
+    EXPECT_EQ(Value<std::string>("level_title"), "SHARED");
     Game::Fsm().Signal("get_coin");
     Game::Fsm().Signal("win");
     EXPECT_EQ(State(), "States.SResult");

@@ -13,7 +13,7 @@ protected:
     TrialTest() { WriteContent("scenes/LevelEditor.json", R"({"objects": []})"); }
     void Try() {
         Tagalong::LevelData level = Game::Levels().front();
-        level.name = "MY LEVEL 1";
+        level.name = "TEST";
         Tagalong::PlayGuest(engine, level, true);
         Frames(2);
     }
@@ -32,7 +32,7 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
                                            {{"home"}, "", ""}}) {
         Try();
         ASSERT_EQ(State(), "States.SPlay") << way.signals[0];
-        EXPECT_EQ(Value<std::string>("level_title"), "MY LEVEL 1");
+        EXPECT_EQ(Value<std::string>("level_title"), "TEST");
         EXPECT_TRUE(Value<bool>("canvas_trial_visible"));
         for (const std::string& s : way.signals) {
             if (s == way.signals.back() && !way.buttonKey.empty()) {
