@@ -7,7 +7,8 @@ for kind in "${@:-play}"; do
   case "$kind" in
     play) packages+=(g++ libsdl2-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core) ;;
     test) packages+=(g++ libsdl2-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
-                     clang clang-tidy libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libsigc++-2.0-dev libsigc++-3.0-dev libtweeny-dev) ;;
+                     clang clang-tidy libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+                     libsigc++-2.0-dev libsigc++-3.0-dev libtweeny-dev python3) ;;
     web) packages+=(emscripten chromium nodejs) ;;  # npm comes with nodejs
     *) echo "tools/deps.sh: unknown kind \"$kind\"" >&2; exit 2 ;;
   esac

@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test:
 # the unit tests (g++), the level checker on the shipped levels, the
 # benchmarks briefly as a smoke check, the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (clang), and the web
-# game in a phone-sized headless browser.
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), the game killed
+# while it saves and soaked through 200 levels, the fuzz targets briefly,
+# and the web game in a phone-sized headless browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh test web
@@ -28,6 +29,15 @@ echo "== unit tests under the sanitizers (clang, the sanitize preset)"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+echo "== saves under SIGKILL, and 200 levels in one run (Release memory, sanitizers)"
+python3 tests/stress/kill_saves.py build/dev/tagalong 100
+python3 tests/stress/soak.py memory build/dev/tagalong
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  python3 tests/stress/soak.py clean build/sanitize/tagalong
+
+echo "== fuzz targets (clang, libFuzzer): every corpus replayed, then 20 s each"
+JOBS=$jobs tools/fuzz.sh --time 20
 
 echo "== web game in a headless browser"
 TAGALONG_WEB_REQUIRE_GAMEPLAY=1 JOBS=$jobs tools/web-test.sh

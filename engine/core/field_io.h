@@ -67,7 +67,11 @@ void ReadFloats(const Json& j, float* out, LoadContext& ctx, const std::string& 
     if (!j.is_array() || j.size() != N) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
     for (std::size_t i = 0; i < N; ++i) {
         if (!j[i].is_number()) ctx.Fail(place, "expected a list of " + std::to_string(N) + " numbers");
-        out[i] = j[i].get<float>();
+        try {
+            RecordCodec<float>::Read(j[i], out[i], "");
+        } catch (const RecordError& e) {
+            ctx.Fail(place, e.what());
+        }
     }
 }
 }  // namespace detail

@@ -5,7 +5,10 @@
 //       field("level", self.level); field("coins", self.coins);
 //   }
 // Reading fills only the members present and ignores unknown ones; writing
-// emits every field in declaration order.
+// emits every field in declaration order. A record may also check itself once
+// its fields are read:
+//   static void Check(const R& self);  // throws RecordError naming the member
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -39,7 +42,19 @@ template <class T>
 struct IsRecord<T, std::void_t<decltype(T::Fields(std::declval<T&>(), [](const char*, auto&) {}))>> : std::true_type {};
 
 template <class T, class = void>
+struct HasCheck : std::false_type {};
+template <class T>
+struct HasCheck<T, std::void_t<decltype(T::Check(std::declval<const T&>()))>> : std::true_type {};
+
+template <class T, class = void>
 struct RecordCodec;
+
+// Objects and lists nested deeper than this are refused: every reader of a tree recurses.
+constexpr int kMaxJsonDepth = 64;
+
+// The one reader of JSON text. Bad syntax, a number beyond what a double holds
+// and nesting deeper than kMaxJsonDepth all throw RecordError.
+Json ParseJson(std::string_view text);
 
 namespace detail {
 inline std::string JsonKind(const Json& j) { return j.type_name(); }
@@ -52,10 +67,13 @@ template <>
 struct RecordCodec<int> {
     static void Read(const Json& j, int& v, const std::string& where) {
         if (!j.is_number_integer()) detail::Mismatch(where, "an integer", j);
-        auto x = j.get<std::int64_t>();
-        if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
-            throw RecordError(where, "integer out of range");
-        v = static_cast<int>(x);
+        // above the signed 64-bit range the library keeps an unsigned value
+        const bool fits = j.is_number_unsigned()
+            ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) throw RecordError(where, "integer out of range");
+        v = static_cast<int>(j.get<std::int64_t>());
     }
     static Json Write(const int& v) { return v; }
 };
@@ -63,7 +81,9 @@ template <>
 struct RecordCodec<float> {
     static void Read(const Json& j, float& v, const std::string& where) {
         if (!j.is_number()) detail::Mismatch(where, "a number", j);
-        v = j.get<float>();
+        const double x = j.get<double>();
+        if (!(std::abs(x) <= std::numeric_limits<float>::max())) throw RecordError(where, "number out of range");
+        v = static_cast<float>(x);
     }
     static Json Write(const float& v) { return v; }
 };
@@ -128,6 +148,7 @@ struct RecordCodec<R, std::enable_if_t<IsRecord<R>::value>> {
             using F = std::remove_reference_t<decltype(field)>;
             RecordCodec<F>::Read(*it, field, where.empty() ? std::string(name) : where + "." + name);
         });
+        if constexpr (HasCheck<R>::value) R::Check(r);
     }
     static Json Write(const R& r) {
         Json j = Json::object();
@@ -143,12 +164,7 @@ struct RecordCodec<R, std::enable_if_t<IsRecord<R>::value>> {
 // throws RecordError and leaves the record as it was.
 template <class R>
 void FromJsonText(std::string_view text, R& record) {
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw RecordError("", std::string("invalid JSON: ") + e.what());
-    }
+    const Json j = ParseJson(text);
     R scratch = record;  // all or nothing: a failure leaves the record untouched
     RecordCodec<R>::Read(j, scratch, "");
     record = std::move(scratch);

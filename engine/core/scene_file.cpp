@@ -1,5 +1,8 @@
 #include "engine/core/scene_file.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/component_registry.h"
 #include "engine/core/content_error.h"
 #include "engine/core/engine.h"
@@ -8,70 +11,134 @@ namespace engine {
 
 namespace {
 
-SceneObject& BuildOne(Engine& engine, const Json& desc, LoadContext& ctx, Transform* parent,
-                      const std::string& parentPath, std::vector<SceneObject*>& made);
+// Object trees nested deeper than this, counting into template files, are refused.
+constexpr int kMaxObjectDepth = 64;
 
 const char* const kObjectKeys[] = {"name", "tag", "active", "transform", "components", "children"};
 
 std::string Label(const std::string& path) { return "object \"" + path + "\""; }
 
-SceneObject& BuildOne(Engine& engine, const Json& desc, LoadContext& ctx, Transform* parent,
-                      const std::string& parentPath, std::vector<SceneObject*>& made) {
+// Every file whose objects are being made or woken in this engine, outermost first: a
+// component that places a template as it wakes must not place one of these again.
+struct FilesInProgress {
+    explicit FilesInProgress(Engine&) {}
+    std::vector<std::string> files;
+};
+
+// One file's objects being made; `made` lists every object so that a failure can discard them.
+struct TreeBuilder {
+    Engine& engine;
+    LoadContext& ctx;
+    std::vector<SceneObject*>& made;
+    std::vector<std::string> openTemplates;  // the template entries being expanded, outermost first
+    std::vector<std::string>& inProgress;    // FilesInProgress: this build's template files join it
+
+    SceneObject& BuildOne(const Json& desc, Transform* parent, const std::string& parentPath, int depth);
+
+private:
+    SceneObject& PlaceTemplate(const Json& desc, Transform* parent, const std::string& parentPath, int depth);
+    void CheckMembers(const Json& desc, const std::string& where) const;
+    SceneObject& MakeObject(const Json& desc, const std::string& name, const std::string& place, Transform* parent);
+    const ComponentRegistry::TypeEntry& TransformType(const Json* tfDesc, const std::string& place) const;
+    void FillFields(const ComponentRegistry::TypeEntry& type, Component& c, bool isTransform, const Json& fields,
+                    const std::string& place) const;
+    void SetTagAndActivity(SceneObject& obj, const Json& desc, const std::string& place) const;
+    void AddComponents(SceneObject& obj, const Json& comps, const std::string& place) const;
+};
+
+SceneObject& TreeBuilder::BuildOne(const Json& desc, Transform* parent, const std::string& parentPath, int depth) {
     const std::string where = parentPath.empty() ? "objects" : parentPath;
+    if (depth > kMaxObjectDepth)
+        ctx.Fail(where, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     if (!desc.is_object()) ctx.Fail(where, "expected an object description");
-    if (desc.contains("template")) {
-        // an instance of a template file: each part of a scene can live in a file of its own
-        if (desc.size() != 1 || !desc["template"].is_string())
-            ctx.Fail(where, "a template entry is {\"template\": NAME} and nothing else");
-        const std::string name = desc["template"].get<std::string>();
-        auto tpl = LoadTemplate(engine, name);
-        if (!tpl) ctx.Fail(where, "template \"" + name + "\" cannot be loaded");
-        std::string outer = ctx.file;
-        ctx.file = tpl->file;  // faults inside are the template file's
-        SceneObject& obj = BuildOne(engine, tpl->root, ctx, parent, parentPath, made);
-        ctx.file = outer;
-        return obj;
-    }
-    for (auto it = desc.begin(); it != desc.end(); ++it) {
-        bool known = false;
-        for (const char* k : kObjectKeys) known = known || it.key() == k;
-        if (!known) ctx.Fail(where, "unknown member \"" + it.key() + "\" of an object");
-    }
+    if (desc.contains("template")) return PlaceTemplate(desc, parent, parentPath, depth);
+    CheckMembers(desc, where);
     if (!desc.contains("name") || !desc["name"].is_string()) ctx.Fail(where, "an object needs a \"name\" text");
     const std::string name = desc["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const std::string place = Label(path);
 
-    const auto& registry = engine.componentTypes;
-    const ComponentRegistry::TypeEntry* tfType = registry.Find("Transform");
-    const Json* tfDesc = desc.contains("transform") ? &desc["transform"] : nullptr;
-    if (tfDesc) {
-        if (!tfDesc->is_object()) ctx.Fail(place + " transform", "expected an object");
-        if (tfDesc->contains("type")) {
-            const Json& t = (*tfDesc)["type"];
-            if (!t.is_string()) ctx.Fail(place + " transform", "\"type\" must be a text");
-            tfType = registry.Find(t.get<std::string>());
-            if (!tfType || !tfType->transform)
-                ctx.Fail(place + " transform", "unknown transform type \"" + t.get<std::string>() + "\"");
-        }
+    SceneObject& obj = MakeObject(desc, name, place, parent);
+    SetTagAndActivity(obj, desc, place);
+    if (desc.contains("components")) AddComponents(obj, desc["components"], place);
+    if (desc.contains("children")) {
+        const Json& kids = desc["children"];
+        if (!kids.is_array()) ctx.Fail(place, "\"children\" must be a list");
+        for (const Json& k : kids) BuildOne(k, &obj.transform(), path, depth + 1);
     }
-    auto tfOwned = tfType->make();
-    auto* tfRaw = static_cast<Transform*>(tfOwned.release());
-    SceneObject& obj = engine.CreateObject(name, std::unique_ptr<Transform>(tfRaw), parent);
+    return obj;
+}
+
+// An instance of a template file: each part of a scene can live in a file of its own.
+SceneObject& TreeBuilder::PlaceTemplate(const Json& desc, Transform* parent, const std::string& parentPath, int depth) {
+    const std::string where = parentPath.empty() ? "objects" : parentPath;
+    if (desc.size() != 1 || !desc["template"].is_string())
+        ctx.Fail(where, "a template entry is {\"template\": NAME} and nothing else");
+    const std::string name = desc["template"].get<std::string>();
+    if (std::find(openTemplates.begin(), openTemplates.end(), name) != openTemplates.end()) {
+        std::string chain;
+        for (const auto& t : openTemplates) chain += t + " > ";
+        ctx.Fail(where, "template \"" + name + "\" contains itself (" + chain + name + ")");
+    }
+    auto tpl = LoadTemplate(engine, name);
+    if (!tpl) ctx.Fail(where, "template \"" + name + "\" cannot be loaded");
+    const std::string outer = ctx.file;
+    ctx.file = tpl->file;  // faults inside are the template file's
+    openTemplates.push_back(name);
+    inProgress.push_back(tpl->file);
+    SceneObject& obj = BuildOne(tpl->root, parent, parentPath, depth);
+    openTemplates.pop_back();
+    ctx.file = outer;
+    return obj;
+}
+
+void TreeBuilder::CheckMembers(const Json& desc, const std::string& where) const {
+    for (auto it = desc.begin(); it != desc.end(); ++it)
+        if (std::find_if(std::begin(kObjectKeys), std::end(kObjectKeys),
+                         [&](const char* k) { return it.key() == k; }) == std::end(kObjectKeys))
+            ctx.Fail(where, "unknown member \"" + it.key() + "\" of an object");
+}
+
+SceneObject& TreeBuilder::MakeObject(const Json& desc, const std::string& name, const std::string& place,
+                                     Transform* parent) {
+    const Json* tfDesc = desc.contains("transform") ? &desc["transform"] : nullptr;
+    const auto& tfType = TransformType(tfDesc, place + " transform");
+    auto* tf = static_cast<Transform*>(tfType.make().release());
+    SceneObject& obj = engine.CreateObject(name, std::unique_ptr<Transform>(tf), parent);
     made.push_back(&obj);
     if (!parent) ctx.roots.push_back(&obj);
+    if (tfDesc) FillFields(tfType, obj.transform(), true, *tfDesc, place + " transform");
+    return obj;
+}
 
-    auto fillFields = [&](const ComponentRegistry::TypeEntry& type, Component& c, const Json& fields,
-                          const std::string& cplace) {
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (it.key() == "type" || (&c != &obj.transform() && it.key() == "enabled")) continue;
-            const auto* f = type.FindField(it.key());
-            if (!f) ctx.Fail(cplace, "unknown field \"" + it.key() + "\" of " + type.name);
-            f->read(c, it.value(), ctx, cplace + " field \"" + it.key() + "\"");
+const ComponentRegistry::TypeEntry& TreeBuilder::TransformType(const Json* tfDesc, const std::string& place) const {
+    std::string typeName = "Transform";
+    if (tfDesc) {
+        if (!tfDesc->is_object()) ctx.Fail(place, "expected an object");
+        if (tfDesc->contains("type")) {
+            if (!(*tfDesc)["type"].is_string()) ctx.Fail(place, "\"type\" must be a text");
+            typeName = (*tfDesc)["type"].get<std::string>();
         }
-    };
-    if (tfDesc) fillFields(*tfType, obj.transform(), *tfDesc, place + " transform");
+    }
+    const auto* type = engine.componentTypes.Find(typeName);
+    if (!type || !type->transform) {
+        if (tfDesc && tfDesc->contains("type")) ctx.Fail(place, "unknown transform type \"" + typeName + "\"");
+        ctx.Fail(place, "no transform type \"Transform\" is registered");
+    }
+    return *type;
+}
 
+void TreeBuilder::FillFields(const ComponentRegistry::TypeEntry& type, Component& c, bool isTransform,
+                             const Json& fields, const std::string& place) const {
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it.key() == "type" || (!isTransform && it.key() == "enabled")) continue;
+        const auto* f = type.FindField(it.key());
+        if (!f) ctx.Fail(place, "unknown field \"" + it.key() + "\" of " + type.name);
+        f->read(c, it.value(), ctx, place + " field \"" + it.key() + "\"");
+    }
+}
+
+void TreeBuilder::SetTagAndActivity(SceneObject& obj, const Json& desc, const std::string& place) const {
     if (desc.contains("tag")) {
         if (!desc["tag"].is_string()) ctx.Fail(place, "\"tag\" must be a text");
         obj.SetTag(desc["tag"].get<std::string>());
@@ -80,31 +147,25 @@ SceneObject& BuildOne(Engine& engine, const Json& desc, LoadContext& ctx, Transf
         if (!desc["active"].is_boolean()) ctx.Fail(place, "\"active\" must be true or false");
         obj.InitActive(desc["active"].get<bool>());
     }
-    if (desc.contains("components")) {
-        const Json& comps = desc["components"];
-        if (!comps.is_array()) ctx.Fail(place, "\"components\" must be a list");
-        for (size_t i = 0; i < comps.size(); ++i) {
-            const std::string cplace = place + " components[" + std::to_string(i) + "]";
-            const Json& cd = comps[i];
-            if (!cd.is_object() || !cd.contains("type") || !cd["type"].is_string())
-                ctx.Fail(cplace, "a component needs a \"type\" text");
-            const std::string typeName = cd["type"].get<std::string>();
-            const auto* type = registry.Find(typeName);
-            if (!type || type->transform) ctx.Fail(cplace, "unknown component type \"" + typeName + "\"");
-            Component& c = obj.AttachUnwoken(type->make());
-            if (cd.contains("enabled")) {  // as the editor's check box left it
-                if (!cd["enabled"].is_boolean()) ctx.Fail(cplace + " " + typeName, "\"enabled\" must be true or false");
-                c.SetEnabled(cd["enabled"].get<bool>());
-            }
-            fillFields(*type, c, cd, cplace + " " + typeName);
+}
+
+void TreeBuilder::AddComponents(SceneObject& obj, const Json& comps, const std::string& place) const {
+    if (!comps.is_array()) ctx.Fail(place, "\"components\" must be a list");
+    for (size_t i = 0; i < comps.size(); ++i) {
+        const std::string cplace = place + " components[" + std::to_string(i) + "]";
+        const Json& cd = comps[i];
+        if (!cd.is_object() || !cd.contains("type") || !cd["type"].is_string())
+            ctx.Fail(cplace, "a component needs a \"type\" text");
+        const std::string typeName = cd["type"].get<std::string>();
+        const auto* type = engine.componentTypes.Find(typeName);
+        if (!type || type->transform) ctx.Fail(cplace, "unknown component type \"" + typeName + "\"");
+        Component& c = obj.AttachUnwoken(type->make());
+        if (cd.contains("enabled")) {  // as the editor's check box left it
+            if (!cd["enabled"].is_boolean()) ctx.Fail(cplace + " " + typeName, "\"enabled\" must be true or false");
+            c.SetEnabled(cd["enabled"].get<bool>());
         }
+        FillFields(*type, c, false, cd, cplace + " " + typeName);
     }
-    if (desc.contains("children")) {
-        const Json& kids = desc["children"];
-        if (!kids.is_array()) ctx.Fail(place, "\"children\" must be a list");
-        for (const Json& k : kids) BuildOne(engine, k, ctx, &obj.transform(), path, made);
-    }
-    return obj;
 }
 
 }  // namespace
@@ -122,11 +183,22 @@ SceneObject& LoadContext::ResolvePath(const std::string& path, const std::string
 
 std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
                                        Transform* parent) {
+    auto& inProgress = engine.Service<FilesInProgress>().files;
+    if (std::find(inProgress.begin(), inProgress.end(), file) != inProgress.end())
+        throw ContentError(file, "", "placed again while its own objects wake: it would place itself without end");
+    struct Unwind {
+        std::vector<std::string>& files;
+        size_t size;
+        ~Unwind() { files.resize(size); }
+    } unwind{inProgress, inProgress.size()};
+    inProgress.push_back(file);
+
     LoadContext ctx{engine, file, {}, {}};
     std::vector<SceneObject*> made;
     std::vector<SceneObject*> tops;
+    TreeBuilder builder{engine, ctx, made, {}, inProgress};
     try {
-        for (const Json* o : objects) tops.push_back(&BuildOne(engine, *o, ctx, parent, "", made));
+        for (const Json* o : objects) tops.push_back(&builder.BuildOne(*o, parent, "", 1));
         if (parent)  // paths in a template start at its root even under a parent
             ctx.roots = tops;
         for (auto& fix : ctx.fixups) fix();
@@ -143,12 +215,9 @@ std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const J
 
 Json ParseContentJson(const std::string& text, const std::string& file) {
     try {
-        return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // the library's message carries the line and column
-        std::string what = e.what();
-        auto pos = what.find("parse error");
-        throw ContentError(file, "", "invalid JSON: " + (pos == std::string::npos ? what : what.substr(pos)));
+        return ParseJson(text);
+    } catch (const RecordError& e) {
+        throw ContentError(file, "", e.what());  // the reader's message carries the line and column
     }
 }
 

@@ -5,6 +5,8 @@
 //   an object may instead be { "template": NAME }: the template's object tree in its place
 //   scene file (content/scenes/NAME.json): { "objects": [ object… ] }
 //   template file (content/templates/NAME.json): { "object": object }
+// A template that contains itself, directly or through others, and objects nested
+// deeper than 64 levels (counting into templates) are refused.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +35,8 @@ std::shared_ptr<const Template> LoadTemplate(Engine& engine, const std::string& 
 std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
                                        Transform* parent);
 
-// Parses JSON text, throwing ContentError with the file and line on bad syntax.
+// Parses JSON text through ParseJson, throwing ContentError with the file (and the line
+// where the fault has one).
 Json ParseContentJson(const std::string& text, const std::string& file);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "game/flow/guest_level.h"
@@ -22,6 +23,11 @@ void SetTimeScale(AState& state, float scale) { state.Fsm->engine().time.timeSca
 std::string Decimal(int v) { return std::to_string(v); }
 // sent for every joystick value: hashed once, when compiled
 constexpr KestrelTools::Core::Name kJoystickUpdated{"joystick_updated"};
+// Level and coin counts stop at the integer limit instead of wrapping to negative.
+int Sum(long long a, long long b) {
+    return static_cast<int>(
+        std::clamp<long long>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 const Tagalong::GuestLevel* Guest(const AState& state) { return Tagalong::CurrentGuest(state.Fsm->engine()); }
 
@@ -56,7 +62,7 @@ void SLoad::Exit() {
     const Tagalong::GuestLevel* guest = Guest(*this);
     Game::Data().Set("level_title", guest ? guest->level.name : "LEVEL " + Decimal(level));
     Game::Data().Set("level_cur", Decimal(level));
-    Game::Data().Set("level_next", Decimal(level + 1));
+    Game::Data().Set("level_next", Decimal(Sum(level, 1)));
     Game::Data().Set("loader_visible", false);
 }
 
@@ -101,8 +107,8 @@ void SPlay::Signal(const std::string& signal) {
         KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
         if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get<int>("pending_coins", 0);
-        Game::Data().Set("pending_coins", pending + 1);
-        Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Game::Prefs().coins + pending + 1));
+        Game::Data().Set("pending_coins", Sum(pending, 1));
+        Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
     } else if (signal == "pause") {
         GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>());
     } else if (signal == "restart") {
@@ -113,8 +119,8 @@ void SPlay::Signal(const std::string& signal) {
             return;
         }
         PrefsManager& prefs = Game::Prefs();
-        prefs.level += 1;
-        prefs.coins += Game::Data().Get<int>("pending_coins", 0);
+        prefs.level = Sum(prefs.level, 1);
+        prefs.coins = Sum(prefs.coins, Game::Data().Get<int>("pending_coins", 0));
         Game::Data().Set("pending_coins", 0);
         prefs.Save();
         GoTo<SResult>(*this, "YOU WIN", "NEXT");

@@ -9,8 +9,8 @@
 
 namespace Tagalong {
 
-// The largest grid side a level may have.
-constexpr int kMaxLevelSide = 64;
+// The largest grid side a level may have: the one the level reader holds files to.
+constexpr int kMaxLevelSide = LevelData::kMaxSide;
 // Swipes after which the autoplayer gives a game up.
 constexpr int kMaxAutoplaySwipes = 200;
 

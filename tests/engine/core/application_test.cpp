@@ -15,17 +15,20 @@ TEST(Application, OpensOnlyWebAddresses) {
     });
     engine.application.openUrlHook = [&](const std::string& url) { opened.push_back(url); };
 
-    for (const char* ok : {"https://example.org/a?b=c", "http://example.org", "HTTPS://EXAMPLE.ORG"})
-        EXPECT_TRUE(engine.application.OpenURL(ok)) << ok;
+    const std::vector<std::string> good = {"https://example.org/a?b=c", "http://example.org",  "HTTPS://EXAMPLE.ORG",
+                                           "http://a.org:8080/x",       "https://[::1]:8080/", "https://me@a.org#top"};
+    for (const auto& ok : good) EXPECT_TRUE(engine.application.OpenURL(ok)) << ok;
     for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "example.org",
-                            "https://a.org/ b", "https://a.org/\nrm -rf", "ftp://a.org"})
+                            "https://a.org/ b", "https://a.org/\nrm -rf", "ftp://a.org", "http:///etc/passwd",
+                            "http://:80/", "https://me@/x", "http://a.org:port/", "http://[]/", "https://\\etc"})
         EXPECT_FALSE(engine.application.OpenURL(bad)) << bad;
 
-    EXPECT_EQ(opened,
-              (std::vector<std::string>{"https://example.org/a?b=c", "http://example.org", "HTTPS://EXAMPLE.ORG"}));
+    EXPECT_EQ(opened, good);
     EXPECT_EQ(engine.application.openedUrls, opened);
-    ASSERT_EQ(errors.size(), 8u);
-    EXPECT_EQ(errors[1], "OpenURL refused \"file:///etc/passwd\": only http and https addresses are opened");
+    ASSERT_EQ(errors.size(), 14u);
+    EXPECT_EQ(errors[1],
+              "OpenURL refused \"file:///etc/passwd\": only http and https addresses that name a host are opened");
+    EXPECT_EQ(errors[6].substr(0, 42), "OpenURL refused \"https://a.org/\\x0arm -rf\"") << "no raw line break";
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ TEST(JsonRecord, BadTextIsAnErrorNamingTheMemberAndLeavesTheRecord) {
         {"{\"level\": \"3\"}", "level"},
         {"{\"level\": 1.5}", "level"},
         {"{\"level\": 99999999999}", "level"},
+        {"{\"level\": 18446744073709551615}", "level"},
+        {"{\"level\": 1e400}", ""},
+        {"{\"speed\": 1e39}", "speed"},
         {"{\"on\": 1}", "on"},
         {"{\"walls\": [{\"x\": 1}, {\"y\": true}]}", "walls[1].y"},
         {"[1, 2]", ""},
@@ -88,6 +91,19 @@ TEST(JsonRecord, BadTextIsAnErrorNamingTheMemberAndLeavesTheRecord) {
             EXPECT_EQ(e.where(), c.where) << c.text;
         }
         EXPECT_EQ(s.level, 5) << "a failed read changes nothing: " << c.text;
+    }
+}
+
+TEST(JsonRecord, NestingDeeperThanTheLimitIsRefused) {
+    auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    };
+    EXPECT_NO_THROW(engine::ParseJson(nested(engine::kMaxJsonDepth)));
+    try {
+        engine::ParseJson(nested(20000));
+        ADD_FAILURE() << "accepted 20000 levels";
+    } catch (const engine::RecordError& e) {
+        EXPECT_EQ(std::string(e.what()), "invalid JSON: objects and lists nested deeper than 64 levels");
     }
 }
 

@@ -35,10 +35,27 @@ public:
     void OnWake() override { wokeWithTarget = static_cast<bool>(target); }
 };
 
+// Places its template as it wakes, as a level-template loader does.
+struct Placer : engine::Component {
+    ENGINE_COMPONENT("Tests.Placer")
+public:
+    std::shared_ptr<const engine::Template> prefab;
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("prefab", &Placer::prefab);
+    }
+
+    void OnWake() override {
+        if (prefab) engine().Instantiate(*prefab);
+    }
+};
+
 class SceneFileTest : public EngineTest {
 protected:
     SceneFileTest() {
         engine.componentTypes.Add<Holder>();
+        engine.componentTypes.Add<Placer>();
         WriteContent("templates/Box.json", R"({"object": {"name": "Box",
             "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
             "children": [{"name": "Lid"}]}})");
@@ -131,6 +148,66 @@ TEST_F(SceneFileTest, InvalidJsonNamesTheLine) {
     std::string err = LoadError("[{\"name\": \"A\",\n }]");
     EXPECT_NE(err.find("content/scenes/S.json: invalid JSON"), std::string::npos) << err;
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+}
+
+TEST_F(SceneFileTest, TreesThatNeverEndAreRefused) {
+    WriteContent("templates/Loop.json", R"({"object": {"name": "L", "children": [{"template": "templates/Loop"}]}})");
+    WriteContent("templates/A.json", R"({"object": {"name": "A", "children": [{"template": "templates/B"}]}})");
+    WriteContent("templates/B.json", R"({"object": {"name": "B", "children": [{"template": "templates/A"}]}})");
+    for (int i = 0; i < 70; ++i)
+        WriteContent(
+            "templates/T" + std::to_string(i) + ".json",
+            R"({"object": {"name": "t", "children": [{"template": "templates/T)" + std::to_string(i + 1) + R"("}]}})");
+    WriteContent("templates/T70.json", R"({"object": {"name": "end"}})");
+    std::string deep;
+    for (int i = 0; i < 2000; ++i) deep += R"({"name": "o", "children": [)";
+    deep += R"({"name": "o"})";
+    for (int i = 0; i < 2000; ++i) deep += "]}";
+    struct Case {
+        std::string objects;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([{"template": "templates/Loop"}])",
+         "content/templates/Loop.json: L: template \"templates/Loop\" contains itself (templates/Loop > "
+         "templates/Loop)"},
+        {R"([{"template": "templates/A"}])",
+         "content/templates/B.json: A/B: template \"templates/A\" contains itself (templates/A > templates/B > "
+         "templates/A)"},
+        {R"([{"template": "templates/T0"}])", "objects nested deeper than 64 levels"},
+        {"[" + deep + "]", "content/scenes/S.json: invalid JSON: objects and lists nested deeper than 64 levels"},
+        {R"([{"name": "X", "transform": {"position": [0, 1e400, 0]}}])",
+         "content/scenes/S.json: invalid JSON: number overflow parsing '1e400'"},
+        {R"([{"name": "X", "transform": {"position": [0, 1e39, 0]}}])",
+         "content/scenes/S.json: object \"X\" transform field \"position\": number out of range"},
+    };
+    for (const auto& c : cases) {
+        std::string err = LoadError(c.objects);
+        EXPECT_NE(err.find(c.error), std::string::npos) << err;
+        EXPECT_TRUE(engine.roots().empty()) << c.error;
+    }
+}
+
+TEST_F(SceneFileTest, ATemplateThatPlacesItselfAsItWakesIsRefused) {
+    WriteContent("templates/P.json",
+                 R"({"object": {"name": "P", "components": [{"type": "Placer", "prefab": "templates/P"}]}})");
+    WriteContent("templates/Q.json", R"({"object": {"name": "Q", "children": [{"template": "templates/P"}]}})");
+    for (const char* scene : {R"([{"template": "templates/P"}])", R"([{"template": "templates/Q"}])"}) {
+        const size_t before = engine.roots().size();
+        const std::string err = LoadError(scene);
+        EXPECT_NE(err.find("content/templates/P.json: placed again while its own objects wake"), std::string::npos)
+            << err;
+        EXPECT_EQ(engine.roots().size(), before + 1) << "the scene's own object stays: " << scene;
+    }
+}
+
+TEST_F(SceneFileTest, AnEngineWithoutATransformTypeSaysSo) {
+    engine.componentTypes = engine::ComponentRegistry{};
+    const std::string err = LoadError(R"([{"name": "A"}])");
+    EXPECT_NE(err.find("content/scenes/S.json: object \"A\" transform: no transform type \"Transform\" is registered"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(engine.roots().empty());
 }
 
 }  // namespace

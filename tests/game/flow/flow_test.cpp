@@ -93,6 +93,17 @@ TEST_F(FlowTest, CoinsAreBankedOnAWinAndSaved) {
     EXPECT_EQ(Value<std::string>("total_coins"), "9");
 }
 
+TEST_F(FlowTest, CountsAtTheIntegerLimitStayThere) {
+    UseSave(R"({"prefs_data": "{\"level\": 2147483647, \"coins\": 2147483647}"})");
+    BootToLobby();
+    EXPECT_EQ(Value<std::string>("level_next"), "2147483647");
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("get_coin");
+    EXPECT_EQ(Value<std::string>("total_coins"), "2147483647");
+    Game::Fsm().Signal("win");
+    EXPECT_EQ(engine.settings.GetString("prefs_data"), R"({"level":2147483647,"coins":2147483647})");
+}
+
 TEST_F(FlowTest, PauseAndContinueMakeAFreshPlayState) {
     BootToLobby();
     Game::Fsm().Signal("btn_play");
@@ -161,7 +172,8 @@ TEST_F(FlowTest, JoystickSignalsInPlayAreRepublished) {
 }
 
 TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
-    for (const char* bad : {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})"}) {
+    for (const char* bad : {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})",
+                            R"({"level":1e400,"coins":0})", R"({"level": 18446744073709551615})"}) {
         nlohmann::json save = {{"prefs_data", bad}};
         UseSave(save.dump());
         lines.clear();
