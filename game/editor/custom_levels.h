@@ -23,6 +23,7 @@ struct SavedLevel {
         field("name", s.level.name);
         LevelData::Fields(s.level, field);
     }
+    static void Check(const SavedLevel& s) { LevelData::Check(s.level); }
 };
 
 class CustomLevels {

@@ -6,7 +6,6 @@
 
 #include "engine/core/json_record.h"
 #include "engine/core/stored_settings.h"
-#include "game/level/level_check.h"
 
 namespace Tagalong {
 
@@ -48,12 +47,6 @@ LevelFileRead ReadLevelFile(const std::string& path) {
         engine::FromJsonText(text.str(), level);
     } catch (const engine::RecordError& e) {
         read.why = path + ": " + e.what();
-        return read;
-    }
-    const glm::ivec2 size = level.levelSize;
-    if (size.x < 1 || size.y < 1 || size.x > kMaxLevelSide || size.y > kMaxLevelSide) {
-        read.why = path + ": levelSize: " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-            " is not a grid the game plays: each side from 1 to " + std::to_string(kMaxLevelSide);
         return read;
     }
     level.name = std::filesystem::path(path).stem().string();

@@ -16,7 +16,7 @@ struct LevelFileRead {
 };
 
 // A level file the editor may open: one that does not exist yet (its level will be new),
-// or a level record whose grid is 1 to 64 cells a side.
+// or a level record as the game's reader takes it.
 LevelFileRead ReadLevelFile(const std::string& path);
 // The file's text: its fields in order, lists of cells one a line.
 std::string LevelFileText(const LevelData& level);
