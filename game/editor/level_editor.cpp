@@ -1,6 +1,7 @@
 #include "game/editor/level_editor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -42,6 +43,24 @@ constexpr NamedTool kTools[] = {
 // walls and figures standing there, which the tilted view shows.
 constexpr float kMargin = 0.3f;
 constexpr float kFigureHeight = 1.2f;
+
+// Where the desktop writes a level to pass on, in the player's folder.
+constexpr const char* kSharedFolder = "Tagalong levels";
+
+// A saved level's file keeps its name (a new share of it replaces the last); a level not
+// saved yet takes a new name, so that no file already there is written over. A name from
+// the settings file never leaves the folder: only letters, digits, blanks, '-' and '_'.
+std::string SharedFileName(const std::filesystem::path& dir, const std::string& name) {
+    std::string safe;
+    for (unsigned char c : name)
+        safe += std::isalnum(c) || c == ' ' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
+    if (!safe.empty()) return safe + ".json";
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::string file = "NEW LEVEL " + std::to_string(n) + ".json";
+        if (!std::filesystem::exists(dir / file, ec)) return file;
+    }
+}
 
 std::string ToolKey(const char* name) { return std::string("editor_tool_") + name; }
 
@@ -263,15 +282,15 @@ void LevelEditor::OnShare(const Text&) {
     // the desktop: a level file for the player to pass on
     const std::string& folder = engine().application.playerFolder;
     if (folder.empty()) return Note("not shared: there is no folder to write the level to");
-    const std::filesystem::path dir = std::filesystem::path(folder) / "Tagalong levels";
-    const std::string name = level.name.empty() ? CustomLevels::FreeName(engine()) : level.name;
-    const std::string path = (dir / (name + ".json")).string();
+    const std::filesystem::path dir = std::filesystem::path(folder) / kSharedFolder;
+    const std::string file = SharedFileName(dir, level.name);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     std::string error;
-    if (ec || !WriteLevelFile(path, level, error)) return Note("not shared: " + (ec ? ec.message() : error));
-    engine().console.Log("level file written: " + path);
-    Note("written to " + path);
+    if (ec || !WriteLevelFile((dir / file).string(), level, error))
+        return Note("not shared: " + (ec ? ec.message() : error));
+    engine().console.Log("level file written: " + (dir / file).string());
+    Note("written: " + std::string(kSharedFolder) + "/" + file);
 }
 
 void LevelEditor::OnHome(const Text&) { LeaveEditor(engine()); }

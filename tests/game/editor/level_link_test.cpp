@@ -52,7 +52,8 @@ TEST(LevelLink, WhatCannotBePlayedIsRefusedWithTheReason) {
         {link("{" + ok + "}"), "bots: no bot"},
         {link("{" + ok + R"(, "bots": [{"x": 5, "y": 0}]})"), "bots[0]: (5, 0) is outside the 3x3 grid"},
         {link("{" + ok + R"(, "walls": [{"x": 1, "y": 1}], "bots": [{"x": 1, "y": 1}]})"), "bots[0]: (1, 1) is a wall"},
-        {link(R"({"levelSize": {"x": 100000, "y": 100000}, "bots": [{"x": 1, "y": 1}]})"), "levelSize: a level is 1 to 64 cells on each side"},
+        {link(R"({"levelSize": {"x": 100000, "y": 100000}, "bots": [{"x": 1, "y": 1}]})"),
+         "levelSize: a level is 1 to 64 cells on each side"},
         {link(R"({"levelSize": {"x": 3, "y": 3}, "startPos": {"x": 1, "y": 1}, "walls": [{"x": 0, "y": 1}, )"
               R"({"x": 2, "y": 1}, {"x": 1, "y": 0}, {"x": 1, "y": 2}], "bots": [{"x": 0, "y": 0}]})"),
          "the runner can never reach (0, 0)"},

@@ -17,10 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
-// Mesa's drivers are unloaded by exit, so what they keep shows up under the
-// leak checker as leaks from unknown modules that no suppression can name.
-const char* const kOffscreen =
-    "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0";
+const char* const kOffscreen = testing_support::kOffscreenWindow;
 
 class Screenshot : public ::testing::Test {
 protected:
