@@ -53,7 +53,6 @@ test("a level made by touch is shared as a link that plays it in a new page", as
   await page.screenshot({ path: join(shots, "editor.png") });
 
   await tap(page, await locate(page, "EditorShare"));
-  await editor.waitForLine("log: link copied");
   const link = page.url();
   assert.match(link, /#level=[A-Za-z0-9_-]+$/);
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);

@@ -16,16 +16,28 @@ EM_JS(char*, tagalong_address_fragment, (), {
 });
 // clang-format on
 
-// The copy needs the clipboard's permission or a recent touch; when it fails the address
-// bar still holds the link, and the console says so.
+// A copy needs a recent touch or the clipboard's permission. The page's own copy command
+// says at once whether it worked; when it did not, the clipboard's promise may still, and
+// the console says how it went. The address bar holds the link either way.
 // clang-format off
 EM_JS(int, tagalong_address_share, (const char* fragment), {
     history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
-    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
-    navigator.clipboard.writeText(window.location.href).then(
-        function() { console.log("log: link copied"); },
-        function(e) { console.warn("warning: the link was not copied (" + e + "); it is in the address bar"); });
-    return 1;
+    var link = window.location.href;
+    var area = document.createElement("textarea");
+    area.value = link;
+    area.setAttribute("readonly", "");
+    area.style.cssText = "position:fixed;top:0;left:0;opacity:0;pointer-events:none";
+    document.body.appendChild(area);
+    area.select();
+    var copied = false;
+    try { copied = document.execCommand("copy"); } catch (e) {}
+    document.body.removeChild(area);
+    if (copied) return 1;
+    if (navigator.clipboard && navigator.clipboard.writeText)
+        navigator.clipboard.writeText(link).then(
+            function() { console.log("log: link copied"); },
+            function(e) { console.warn("warning: the link was not copied (" + e + "); it is in the address bar"); });
+    return 0;
 });
 // clang-format on
 
