@@ -128,6 +128,7 @@ TEST_F(EditorRun, EditOpensALevelFileAndSavesItBackInTheShippedShape) {
     auto r = Run("2 tap ToolWall\n3 tap-cell 1 0\n4 tap-cell 2 0\n5 tap EditorSave\n6 dump editor_title editor_note\n",
                  "--edit " + At("Level99.json"), 7);
     ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("error: "), std::string::npos) << "a wall beside the runner is no bot to catch: " << r.out;
     EXPECT_NE(r.out.find("data: editor_title = Level99.json\ndata: editor_note = saved to Level99.json\n"),
               std::string::npos)
         << r.out;
