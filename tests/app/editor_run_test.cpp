@@ -86,9 +86,11 @@ TEST_F(EditorRun, WhatCannotBeDoneSaysWhy) {
         Run("2 tap EditorSave\n3 dump editor_note\n4 tap EditorTest\n5 dump editor_note\n"
             "6 tap-cell 5 0\n7 tap WidthPlus\n8 tap WidthPlus\n9 tap WidthPlus\n10 tap WidthPlus\n"
             "11 tap WidthPlus\n12 tap WidthPlus\n13 tap WidthPlus\n14 tap WidthPlus\n"
-            "15 dump editor_width editor_note\n",
-            "--scene LevelEditor", 16);
+            "15 dump editor_width editor_note\n16 tap-cell 1 0\n",
+            "--scene LevelEditor", 20);
     ASSERT_EQ(r.status, 0) << r.out;
+    // a wall beside the runner, on a board without bots: nothing in the editor is caught
+    EXPECT_EQ(r.out.find("KillBot"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("data: editor_note = not saved: no bot: there is nothing to catch\n"), std::string::npos);
     EXPECT_NE(r.out.find("data: editor_note = not tested: no bot: there is nothing to catch\n"), std::string::npos);
     EXPECT_NE(r.out.find("error: tap-cell 5 0: cell (5, 0) is outside the 5x7 grid\n"), std::string::npos);
@@ -128,7 +130,7 @@ TEST_F(EditorRun, EditOpensALevelFileAndSavesItBackInTheShippedShape) {
     auto r = Run("2 tap ToolWall\n3 tap-cell 1 0\n4 tap-cell 2 0\n5 tap EditorSave\n6 dump editor_title editor_note\n",
                  "--edit " + At("Level99.json"), 7);
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out.find("error: "), std::string::npos) << "a wall beside the runner is no bot to catch: " << r.out;
+    EXPECT_EQ(r.out.find("error: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("data: editor_title = Level99.json\ndata: editor_note = saved to Level99.json\n"),
               std::string::npos)
         << r.out;
