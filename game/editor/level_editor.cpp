@@ -52,8 +52,8 @@ constexpr const char* kSharedFolder = "Tagalong levels";
 // the settings file never leaves the folder: only letters, digits, blanks, '-' and '_'.
 std::string SharedFileName(const std::filesystem::path& dir, const std::string& name) {
     std::string safe;
-    for (unsigned char c : name)
-        safe += std::isalnum(c) || c == ' ' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
+    for (const char c : name)
+        safe += std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_' ? c : '_';
     if (!safe.empty()) return safe + ".json";
     std::error_code ec;
     for (int n = 1;; ++n) {
