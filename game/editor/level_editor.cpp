@@ -10,7 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "game/editor/custom_levels.h"
+#include "game/flow/custom_levels.h"
 #include "game/editor/editor_session.h"
 #include "game/editor/level_file.h"
 #include "game/editor/level_link.h"

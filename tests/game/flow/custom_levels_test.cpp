@@ -1,4 +1,4 @@
-#include "game/editor/custom_levels.h"
+#include "game/flow/custom_levels.h"
 
 #include <memory>
 
