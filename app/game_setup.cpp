@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_components.h"
 #include "game/editor/register_editor.h"
+#include "game/feel/register_feel.h"
 #include "game/flow/game.h"
 #include "game/level/register_level.h"
 #include "game/race/register_race.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents(engine::Engine& engine) {
     engine::RegisterAudioComponents(registry);
     KestrelTools::RegisterUiToolkitComponents(registry);
     Tagalong::RegisterLevelComponents(registry);
+    Tagalong::RegisterFeelComponents(registry);
     Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
     Tagalong::RegisterEditorComponents(registry);
     KestrelTools::GameLinks::Of(engine).Install(GameUiLinks());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing.
-#   tools/deps.sh [play|test|web]...
+#   tools/deps.sh [play|test|web|sounds]...
 set -euo pipefail
 packages=(cmake ninja-build pkg-config nlohmann-json3-dev libglm-dev libstb-dev)
 for kind in "${@:-play}"; do
@@ -10,6 +10,7 @@ for kind in "${@:-play}"; do
                      clang clang-tidy libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
                      libsigc++-2.0-dev libsigc++-3.0-dev libtweeny-dev python3) ;;
     web) packages+=(emscripten chromium nodejs) ;;  # npm comes with nodejs
+    sounds) packages+=(sox) ;;  # tools/make_sounds.sh
     *) echo "tools/deps.sh: unknown kind \"$kind\"" >&2; exit 2 ;;
   esac
 done

@@ -2,21 +2,40 @@
 # Synthesises the game's sound effects with sox into content/sounds/.
 # Every clip is 16-bit PCM mono at 44.1 kHz so the mixer never has to convert.
 set -eu
-out="${1:-$(dirname "$0")/../content/sounds}"
+here=$(dirname "$0")
+"$here/deps.sh" sounds
+out="${1:-$here/../content/sounds}"
 mkdir -p "$out"
 fmt="-r 44100 -c 1 -b 16 -e signed-integer"
-
-# catch: a bright pop, a fast upward pitch bend with a short decay.
-sox -n $fmt "$out/catch.wav" synth 0.15 sine 660-1320 sine 1320-2640 \
-    remix 1,2 fade q 0.003 0.15 0.12 gain -n -3
-
-# win: a rising C-major arpeggio (C5 E5 G5), the last note held a little longer.
+# no dither: the same script makes the same bytes
+export SOX_OPTS="-D"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-sox -n $fmt "$tmp/n1.wav" synth 0.18 triangle 523.25 fade q 0.005 0.18 0.08
-sox -n $fmt "$tmp/n2.wav" synth 0.18 triangle 659.25 fade q 0.005 0.18 0.08
-sox -n $fmt "$tmp/n3.wav" synth 0.34 triangle 783.99 fade q 0.005 0.34 0.25
-sox "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/n3.wav" $fmt "$out/win.wav" gain -n -3
+
+# catch: a bright pop, a fast upward pitch bend with a short decay. The second and third
+# catch of one slide pop a major third and a fifth higher, so a combo climbs.
+pop() {  # name, base frequency in Hz
+    sox -n $fmt "$out/$1.wav" synth 0.15 sine "$2-$(($2 * 2))" sine "$(($2 * 2))-$(($2 * 4))" \
+        remix 1,2 fade q 0.003 0.15 0.12 gain -n -3
+}
+pop catch 660
+pop catch2 831
+pop catch3 990
+
+# win: a fanfare, C5 E5 G5 rising quickly, then a held C major chord topped by C6.
+note() {  # file, seconds, frequency
+    sox -n $fmt "$1" synth "$2" triangle "$3" fade q 0.005 "$2" 0.06
+}
+note "$tmp/n1.wav" 0.12 523.25
+note "$tmp/n2.wav" 0.12 659.25
+note "$tmp/n3.wav" 0.12 783.99
+sox -n $fmt "$tmp/chord.wav" synth 0.6 triangle 1046.5 triangle 783.99 triangle 659.25 \
+    remix 1,2,3 fade q 0.005 0.6 0.45
+sox "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/n3.wav" "$tmp/chord.wav" $fmt "$out/win.wav" gain -n -3
 
 # button: a soft, low click.
 sox -n $fmt "$out/button.wav" synth 0.05 sine 900-400 fade q 0.002 0.05 0.045 gain -n -9
+
+# blocked: a soft, dull bump, for a swipe into a wall.
+sox -n $fmt "$out/blocked.wav" synth 0.09 sine 220-90 fade q 0.002 0.09 0.08 gain -n -12
+

@@ -1,11 +1,14 @@
 #include "engine/audio/audio_playback.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer_feed.h"
 #include "engine/core/engine.h"
 
 namespace engine {
 
 void AudioPlayback::Play(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volume) {
+    // heard on whichever host pulls the mixer: the desktop's device, the web page's audio node
+    engine_.Service<MixerFeed>().Start(clip, volume);
     std::string name = clip->name;
     played_.push_back({std::move(clip), std::move(name), volume, static_cast<double>(engine_.time.realtimeSinceStartup),
                        Ref<AudioSource>(&source)});

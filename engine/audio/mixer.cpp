@@ -44,6 +44,16 @@ void Mixer::SetMasterVolume(float volume) {
     master_ = volume;
 }
 
+void Mixer::SetMuted(bool muted) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    muted_ = muted;
+}
+
+bool Mixer::muted() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return muted_;
+}
+
 void Mixer::Mix(float* out, size_t frames) {
     std::fill(out, out + frames * kChannels, 0.0f);
     std::lock_guard<std::mutex> lock(mutex_);
@@ -51,7 +61,7 @@ void Mixer::Mix(float* out, size_t frames) {
         const PcmBuffer& pcm = *v.pcm;
         const size_t length = pcm.frames();
         const double step = static_cast<double>(pcm.sampleRate) / kSampleRate;
-        const float gain = v.volume * master_;
+        const float gain = muted_ ? 0.0f : v.volume * master_;
         for (size_t f = 0; f < frames; ++f) {
             if (v.position >= static_cast<double>(length)) {
                 if (!v.loop) break;

@@ -37,6 +37,9 @@ public:
     bool IsPlaying(VoiceId id) const;
     size_t voiceCount() const;
     void SetMasterVolume(float volume);
+    // Silence without stopping: voices run on unheard, so a sound muted midway ends in its time.
+    void SetMuted(bool muted);
+    bool muted() const;
 
     // Fills `frames` interleaved stereo frames at kSampleRate: the sum of every
     // voice, clamped to [-1, 1]. Finished one-shots are dropped. Safe to call from
@@ -55,6 +58,7 @@ private:
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
     float master_ = 1.0f;
+    bool muted_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/audio/mixer_feed.h"
 
-#include "engine/audio/audio_playback.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -20,13 +19,8 @@ std::shared_ptr<const PcmBuffer> MixerFeed::Pcm(const std::shared_ptr<const Audi
     return it->second.second;
 }
 
-void MixerFeed::Pump() {
-    const auto& played = engine_.Service<AudioPlayback>().played();
-    Mixer& mixer = engine_.Service<Mixer>();
-    for (; next_ < played.size(); ++next_) {
-        const OneShot& shot = played[next_];
-        if (shot.clip) mixer.Play(Pcm(shot.clip), shot.volume);
-    }
+void MixerFeed::Start(const std::shared_ptr<const AudioClip>& clip, float volume) {
+    if (clip) engine_.Service<Mixer>().Play(Pcm(clip), volume);
 }
 
 }  // namespace engine

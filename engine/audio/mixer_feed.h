@@ -1,7 +1,6 @@
 #pragma once
-// Hands the run's one-shots to the mixer as they are played, so a host with an
+// Hands the run's one-shots to the mixer as they are played, so every host with an
 // audio device hears what the game records. Each clip becomes mixer samples once.
-#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -17,14 +16,13 @@ class MixerFeed {
 public:
     explicit MixerFeed(Engine& engine) : engine_(engine) {}
 
-    // Starts a mixer voice for every one-shot played since the last call.
-    void Pump();
+    // Starts a mixer voice for one one-shot.
+    void Start(const std::shared_ptr<const AudioClip>& clip, float volume);
 
 private:
     std::shared_ptr<const PcmBuffer> Pcm(const std::shared_ptr<const AudioClip>& clip);
 
     Engine& engine_;
-    std::size_t next_ = 0;
     // the clip is held so that its address is never reused by another
     std::unordered_map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, std::shared_ptr<const PcmBuffer>>>
         pcm_;

@@ -1,10 +1,13 @@
 #pragma once
 // How editor fields are read from scene and template files. Higher layers add
 // their own value kinds by specialising FieldIO.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -75,6 +78,21 @@ void ReadFloats(const Json& j, float* out, LoadContext& ctx, const std::string& 
     }
 }
 }  // namespace detail
+
+// An enum read from its name; anything else fails with the list of names it takes.
+template <class E, size_t N>
+void ReadEnum(const Json& j, E& v, LoadContext& ctx, const std::string& place,
+              const std::array<std::pair<const char*, E>, N>& names) {
+    std::string all;
+    for (const auto& [name, value] : names) {
+        if (j.is_string() && j.get<std::string>() == name) {
+            v = value;
+            return;
+        }
+        all += std::string(all.empty() ? "" : ", ") + "\"" + name + "\"";
+    }
+    ctx.Fail(place, "expected one of " + all);
+}
 
 template <>
 struct FieldIO<glm::vec2> {

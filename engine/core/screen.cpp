@@ -89,6 +89,7 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 void Application::Vibrate(int milliseconds) {
+    if (!vibrationEnabled) return;
     vibrations.push_back(milliseconds);
     if (vibrateHook) vibrateHook(milliseconds);
 }

@@ -42,8 +42,10 @@ public:
 
     // Opens http and https addresses only; anything else is refused with an error line.
     bool OpenURL(const std::string& url);
+    // Asks the platform for a one-shot vibration, unless the player has switched vibration off.
     void Vibrate(int milliseconds);
 
+    bool vibrationEnabled = true;
     // Passes on a link to this game with `fragment` after its '#', the host's own way:
     // the web page puts it in its address and copies it, the headless runner prints it.
     // What the player is told of it ("link copied"), or none when the host has no way.
@@ -53,7 +55,7 @@ public:
     std::function<void(int)> vibrateHook;
     std::function<std::string(const std::string&)> shareLinkHook;
     std::vector<std::string> openedUrls;  // every address handed to the platform
-    std::vector<int> vibrations;          // every vibration asked for, in milliseconds
+    std::vector<int> vibrations;          // every vibration handed to the platform, in milliseconds
 
     Console* console = nullptr;
 };

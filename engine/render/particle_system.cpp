@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 
@@ -35,8 +36,15 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
 
 void ParticleSystem::Emit(int count) {
     glm::vec3 at = transform().position();
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
-        particles_.push_back({at, random_.OnUnitSphere() * speed, color, size, 0.0f, lifetime});
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+        glm::vec3 direction = random_.OnUnitSphere();
+        if (upward) direction.y = std::abs(direction.y);
+        glm::vec4 shade = color;
+        // tints of one colour: confetti of a bot's colour in many shades
+        if (colorJitter > 0.0f)
+            shade = glm::vec4(glm::mix(glm::vec3(shade), glm::vec3(1.0f), random_.Value() * colorJitter), shade.a);
+        particles_.push_back({at, direction * speed, shade, size, 0.0f, lifetime});
+    }
 }
 
 void ParticleSystem::OnFrame() {

@@ -17,9 +17,12 @@ struct Particle {
     float lifetime;
 };
 
+// How a particle is drawn: a soft round spot, or a five-pointed star.
+enum class ParticleShape { Blob, Star };
+
 // Particles as data: a burst when played, an optional steady rate, motion under a
-// share of gravity. Runs on scaled time. Directions come from the system's own
-// generator, so effects never shift the game's random draws.
+// share of gravity. Runs on scaled time. Directions and shades come from the system's
+// own generator, so effects never shift the game's random draws.
 class ParticleSystem final : public Component {
     ENGINE_COMPONENT("Engine.ParticleSystem")
 public:
@@ -32,7 +35,10 @@ public:
     float speed = 5.0f;
     float size = 0.1f;
     glm::vec4 color{1.0f};
-    float gravity = 0.0f;  // share of the downward 9.81 pull
+    float colorJitter = 0.0f;  // each particle's colour is mixed towards white by up to this share
+    float gravity = 0.0f;      // share of the downward 9.81 pull
+    bool upward = false;       // directions above the horizon only: a fountain rather than a ball
+    ParticleShape shape = ParticleShape::Blob;
     int maxParticles = 1000;
 
     template <class F>
@@ -46,7 +52,10 @@ public:
         field("speed", &ParticleSystem::speed);
         field("size", &ParticleSystem::size);
         field("color", &ParticleSystem::color);
+        field("colorJitter", &ParticleSystem::colorJitter);
         field("gravity", &ParticleSystem::gravity);
+        field("upward", &ParticleSystem::upward);
+        field("shape", &ParticleSystem::shape);
         field("maxParticles", &ParticleSystem::maxParticles);
     }
 

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+template <>
+struct FieldIO<ParticleShape> {
+    static void Read(const Json& j, ParticleShape& v, LoadContext& ctx, const std::string& place) {
+        ReadEnum<ParticleShape, 2>(j, v, ctx, place, {{{"Blob", ParticleShape::Blob}, {"Star", ParticleShape::Star}}});
+    }
+};
+
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<MeshRenderer>();
     registry.Add<SkinnedMeshRenderer>();

@@ -14,24 +14,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class E, size_t N>
-void ReadEnum(const Json& j, E& v, LoadContext& ctx, const std::string& place,
-              const std::array<std::pair<const char*, E>, N>& names) {
-    std::string all;
-    for (const auto& [name, value] : names) {
-        if (j.is_string() && j.get<std::string>() == name) {
-            v = value;
-            return;
-        }
-        all += std::string(all.empty() ? "" : ", ") + "\"" + name + "\"";
-    }
-    ctx.Fail(place, "expected one of " + all);
-}
-
-}  // namespace
-
 template <>
 struct FieldIO<RenderMode> {
     static void Read(const Json& j, RenderMode& v, LoadContext& ctx, const std::string& place) {

@@ -110,7 +110,7 @@ void SPlay::Signal(const std::string& signal) {
         Game::Data().Set("pending_coins", Sum(pending, 1));
         Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
     } else if (signal == "pause") {
-        GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>());
+        GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>(), true);
     } else if (signal == "restart") {
         GoTo<SLoad>(*this);
     } else if (signal == "win") {
@@ -137,17 +137,30 @@ void SPlay::Signal(const std::string& signal) {
 void SMessage::Enter() {
     Game::Data().Set("message_text", msgText);
     Game::Data().Set("message_button_text", btnText);
+    Game::Data().Set("message_paused", paused);
     Game::Data().Set("canvas_message_visible", true);
 }
 
 void SMessage::Exit() { Game::Data().Set("canvas_message_visible", false); }
 
 void SMessage::Signal(const std::string& signal) {
-    const Tagalong::GuestLevel* guest = Guest(*this);
-    if (signal == "msg_ok")
+    // the key that paused closes the pause: one press, one of the two
+    if (signal == "msg_ok" || (paused && signal == "pause")) {
         Fsm->Go(next);
-    else if (signal == "home" && guest && guest->fromEditor)
-        GoTo<SEdit>(*this);
+    } else if (!paused) {
+        return;
+    } else if (signal == "msg_restart") {
+        GoTo<SLoad>(*this);
+    } else if (signal == "msg_home") {
+        const Tagalong::GuestLevel* guest = Guest(*this);
+        if (guest && guest->fromEditor) {
+            GoTo<SEdit>(*this);
+            return;
+        }
+        Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // home from a shared level is the player's own game
+        Game::Data().Set("skip_lobby", false);
+        GoTo<SLoad>(*this);
+    }
 }
 
 void SResult::Enter() {

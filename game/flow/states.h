@@ -44,10 +44,16 @@ public:
     std::string ToString() const override { return "States.SPlay"; }
 };
 
+// A message with one button that leads to `next`. The pause message (`pausing`) also
+// closes on "pause", restarts the level on "msg_restart" and goes home to the lobby on
+// "msg_home"; it says so in "message_paused" for the screen's extra buttons.
 class SMessage : public AState, public ISignalHandler<std::string> {
 public:
-    SMessage(std::string messageText, std::string buttonText, std::shared_ptr<AState> nextState)
-        : msgText(std::move(messageText)), btnText(std::move(buttonText)), next(std::move(nextState)) {}
+    SMessage(std::string messageText, std::string buttonText, std::shared_ptr<AState> nextState, bool pausing = false)
+        : msgText(std::move(messageText)),
+          btnText(std::move(buttonText)),
+          next(std::move(nextState)),
+          paused(pausing) {}
     void Enter() override;
     void Exit() override;
     void Signal(const std::string& signal) override;
@@ -56,6 +62,7 @@ public:
     std::string msgText;
     std::string btnText;
     std::shared_ptr<AState> next;
+    bool paused;
 };
 
 class SResult : public AState, public ISignalHandler<std::string> {

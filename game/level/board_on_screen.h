@@ -19,8 +19,9 @@ class Engine;
 
 namespace Tagalong {
 
-// The Wall template's block: one cell, one unit high.
-constexpr float kWallHeight = 1.0f;
+// The top of the Wall template's block (templates/Wall.json): a cell wide, lower than a cell,
+// so the figures behind walls stay in sight.
+constexpr float kWallHeight = 0.6f;
 
 class BoardOnScreen {
 public:

@@ -64,6 +64,7 @@ private:
     bool isMoving = false;
     bool moveDone = false;
     int pendingWinTests = 0;  // moves whose win test has not run yet
+    int catches = 0;          // bots knocked out since the current move began
 };
 
 }  // namespace Tagalong

@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "game/flow/game.h"
 #include "game/level/level_builder.h"
+#include "game/flow/level_events.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
@@ -58,6 +59,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     Log::Debug(KestrelHelpers::Format("Move({0})", isMoving));
     if (isMoving) return;
     isMoving = true;
+    catches = 0;
     GridRules::Plan plan = rules_->PlanBots(engine().random);
     for (int i : plan.stuck) {
         const engine::Ref<engine::Transform>& figure = Bots[static_cast<size_t>(i)];
@@ -69,6 +71,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     const glm::ivec2 dest = rules_->SlideRunner(dir);
     if (dest == src) {
         isMoving = false;
+        Game::Event().Invoke(kMoveBlocked, dir);
         // the bots' new cells are already written: show them, so figures and grid agree
         AnimateBots();
         return;
@@ -84,6 +87,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     q->Add([=] {
         if (player) Face(*player, playerDest - playerSrc);
         FadeTo(playerAnim, "Walk");
+        Game::Event().Invoke(kMoveStarted, dir);
     });
     q->Add(glm::length(playerDest - playerSrc) * Game::Settings().StepDuration, [=](float t) {
         if (player) player->localPosition = playerSrc + (playerDest - playerSrc) * glm::clamp(t, 0.0f, 1.0f);
@@ -91,6 +95,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     q->Add([=] {
         if (self) self->isMoving = false;
         FadeTo(playerAnim, "Idle");
+        Game::Event().Invoke(kMoveEnded, dir);
     });
 
     const float longest = AnimateBots();
@@ -144,6 +149,7 @@ void LevelBuilder::KillBot(int index) {
     }
     e.application.Vibrate(100);
     const engine::Ref<engine::Transform> bot = Bots[static_cast<size_t>(index)];
+    Game::Event().Invoke(kBotCaught, BotCatch{++catches, bot});
     if (bot)
         if (auto* collider = bot->object().GetComponent<engine::Collider>()) e.Destroy(*collider);
     rules_->RemoveBot(index);

@@ -16,6 +16,8 @@ constexpr int ViewCells(glm::ivec2 levelSize) { return levelSize.x + levelSize.y
 // bot, at 0.7 of a cell, hard to see.
 constexpr int kMaxViewCells = 15;
 constexpr float kRowHeight = 0.8660254f;
+// What stands on the board rises sin 30 (half) of its height on the screen.
+constexpr float kRise = 0.5f;
 
 constexpr bool TooWide(glm::ivec2 levelSize) { return ViewCells(levelSize) > kMaxViewCells; }
 constexpr bool TooDeep(glm::ivec2 levelSize) {

@@ -1,6 +1,7 @@
 #include "game/level/register_level.h"
 
 #include "engine/core/component_registry.h"
+#include "game/level/board_framing.h"
 #include "game/level/keyboard_handler.h"
 #include "game/level/level_asset_field.h"
 #include "game/level/level_builder.h"
@@ -15,6 +16,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
     registry.Add<LevelBuilder>();
     registry.Add<TileMe>();
     registry.Add<ZCameraDistance>();
+    registry.Add<BoardFraming>();
     registry.Add<ZPlayer>();
     registry.Add<KeyboardHandler>();
     registry.Add<SwipeProgress>();

@@ -16,13 +16,13 @@ using testing_support::RunTagalong;
 TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
     fs::path dir = fs::temp_directory_path() / ("tagalong-ui-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    // once the lobby has slid away (0.3 s), a swipe of half an inch upwards at 320 dpi;
-    // the first level's only bot is above the runner
+    // on the frame after PLAY, while the lobby is still sliding away, a swipe of half an
+    // inch upwards at 320 dpi; the first level's only bot is above the runner
     std::ofstream(dir / "play.txt") << "3 tap PlayButton\n"
-                                       "30 press 360 900\n"
-                                       "31 move 360 820\n"
-                                       "32 move 360 740\n"
-                                       "33 release 360 740\n"
+                                       "4 press 360 900\n"
+                                       "5 move 360 820\n"
+                                       "6 move 360 740\n"
+                                       "7 release 360 740\n"
                                        "110 tap ResultButton\n"
                                        "130 dump level_title total_coins is_playing\n";
     auto r = RunTagalong("--headless --frames 131 --save " + (dir / "save.json").string() + " --script " +
@@ -44,22 +44,25 @@ TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
     fs::remove_all(dir);
 }
 
-TEST(PlayByKeys, ReturnConfirmsEscapePausesAndTheArrowsSwipe) {
+TEST(PlayByKeys, ReturnConfirmsEscapeOpensAndClosesThePauseAndTheArrowsSwipe) {
     fs::path dir = fs::temp_directory_path() / ("tagalong-keys-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "keys.txt") << "3 key-down Return\n4 key-up Return\n"      // PLAY
                                        "30 axis Vertical 1\n33 axis Vertical 0\n"  // swipe up: the level is won
                                        "100 key-down Space\n101 key-up Space\n"    // NEXT
                                        "120 key-down Escape\n121 key-up Escape\n"  // pause
-                                       "125 key-down Return\n126 key-up Return\n"  // continue
-                                       "130 dump level_title is_playing\n";
-    auto r = RunTagalong("--headless --frames 131 --save " + (dir / "save.json").string() + " --script " +
+                                       "124 key-down Escape\n125 key-up Escape\n"  // and close it
+                                       "128 key-down Escape\n129 key-up Escape\n"  // pause again
+                                       "132 key-down Return\n133 key-up Return\n"  // continue
+                                       "136 dump level_title is_playing\n";
+    auto r = RunTagalong("--headless --frames 137 --save " + (dir / "save.json").string() + " --script " +
                          (dir / "keys.txt").string());
     ASSERT_EQ(r.status, 0);
     std::string states;
     for (size_t at = r.out.find("FSM.Go States."); at != std::string::npos; at = r.out.find("FSM.Go States.", at + 1))
         states += r.out.substr(at + 14, r.out.find('\n', at) - at - 14) + " ";
-    EXPECT_EQ(states, "SInit SLoad SLobby SPlay SResult SLoad SLobby SPlay SMessage SPlay ");
+    // each press of Escape does one thing: opens the pause, or closes it
+    EXPECT_EQ(states, "SInit SLoad SLobby SPlay SResult SLoad SLobby SPlay SMessage SPlay SMessage SPlay ");
     EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: is_playing = True\n"), std::string::npos) << r.out;
     fs::remove_all(dir);
 }

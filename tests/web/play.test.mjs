@@ -43,10 +43,12 @@ async function locate(name) {
   return at;
 }
 
-// Panels slide in and out, and one sliding out still covers what is under it:
-// a finger goes where a player would, at a button that has come to rest ...
+// Panels slide in and out (the result's waits for the last catch's flight first), and one
+// sliding out still covers what is under it: a finger goes where a player would, at a
+// button that is shown and has come to rest ...
 async function settled(name, timeout = 5000) {
   const until = Date.now() + timeout;
+  while ((await where(name)).why && Date.now() < until) await game.page.waitForTimeout(50);
   let last = await locate(name);
   for (;;) {
     await game.page.waitForTimeout(100);

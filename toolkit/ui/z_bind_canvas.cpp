@@ -27,7 +27,9 @@ void ZBindCanvas::ApplySafeArea(engine::RectTransform& tf) {
 
 void ZBindCanvas::OnWake() {
     // a panel's elements receive pointers through a raycaster on its object
-    if (!object().GetComponent<engine::GraphicRaycaster>()) object().AddComponent<engine::GraphicRaycaster>();
+    _raycaster = object().GetComponent<engine::GraphicRaycaster>();
+    if (!_raycaster) _raycaster = &object().AddComponent<engine::GraphicRaycaster>();
+    _raycaster->SetEnabled(defaultValue);
     if (global) engine().MarkPersistent(object());
     _canvas = object().GetComponent<engine::Canvas>();
     if (_canvas)
@@ -50,6 +52,8 @@ void ZBindCanvas::SetValue(bool value) {
     current = value;
     if (ez) ez->Kill();
     if (_canvas) _canvas->SetEnabled(true);  // also when hiding: the window stays seen while it slides out
+    // a panel on its way out lets presses through to what lies below it; one on its way in takes them at once
+    if (_raycaster) _raycaster->SetEnabled(value);
 
     const glm::vec2 target = value ? glm::vec2(0.0f) : offscreen;
     engine::Ref<engine::Image> fader = object().GetComponent<engine::Image>();

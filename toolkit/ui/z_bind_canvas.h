@@ -9,6 +9,7 @@
 
 namespace engine {
 class Canvas;
+class GraphicRaycaster;
 class RectTransform;
 }  // namespace engine
 
@@ -42,6 +43,7 @@ protected:
 private:
     engine::Ref<engine::RectTransform> _window;
     engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::GraphicRaycaster> _raycaster;
     bool current = false;
     std::shared_ptr<Core::EZ::EZQueue> ez;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
@@ -29,6 +30,8 @@ void ZCanvasLoader::SetVisible(bool) {
     if (ez) ez->Kill();
     if (_canvas) _canvas->SetEnabled(true);
     object().SetActive(true);
+    // while it fades out the game below already takes presses
+    if (auto* raycaster = object().GetComponent<engine::GraphicRaycaster>()) raycaster->SetEnabled(value);
 
     const float target = value ? 1.0f : 0.0f;
     auto renderers = items;

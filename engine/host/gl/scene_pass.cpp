@@ -185,29 +185,42 @@ void ScenePass::DrawShadows(const TextureCache& textures) {
 void ScenePass::DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures) {
     particleVertices_.clear();
     const glm::vec3 right{1.0f, 0.0f, 0.0f}, up = ViewUp(view);
-    for (const ParticleSystem* system : systems_)
-        for (const Particle& p : system->particles()) {
-            const float r = p.size * 0.5f;
-            glm::vec4 c = p.color;
-            if (p.lifetime > 0.0f) c.a *= std::clamp((p.lifetime - p.age) / (0.3f * p.lifetime), 0.0f, 1.0f);
-            const glm::vec3 a = p.position - (right + up) * r, b = p.position + (right - up) * r,
-                            d = p.position + (right + up) * r, e = p.position + (up - right) * r;
-            for (const ParticleVertex& v :
-                 {ParticleVertex{a, {0, 0}, c}, ParticleVertex{b, {1, 0}, c}, ParticleVertex{d, {1, 1}, c},
-                  ParticleVertex{a, {0, 0}, c}, ParticleVertex{d, {1, 1}, c}, ParticleVertex{e, {0, 1}, c}})
-                particleVertices_.push_back(v);
+    // blobs first, then stars: one draw for each texture
+    size_t blobs = 0;
+    for (const ParticleShape shape : {ParticleShape::Blob, ParticleShape::Star}) {
+        for (const ParticleSystem* system : systems_) {
+            if (system->shape != shape) continue;
+            for (const Particle& p : system->particles()) {
+                const float r = p.size * 0.5f;
+                glm::vec4 c = p.color;
+                if (p.lifetime > 0.0f) c.a *= std::clamp((p.lifetime - p.age) / (0.3f * p.lifetime), 0.0f, 1.0f);
+                const glm::vec3 a = p.position - (right + up) * r, b = p.position + (right - up) * r,
+                                d = p.position + (right + up) * r, e = p.position + (up - right) * r;
+                for (const ParticleVertex& v :
+                     {ParticleVertex{a, {0, 0}, c}, ParticleVertex{b, {1, 0}, c}, ParticleVertex{d, {1, 1}, c},
+                      ParticleVertex{a, {0, 0}, c}, ParticleVertex{d, {1, 1}, c}, ParticleVertex{e, {0, 1}, c}})
+                    particleVertices_.push_back(v);
+            }
         }
+        if (shape == ParticleShape::Blob) blobs = particleVertices_.size();
+    }
     if (particleVertices_.empty()) return;
     Disable(GL_CULL_FACE);
     particle_.Use();
     particle_.Set("uViewProjection", viewProjection);
     particle_.Set("uTexture", 0);
-    textures.blob().Bind(0);
     BindVertexArray(particleVao_);
     BindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(ParticleVertex)),
                particleVertices_.data(), GL_STREAM_DRAW);
-    DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
+    if (blobs > 0) {
+        textures.blob().Bind(0);
+        DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(blobs));
+    }
+    if (particleVertices_.size() > blobs) {
+        textures.star().Bind(0);
+        DrawArrays(GL_TRIANGLES, static_cast<GLint>(blobs), static_cast<GLsizei>(particleVertices_.size() - blobs));
+    }
     BindVertexArray(0);
 }
 

@@ -22,6 +22,8 @@ public:
     const Texture& white() const { return white_; }
     // A soft round spot, opaque in the middle: blob shadows and particles.
     const Texture& blob() const { return blob_; }
+    // A five-pointed star with soft edges, point up: star particles.
+    const Texture& star() const { return star_; }
 
     // "checker" is made here (white and pale grey squares, two by two, so a
     // material's colour tints it); any other name is a sprite of the content
@@ -30,7 +32,7 @@ public:
     const Texture& OfSprite(const std::shared_ptr<const Sprite>& sprite);
 
 private:
-    Texture white_, blob_;
+    Texture white_, blob_, star_;
     std::unordered_map<std::string, std::unique_ptr<Texture>> named_;
     // the sprite is held so that its address is never reused by another
     std::unordered_map<const Sprite*, std::pair<std::shared_ptr<const Sprite>, std::unique_ptr<Texture>>> sprites_;
@@ -38,5 +40,7 @@ private:
 
 // The image of a soft round spot of `size` pixels.
 Image BlobImage(int size);
+// The image of a white five-pointed star of `size` pixels, its edges a pixel soft.
+Image StarImage(int size);
 
 }  // namespace engine::gl

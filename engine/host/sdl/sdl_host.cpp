@@ -9,7 +9,6 @@
 #include <SDL.h>
 
 #include "engine/audio/mixer.h"
-#include "engine/audio/mixer_feed.h"
 #include "engine/core/engine.h"
 #include "engine/host/common/configure.h"
 #include "engine/host/common/script.h"
@@ -281,7 +280,6 @@ int FrameLoop(Desktop& d, std::vector<ScriptCommand> script) {
         if (!player.RunFrame(d.frame, scriptHost) || !PumpEvents(d)) break;
         const float dt = screenshot ? 1.0f / static_cast<float>(d.o.fps) : clock.Tick(Now());
         d.engine->Frame(dt);
-        d.engine->Service<MixerFeed>().Pump();
         if (!d.audio->open()) d.audio->AdvanceMuted(dt);
         if (screenshot && d.frame == d.o.frames - 1 && !WriteScreenshot(d)) return 1;
         // a swap that presents nothing (the offscreen driver) does not submit the frame;

@@ -15,20 +15,18 @@ namespace {
 
 const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
 
-TEST(MixerFeed, EachOneShotStartsOneVoiceOnceAndIsHeard) {
+TEST(MixerFeed, EachOneShotStartsItsVoiceAsItIsPlayedAndIsHeard) {
     Engine engine;
     engine.resources.SetRoot(kContent);
     auto tick = LoadAudioClip(engine, "sounds/tick");
     ASSERT_NE(tick, nullptr);
     AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
-    MixerFeed& feed = engine.Service<MixerFeed>();
     Mixer& mixer = engine.Service<Mixer>();
 
     source.PlayOneShot(tick);
     source.PlayOneShot(tick, 0.5f);
-    feed.Pump();
     EXPECT_EQ(mixer.voiceCount(), 2u) << "one-shots overlap";
-    feed.Pump();
+    engine.Frame(1.0f / 60.0f);
     EXPECT_EQ(mixer.voiceCount(), 2u) << "a one-shot is handed over once";
 
     std::vector<float> out(size_t{2} * 2048);

@@ -37,6 +37,16 @@ TEST(Mixer, OneShotsOfTheSameSoundOverlapAndEndOnTheirOwn) {
     EXPECT_FALSE(m.IsPlaying(a));
 }
 
+TEST(Mixer, MutedItIsSilentButVoicesRunOnAndEnd) {
+    Mixer m;
+    m.Play(Pcm({0.5f, 0.5f, 0.5f, 0.5f}));
+    m.SetMuted(true);
+    EXPECT_EQ(Mix(m, 2), (std::vector<float>{0, 0, 0, 0}));
+    m.SetMuted(false);
+    EXPECT_EQ(Mix(m, 3), (std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f, 0, 0})) << "the muted half was not kept back";
+    EXPECT_EQ(m.voiceCount(), 0u);
+}
+
 TEST(Mixer, TheSumIsClampedToFullScale) {
     Mixer m;
     auto loud = Pcm({0.8f, -0.8f, 0.8f, -0.8f}, 2);

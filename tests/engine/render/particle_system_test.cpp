@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -60,6 +62,29 @@ TEST(ParticleSystem, StopAndClearEndsEveryLiveParticleAtOnce) {
     EXPECT_TRUE(b.main->particles().empty());
     EXPECT_TRUE(b.child->particles().empty());
     EXPECT_FALSE(b.child->isPlaying());
+}
+
+TEST(ParticleSystem, AFountainOnlyRisesAndJitteredShadesAreTintsOfItsColour) {
+    engine::Engine eng;
+    Blood b = MakeBlood(eng);
+    b.main->burstCount = 200;
+    b.main->upward = true;
+    b.main->colorJitter = 0.6f;
+    b.main->color = {0.2f, 0.4f, 1.0f, 0.5f};
+    b.main->Play(false);
+    float palest = 0.0f;
+    for (const auto& p : b.main->particles()) {
+        EXPECT_GE(p.velocity.y, 0.0f);
+        // towards white by at most the jitter: the same hue, as pale as 0.6 of the way
+        const float k = (p.color.r - 0.2f) / 0.8f;
+        EXPECT_GE(k, 0.0f);
+        EXPECT_LE(k, 0.6f + 1e-5f);
+        EXPECT_NEAR(p.color.g, 0.4f + 0.6f * k, 1e-5f);
+        EXPECT_EQ(p.color.b, 1.0f);
+        EXPECT_EQ(p.color.a, 0.5f);
+        palest = std::max(palest, k);
+    }
+    EXPECT_GT(palest, 0.5f) << "shades spread over the range";
 }
 
 }  // namespace

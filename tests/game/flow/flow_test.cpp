@@ -139,6 +139,42 @@ TEST_F(FlowTest, LoseAndRestartReloadThePlayScene) {
     EXPECT_EQ(State(), "States.SLoad");
 }
 
+// The pause message's own signals, and the same signals on the message of a lost level.
+TEST_F(FlowTest, ThePauseClosesOnPauseAndRestartsOrGoesHomeTheLostMessageDoesNot) {
+    struct Case {
+        const char* opening;  // what put up the message
+        const char* signal;
+        const char* state;  // where the signal leads, right away and once loaded
+        const char* settled;
+    };
+    const std::vector<Case> cases = {
+        {"pause", "pause", "States.SPlay", "States.SPlay"},
+        {"pause", "msg_restart", "States.SLoad", "States.SPlay"},
+        {"pause", "msg_home", "States.SLoad", "States.SLobby"},
+        {"lose", "pause", "States.SMessage", "States.SMessage"},
+        {"lose", "msg_restart", "States.SMessage", "States.SMessage"},
+        {"lose", "msg_home", "States.SMessage", "States.SMessage"},
+    };
+    BootToLobby();
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("win");  // from now on a load passes the lobby by
+    Game::Fsm().Signal("result_ok");
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opening) + " then " + c.signal);
+        ASSERT_EQ(State(), "States.SPlay");
+        Game::Fsm().Signal(c.opening);
+        EXPECT_EQ(Value<bool>("message_paused", false), std::string(c.opening) == "pause");
+        Game::Fsm().Signal(c.signal);
+        EXPECT_EQ(State(), c.state);
+        Frames(1);
+        EXPECT_EQ(State(), c.settled);
+        if (State() == "States.SMessage") Game::Fsm().Signal("msg_ok");  // the lost level's RESTART
+        Frames(1);
+        if (State() == "States.SLobby") Game::Fsm().Signal("btn_play");
+    }
+}
+
 TEST_F(FlowTest, SignalsOutsideTheirStatesOnlyLeaveATraceLine) {
     BootToLobby();
     lines.clear();

@@ -1,5 +1,5 @@
 // A level tried from the editor: played past the lobby, moving no progress, and every way
-// out of it (a win, a loss, EDIT) leads back to the editor.
+// out of it (a win, a loss, HOME on the pause screen, EDIT) leads back to the editor.
 #include "game/flow/guest_level.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
     };
     for (const Way& way : std::vector<Way>{{{"win", "result_ok"}, "result_button_text", "EDIT"},
                                            {{"lose", "msg_ok"}, "message_button_text", "EDIT"},
-                                           {{"pause", "home"}, "message_button_text", "CONTINUE"},
+                                           {{"pause", "msg_home"}, "message_button_text", "CONTINUE"},
                                            {{"home"}, "", ""}}) {
         Try();
         ASSERT_EQ(State(), "States.SPlay") << way.signals[0];

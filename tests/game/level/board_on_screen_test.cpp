@@ -3,6 +3,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/json_record.h"
 #include "engine/render/camera.h"
 #include "tests/game/level/level_fixture.h"
 #include "tests/support/engine_fixture.h"
@@ -39,11 +43,18 @@ TEST_F(BoardOnScreenTest, EveryCellsAimPicksItThroughTheTiltedView) {
             EXPECT_EQ(board.Pick(*camera, *at), glm::ivec2(x, y)) << x << "," << y;
         }
     // the back of a wall's top is drawn over the floor cell behind it, and is the wall's
-    const glm::vec2 top = camera->WorldToScreen(glm::vec3(-2.0f + 1, 1.0f, -1.5f + 2.45f));
+    const glm::vec2 top = camera->WorldToScreen(glm::vec3(-2.0f + 1, Tagalong::kWallHeight, -1.5f + 2.45f));
     EXPECT_EQ(board.Pick(*camera, top), glm::ivec2(1, 2));
     // the near part of that floor cell is out of sight behind the wall
     const glm::vec2 hidden = camera->WorldToScreen(glm::vec3(-2.0f + 1, 0.0f, -1.5f + 2.6f));
     EXPECT_EQ(board.Pick(*camera, hidden), glm::ivec2(1, 2));
+}
+
+TEST(BoardOnScreen, TakesTheWallsAsHighAsTheirTemplateDrawsThem) {
+    std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "templates" / "Wall.json");
+    const engine::Json wall = engine::Json::parse(in)["object"]["children"][0]["transform"];
+    // a unit cube, raised and scaled
+    EXPECT_FLOAT_EQ(wall["position"][1].get<float>() + wall["scale"][1].get<float>() * 0.5f, Tagalong::kWallHeight);
 }
 
 TEST_F(BoardOnScreenTest, OffTheGridOrTheScreenThereIsNoCell) {

@@ -92,6 +92,18 @@ TEST_F(PanelTest, ShowDuringHideKeepsTheCanvasAndReturnsToTheCentre) {
     EXPECT_EQ(image->color.a, 0.7f);
 }
 
+TEST_F(PanelTest, TakesPressesFromTheStartOfItsShowToTheStartOfItsHide) {
+    MakePanel();
+    const auto* raycaster = canvas->object().GetComponent<engine::GraphicRaycaster>();
+    EXPECT_FALSE(raycaster->enabled()) << "hidden from the start";
+    Show(true);
+    EXPECT_TRUE(raycaster->enabled()) << "still sliding in";
+    Seconds(0.4f);
+    Show(false);
+    EXPECT_TRUE(canvas->enabled()) << "still seen, sliding out";
+    EXPECT_FALSE(raycaster->enabled()) << "but a press goes to what lies below";
+}
+
 TEST_F(PanelTest, APanelWithoutFaderOnlySlides) {
     MakePanel(false);
     Show(true);
@@ -210,8 +222,10 @@ TEST_F(LoaderTest, FirstTrueChangesNothingFalseFadesOutThenTrueFadesBack) {
     EXPECT_EQ(own->alpha, 1.0f);
     EXPECT_TRUE(canvas->enabled());
 
+    auto& raycaster = canvas->object().AddComponent<engine::GraphicRaycaster>();
     Visible(false);
     Visible(false);
+    EXPECT_FALSE(raycaster.enabled()) << "while it fades out, presses reach the game below";
     Frames(3);
     EXPECT_GT(own->alpha, 0.0f);
     EXPECT_LT(own->alpha, 1.0f);
@@ -223,6 +237,7 @@ TEST_F(LoaderTest, FirstTrueChangesNothingFalseFadesOutThenTrueFadesBack) {
 
     canvas->object().SetActive(false);
     Visible(true);
+    EXPECT_TRUE(raycaster.enabled());
     EXPECT_TRUE(canvas->enabled());
     EXPECT_TRUE(canvas->object().activeSelf());
     Seconds(0.15f);

@@ -1,4 +1,7 @@
 // The shipped screens: every name a player or script reaches, and every key the flow shows.
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -8,6 +11,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/feel/result_hold.h"
 #include "game/flow/game.h"
 #include "tests/support/engine_fixture.h"
 #include "toolkit/ui/buttons.h"
@@ -46,10 +51,15 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
                             "message_button_text", "result_title", "result_button_text"})
         EXPECT_TRUE(labels.count(key)) << key;
     auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
+    // the result panel shows through the hold that lets the last caught bot fly first
     EXPECT_EQ(panels,
               (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible", "canvas_message_visible",
-                                     "canvas_result_visible", "canvas_trial_visible"}));
-    EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count("is_playing"));
+                                     "result_panel_visible", "canvas_trial_visible"}));
+    auto* hold = engine.FindFirstObjectOfType<Tagalong::ResultHold>();
+    ASSERT_NE(hold, nullptr);
+    EXPECT_EQ(hold->key + " -> " + hold->panelKey, "canvas_result_visible -> result_panel_visible");
+    for (const char* key : {"is_playing", "message_paused", "settings_sound", "settings_vibration"})
+        EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count(key)) << key;
     auto bars = Keys<KestrelTools::Binders::ZBindProgressBar>();
     EXPECT_EQ(bars, (std::set<std::string>{"loader_progress", "level_progress"}));
 
@@ -57,6 +67,8 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
                                                                       {"PauseButton", "pause"},
                                                                       {"RestartButton", "restart"},
                                                                       {"MessageButton", "msg_ok"},
+                                                                      {"PauseRestartButton", "msg_restart"},
+                                                                      {"HomeButton", "msg_home"},
                                                                       {"ResultButton", "result_ok"}};
     for (const auto& [name, key] : buttons) {
         auto* o = engine.FindObject(name);
@@ -68,11 +80,40 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
         ASSERT_NE(sound, nullptr) << name;
         EXPECT_EQ(sound->key + "/" + sound->arg, "sound_play/button");
     }
+    for (const auto& [name, key] : std::vector<std::pair<const char*, const char*>>{
+             {"SoundToggle", "settings_sound"}, {"VibrationToggle", "settings_vibration"}}) {
+        auto* o = engine.FindObject(name);
+        ASSERT_NE(o, nullptr) << name;
+        auto* toggle = o->GetComponent<KestrelTools::Controls::ZButtonDataToggle>();
+        ASSERT_NE(toggle, nullptr) << name;
+        EXPECT_EQ(toggle->key, key);
+    }
     auto* stick = engine.FindObject("Joystick");
     ASSERT_NE(stick, nullptr);
     EXPECT_NE(stick->GetComponent<KestrelTools::Controls::ZJoystick>(), nullptr);
     EXPECT_EQ(stick->GetComponent<engine::Image>()->color.a, 0.0f);
     EXPECT_TRUE(stick->GetComponent<engine::Image>()->raycastTarget);
+}
+
+// Relative luminance of a colour given in sRGB.
+float Luminance(glm::vec3 c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+TEST_F(ScreensTest, TheSwipeHintReadsAtFourAndAHalfToOneOverAnyBackdrop) {
+    auto* hint = engine.FindObject("Hint");
+    ASSERT_NE(hint, nullptr);
+    const glm::vec4 text = hint->GetComponent<engine::Text>()->color;
+    EXPECT_EQ(hint->GetComponent<engine::Text>()->text, std::optional<std::string>("SWIPE TO MOVE"));
+    // the pill the hint is written on, over whatever is drawn below it
+    const glm::vec4 pill = hint->transform().parent()->object().GetComponent<engine::Image>()->color;
+    for (const glm::vec3 backdrop : {glm::vec3(1.0f), glm::vec3(0.0f), glm::vec3(0.55f, 0.78f, 0.93f)}) {
+        const glm::vec3 under = glm::mix(backdrop, glm::vec3(pill), pill.a);
+        const glm::vec3 letters = glm::mix(under, glm::vec3(text), text.a);
+        const float a = Luminance(letters), b = Luminance(under);
+        EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << backdrop.r;
+    }
 }
 
 TEST_F(ScreensTest, OverlaysSurviveTheLoadAndTheLoaderIsHiddenInTheLobby) {

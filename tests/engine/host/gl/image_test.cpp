@@ -5,6 +5,7 @@
 #include "engine/host/gl/capture.h"
 #include "engine/host/gl/shader.h"
 #include "engine/host/gl/texture.h"
+#include "engine/host/gl/texture_cache.h"
 
 namespace {
 
@@ -18,6 +19,19 @@ TEST(Images, TheCheckerAlternatesAndFlippingSwapsRows) {
     Image rows{1, 3, {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};
     FlipRows(rows);
     EXPECT_EQ(rows.rgba, (std::vector<std::uint8_t>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1}));
+}
+
+TEST(Images, TheStarHasFivePointsOneStraightUp) {
+    Image star = StarImage(64);
+    auto alpha = [&](float x, float y) {  // from the centre, y up, in half sizes
+        const auto px = static_cast<size_t>((x + 1.0f) * 32.0f), py = static_cast<size_t>((1.0f - y) * 32.0f);
+        return star.rgba[(py * 64 + px) * 4 + 3];
+    };
+    EXPECT_EQ(alpha(0.0f, 0.0f), 255);
+    EXPECT_EQ(alpha(0.0f, 0.8f), 255) << "the top point";
+    EXPECT_EQ(alpha(0.0f, -0.8f), 0) << "a notch below, between the two lower points";
+    EXPECT_EQ(alpha(0.9f, 0.9f), 0);
+    EXPECT_EQ(alpha(-0.9f, -0.9f), 0);
 }
 
 TEST(Batcher2D, QuadsShareADrawUntilTheTextureChanges) {

@@ -1,0 +1,45 @@
+#include "game/feel/result_hold.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/flow/game.h"
+#include "game/flow/level_events.h"
+#include "toolkit/core/handler.h"
+
+namespace Tagalong {
+
+using KestrelTools::Core::Handler;
+
+void ResultHold::OnWake() {
+    Game::Data().Bind<bool>(key, Handler<bool>::Of<&ResultHold::SetVisible>(this));
+    Game::Event().Bind<BotCatch>(kBotCaught, Handler<BotCatch>::Of<&ResultHold::OnCaught>(this));
+}
+
+void ResultHold::OnFrame() {
+    playTime_ += engine().time.deltaTime;
+    if (pending_ && playTime_ >= showAt_) Show();
+}
+
+void ResultHold::OnCaught(const BotCatch&) { lastCatch_ = playTime_; }
+
+void ResultHold::SetVisible(const bool& value) {
+    pending_ = false;
+    if (!value) {
+        Game::Data().Set<bool>(panelKey, false);
+        return;
+    }
+    showAt_ = std::max(playTime_, lastCatch_ + hold);
+    if (showAt_ <= playTime_)
+        Show();
+    else
+        pending_ = true;
+}
+
+void ResultHold::Show() {
+    pending_ = false;
+    Game::Data().Set<bool>(panelKey, true);
+    if (!sound.empty()) Game::Event().Invoke("sound_play", sound);
+}
+
+}  // namespace Tagalong

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace Tagalong {
+
+struct BotCatch;
+
+// Between the result state and its panel: the win is signalled and taken at once, but the
+// panel (and its fanfare) waits until the last knocked-out bot has had its flight, `hold`
+// seconds of play time after its catch. Hiding is never held.
+class ResultHold : public engine::Component {
+    ENGINE_COMPONENT("Tagalong.ResultHold")
+public:
+    std::string key = "canvas_result_visible";      // what the result state writes
+    std::string panelKey = "result_panel_visible";  // what the panel shows
+    float hold = 0.7f;
+    std::string sound = "win";  // a clip of the scene's sound player, played as the panel shows
+
+    template <class F>
+    static void SceneFields(F& field) {
+        field("key", &ResultHold::key);
+        field("panelKey", &ResultHold::panelKey);
+        field("hold", &ResultHold::hold);
+        field("sound", &ResultHold::sound);
+    }
+
+    void OnWake() override;
+    void OnFrame() override;
+
+private:
+    void SetVisible(const bool& value);
+    void OnCaught(const BotCatch&);
+    void Show();
+
+    float playTime_ = 0.0f;  // scaled seconds since this scene began
+    float lastCatch_ = -1e9f;
+    float showAt_ = 0.0f;
+    bool pending_ = false;
+};
+
+}  // namespace Tagalong

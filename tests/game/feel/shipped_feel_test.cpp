@@ -1,0 +1,88 @@
+// The shipped game, headless, played through its own screens: the catch is heard, the result
+// panel waits for the caught bot's flight, and the pause screen's sound switch silences the mixer.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/game_setup.h"
+#include "engine/audio/audio_playback.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/stored_settings.h"
+#include "engine/host/common/ui_verbs.h"
+#include "engine/ui/canvas.h"
+#include "game/flow/game.h"
+#include "tests/support/engine_fixture.h"
+#include "toolkit/core/joystick_signal.h"
+
+namespace {
+
+class ShippedGame : public testing_support::EngineTest {
+protected:
+    ShippedGame() {
+        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.settings.Open(std::make_unique<engine::FileSettingsBackend>((dir() / "save.json").string()),
+                             &engine.console);
+        tagalong_app::MakeGameSetup().install(engine);
+        engine.Boot("Boot");
+        Frames(40);  // in the lobby
+    }
+    void Tap(const std::string& name) {
+        std::string why;
+        const auto at = engine::ShownUiCentre(engine, name, why);
+        ASSERT_TRUE(at) << name << ": " << why;
+        engine.input.QueuePointer({engine::PointerPhase::Press, *at});
+        engine.input.QueuePointer({engine::PointerPhase::Release, *at});
+        Frames(30);
+    }
+    // What the mixer plays next, as a host's audio output would pull it.
+    float Loudest() {
+        std::vector<float> out(size_t{2} * 2048);
+        engine.Service<engine::Mixer>().Mix(out.data(), 2048);
+        float loudest = 0.0f;
+        for (float s : out) loudest = std::max(loudest, std::fabs(s));
+        return loudest;
+    }
+    int Played(const std::string& clip) {
+        const auto& played = engine.Service<engine::AudioPlayback>().played();
+        return static_cast<int>(
+            std::count_if(played.begin(), played.end(), [&](const engine::OneShot& s) { return s.clipName == clip; }));
+    }
+    bool ResultShown() { return engine.FindObject("ResultCanvas")->GetComponent<engine::Canvas>()->enabled(); }
+    static std::string State() { return Game::Fsm().currentState()->ToString(); }
+};
+
+TEST_F(ShippedGame, TheCatchIsHeardTheResultWaitsForTheFlightAndTheSoundSwitchSilencesTheMixer) {
+    Tap("PlayButton");
+    EXPECT_GT(Loudest(), 0.01f) << "the button's click is heard";
+    Tap("PauseButton");
+    Tap("SoundToggle");
+    EXPECT_EQ(engine.settings.GetString("settings_sound"), "off");
+    Tap("MessageButton");
+    ASSERT_EQ(State(), "States.SPlay");
+
+    // on the first level one swipe up catches the only bot
+    using KestrelTools::Controls::JoystickSignal;
+    using KestrelTools::Controls::JoystickState;
+    Game::Fsm().Signal(JoystickSignal{{0, 0}, JoystickState::Press});
+    Game::Fsm().Signal(JoystickSignal{{0, 1}, JoystickState::Move});
+    int frame = 0;
+    for (; frame < 120 && Played("catch") == 0; ++frame) Frames(1);
+    ASSERT_EQ(Played("catch"), 1) << "the catch sound plays";
+    EXPECT_EQ(Loudest(), 0.0f) << "but the mixer is silent";
+    EXPECT_GT(engine.Service<engine::Mixer>().voiceCount(), 0u) << "though its voices run on";
+
+    int won = -1, shown = -1;
+    for (; frame < 240 && shown < 0; ++frame) {
+        Frames(1);
+        if (won < 0 && State() == "States.SResult") won = frame;
+        if (ResultShown()) shown = frame;
+    }
+    ASSERT_GE(won, 0);
+    EXPECT_GE(shown - won, 15) << "the result panel waits for the flight, the win does not";
+    EXPECT_EQ(Played("win"), 1);
+}
+
+}  // namespace

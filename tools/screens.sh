@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Renders what a player sees into build/screens/: the lobby, play, a swipe into a wall,
+# a catch, the result, the pause screen and, where the build has one, the level map.
+#   tools/screens.sh [WxH] [more options of the game, e.g. --safe-area 0,60,1080,2250]
+# Each picture is a scripted run of the first level from a fresh save, played exactly
+# 1/60 s a frame, so the same build makes the same pictures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+size=${1:-390x844}
+shift $(($# > 0 ? 1 : 0))
+extra=("$@")
+tools/deps.sh play
+cmake --preset release >/dev/null
+cmake --build --preset release -j "${JOBS:-4}"
+out=build/screens
+mkdir -p "$out"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+shot() {  # name, frames, script
+  printf "$3" >"$tmp/$1.txt"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 build/release/tagalong --screen "$size" --frames "$2" \
+    --script "$tmp/$1.txt" --save "$tmp/$1.json" --screenshot "$out/$1.png" "${extra[@]}" >"$tmp/$1.log"
+  if grep -q '^error: ' "$tmp/$1.log"; then grep '^error: ' "$tmp/$1.log" >&2; fi
+  echo "$out/$1.png"
+}
+
+# The first level: the runner starts between two walls, the only bot at the top of its column.
+shot lobby 30 ''
+shot play 30 '3 tap PlayButton\n'
+shot blocked 15 '3 tap PlayButton\n12 axis Horizontal -1\n14 axis Horizontal 0\n'  # leaning into the wall
+shot catch 48 '3 tap PlayButton\n10 axis Vertical 1\n12 axis Vertical 0\n'          # the burst of the catch
+shot result 130 '3 tap PlayButton\n10 axis Vertical 1\n12 axis Vertical 0\n'
+shot pause 40 '3 tap PlayButton\n10 tap PauseButton\n'
+if grep -rq '"name": "MapButton"' content/templates; then
+  shot map 40 '3 tap MapButton\n'
+else
+  echo "no level map in this build" >&2
+fi
