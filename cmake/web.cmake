@@ -19,9 +19,11 @@ set(TAGALONG_DESKTOP OFF CACHE BOOL "" FORCE)
 # also when the build is run without tools/web-build.sh
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# exceptions carry loader errors to the loader's edge, as on every build
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Exceptions carry loader errors to the loader's edge, as on every build: WebAssembly's
+# own (every browser with WebGL 2 since 2022), as emscripten's JavaScript ones route each
+# call that may throw through JavaScript and made the start a third slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The page's program: wasm, its loader and the content packed beside it. The content
 # is a link input, so that changing any file under content/ packs it again.
@@ -35,8 +37,10 @@ function(tagalong_web_program target)
     -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=[]
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
-  # the page itself: copied beside the program
+  # the page itself: copied beside the program; the service worker's template is
+  # filled in by tools/web-build.sh once the build's files are all made
   file(GLOB page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+  list(FILTER page EXCLUDE REGEX "\\.in$")
   foreach(file ${page})
     get_filename_component(name ${file} NAME)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name} DEPENDS ${file}

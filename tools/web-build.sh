@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web game into build/web: index.html with tagalong.js, .wasm and .data.
+# Builds the web game into build/web: index.html with tagalong.js, .wasm and .data, the
+# home-screen icons and the service worker that keeps this build for offline play.
 #   tools/web-build.sh [Release|Debug]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,3 +21,6 @@ done
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web -DCMAKE_BUILD_TYPE="$type" >/dev/null
 cmake --build --preset web -j"${JOBS:-4}"
+# Debian's python3, which has python3-pil; another python3 earlier on PATH may not
+/usr/bin/python3 tools/web-icons.py build/web
+node tools/web-worker.mjs build/web

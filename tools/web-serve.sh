@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Serves the web build (tools/web-build.sh) on this machine only: http://127.0.0.1:PORT/
+# Serves the web build (tools/web-build.sh) on this machine only: http://127.0.0.1:PORT/,
+# gzip-compressed with types and caching headers as a real host sends them.
 #   tools/web-serve.sh [PORT]        (8080 when not given)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,7 +2,7 @@
 // pixel ratio, draws, and says so plainly when the browser has no WebGL 2.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { dump, errorsIn, openGame, phone, screenshotContent, startBrowser } from "./browser.mjs";
+import { canvasLayout, dump, errorsIn, openGame, phone, screenshotContent, startBrowser } from "./browser.mjs";
 
 let run;
 before(async () => { run = await startBrowser(); });
@@ -30,10 +30,13 @@ test("boots to the lobby with a drawn, full-page canvas", async () => {
   const shot = await screenshotContent(game.page, await game.page.screenshot());
   assert.ok(shot.colours >= 8 && shot.other > 0.1, `the lobby looks blank: ${JSON.stringify(shot)}`);
 
-  // turning the phone: the canvas follows the page
+  // turning the phone: the canvas keeps upright in a column of the page's full height,
+  // its pixels following its new size
   await game.page.setViewportSize({ width: 844, height: 390 });
-  await game.page.waitForFunction(() => document.getElementById("canvas").width === 844 * 3);
-  assert.equal(await game.page.evaluate(() => document.getElementById("canvas").height), 390 * 3);
+  await game.page.waitForFunction(() => document.getElementById("canvas").height === 390 * 3);
+  const turned = await canvasLayout(game.page);
+  assert.ok(turned.width < turned.height, `the turned canvas is ${turned.width} × ${turned.height}`);
+  assert.deepEqual(turned.pixels, [Math.round(turned.width * 3), 390 * 3]);
   await context.close();
 });
 

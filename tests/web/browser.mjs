@@ -26,7 +26,7 @@ export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor:
 
 export async function startBrowser() {
   if (!existsSync(join(buildDir, "tagalong.wasm"))) throw new Error(`no web build in ${buildDir}: run tools/web-build.sh`);
-  const { server, url } = await startServer({ root: buildDir });
+  const { server, url, bytesSent } = await startServer({ root: buildDir });
   // launch() gives every run a fresh user-data folder of its own
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
@@ -42,6 +42,7 @@ export async function startBrowser() {
   return {
     browser,
     url,
+    bytesSent,  // body bytes the server has sent, as they went (gzipped)
     async close() {
       await browser.close();
       await new Promise((ok) => server.close(ok));
@@ -89,8 +90,82 @@ export async function openGame(context, url) {
       await page.waitForFunction(() => performance.getEntriesByName("tagalong-first-frame").length > 0 ||
         !document.getElementById("problem").hidden, null, { timeout: 30000 });
     },
+    // The centre of a shown UI object in CSS pixels, or { why } it is not shown.
+    where: (name) => page.evaluate((n) => window.Module.tagalongLocate(n), name),
+    async locate(name) {
+      const at = await game.where(name);
+      if (at.why) throw new Error(`${name}: ${at.why}`);
+      return at;
+    },
+    // Panels slide in and out (the result's waits for the last catch's flight first), and
+    // one sliding out still covers what is under it: a finger goes where a player would,
+    // at a button that is shown and has come to rest ...
+    async settled(name, timeout = 5000) {
+      const until = Date.now() + timeout;
+      while ((await game.where(name)).why && Date.now() < until) await page.waitForTimeout(50);
+      let last = await game.locate(name);
+      for (;;) {
+        await page.waitForTimeout(100);
+        const now = await game.locate(name);
+        if (now.x === last.x && now.y === last.y) return now;
+        if (Date.now() > until) throw new Error(`${name} still moves after ${timeout} ms`);
+        last = now;
+      }
+    },
+    // ... and on the board once the panel above it has gone.
+    async gone(name, timeout = 5000) {
+      const until = Date.now() + timeout;
+      while (!(await game.where(name)).why) {
+        if (Date.now() > until) throw new Error(`${name} is still shown after ${timeout} ms`);
+        await page.waitForTimeout(50);
+      }
+    },
+    // Polls the game's store until `key` reads `value` (play begins a frame or more
+    // after the state machine's line, when the screens' bindings have followed).
+    async waitForData(key, value, timeout = 10000) {
+      const until = Date.now() + timeout;
+      let now;
+      while ((now = await dump(page, key)) !== value) {
+        if (Date.now() > until) throw new Error(`${key} is ${JSON.stringify(now)}, not ${JSON.stringify(value)}, after ${timeout} ms`);
+        await page.waitForTimeout(50);
+      }
+    },
+    // A finger taps PLAY once the lobby has settled; resolves once play has begun.
+    async startPlay() {
+      const from = lines.length;
+      const play = await game.settled("PlayButton");
+      await page.touchscreen.tap(play.x, play.y);
+      await game.waitForLine("FSM.Go States.SPlay", { from });
+      await game.waitForData("is_playing", "True");
+      await game.gone("PlayButton");
+    },
+    // One swipe on the joystick's area, [dx, dy] a unit step (up is [0, -1]); resolves
+    // once the slides of that move are over.
+    async swipeOnStick([dx, dy]) {
+      const centre = await game.locate("Joystick");
+      await swipe(page, centre, { x: centre.x + dx * 120, y: centre.y + dy * 120 });
+      await page.waitForTimeout(900);
+    },
   };
   return game;
+}
+
+// Resolves once the page's service worker has its build's files and is in charge.
+export function offlineCopyMade(page) {
+  return page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== "activated")
+      await new Promise((ok) => worker.addEventListener("statechange", () => worker.state === "activated" && ok()));
+  });
+}
+
+// Where the canvas sits on the page, in CSS pixels, and its size in its own pixels.
+export function canvasLayout(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: [c.width, c.height] };
+  });
 }
 
 export function errorsIn(lines) {

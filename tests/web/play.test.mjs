@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { buildDir, dump, errorsIn, openGame, phone, screenshotContent, screenshotDifference, screenshotShare,
-  startBrowser, swipe } from "./browser.mjs";
+  startBrowser } from "./browser.mjs";
 
 const needs = "needs the game's screens and gameplay (PlayButton, Joystick, ResultButton), not in this build yet";
 const shots = join(buildDir, "..", "web-shots");
@@ -22,7 +22,7 @@ before(async () => {
   await game.goto("?seed=3");
   await game.waitForLine("FSM.Go States.SLobby");
   levelAtStart = Number(await dump(game.page, "level_cur"));
-  const play = await game.page.evaluate(() => window.Module.tagalongLocate("PlayButton"));
+  const play = await game.where("PlayButton");
   gameplay = !play.why?.startsWith("no object is named");
   mkdirSync(shots, { recursive: true });
 });
@@ -33,39 +33,6 @@ function ready(t) {
   if (process.env.TAGALONG_WEB_REQUIRE_GAMEPLAY === "1") assert.fail(needs);
   t.skip(needs);
   return false;
-}
-
-const where = (name) => game.page.evaluate((n) => window.Module.tagalongLocate(n), name);
-
-async function locate(name) {
-  const at = await where(name);
-  assert.ok(!at.why, `${name}: ${at.why}`);
-  return at;
-}
-
-// Panels slide in and out (the result's waits for the last catch's flight first), and one
-// sliding out still covers what is under it: a finger goes where a player would, at a
-// button that is shown and has come to rest ...
-async function settled(name, timeout = 5000) {
-  const until = Date.now() + timeout;
-  while ((await where(name)).why && Date.now() < until) await game.page.waitForTimeout(50);
-  let last = await locate(name);
-  for (;;) {
-    await game.page.waitForTimeout(100);
-    const now = await locate(name);
-    if (now.x === last.x && now.y === last.y) return now;
-    if (Date.now() > until) assert.fail(`${name} still moves after ${timeout} ms`);
-    last = now;
-  }
-}
-
-// ... and on the board once the panel above it has gone.
-async function gone(name, timeout = 5000) {
-  const until = Date.now() + timeout;
-  while (!(await where(name)).why) {
-    if (Date.now() > until) assert.fail(`${name} is still shown after ${timeout} ms`);
-    await game.page.waitForTimeout(50);
-  }
 }
 
 // What each screen must show, as the least share of the picture near a colour.
@@ -90,44 +57,19 @@ async function shot(name) {
   return png;
 }
 
-// Polls the game's store until `key` reads `value` (play begins a frame or more
-// after the state machine's line, when the screens' bindings have followed).
-async function waitForData(key, value, timeout = 10000) {
-  const until = Date.now() + timeout;
-  let now;
-  while ((now = await dump(game.page, key)) !== value) {
-    if (Date.now() > until) assert.fail(`${key} is ${JSON.stringify(now)}, not ${JSON.stringify(value)}, after ${timeout} ms`);
-    await game.page.waitForTimeout(50);
-  }
-}
-
-async function startPlay() {
-  const play = await settled("PlayButton");
-  await game.page.touchscreen.tap(play.x, play.y);
-  await game.waitForLine("FSM.Go States.SPlay");
-  await waitForData("is_playing", "True");
-  await gone("PlayButton");
-}
-
 const up = [0, -1];
-async function swipeFrom(centre, [dx, dy]) {
-  await swipe(game.page, centre, { x: centre.x + dx * 120, y: centre.y + dy * 120 });
-  await game.page.waitForTimeout(900);  // the slides of one move end well within this
-}
-
 const moved = (from) => game.lines.slice(from).some((l) => l === "log: Debug:    Move(False)");
 const won = () => game.lines.some((l) => l.includes("FSM.Go States.SResult"));
 
 test("tapping play with a finger starts the level and a swipe moves the runner", async (t) => {
   if (!ready(t)) return;
-  await settled("PlayButton");
+  await game.settled("PlayButton");
   await shot("lobby");
-  await startPlay();
+  await game.startPlay();
   const before = await shot("play");
-  const stick = await locate("Joystick");
   // the first level's runner starts between two walls: up is its one way out
   const from = game.lines.length;
-  await swipeFrom(stick, up);
+  await game.swipeOnStick(up);
   assert.ok(moved(from), `the swipe made no move; the page said:\n${game.lines.slice(from).join("\n")}`);
   const changed = await screenshotDifference(game.page, before, await game.page.screenshot());
   assert.ok(changed > 0.002, `the swipe changed the picture by ${changed} only`);
@@ -140,18 +82,18 @@ test("a level is won, the next follows, and level and coins survive a reload", a
   if (!ready(t)) return;
   // the swipe up of the test before won the first level; alone, this test makes it
   if (!won()) {
-    if (await dump(game.page, "is_playing") !== "True") await startPlay();
-    await swipeFrom(await locate("Joystick"), up);
+    if (await dump(game.page, "is_playing") !== "True") await game.startPlay();
+    await game.swipeOnStick(up);
   }
   await game.waitForLine("FSM.Go States.SResult", { timeout: 5000 });
-  const next = await settled("ResultButton");
+  const next = await game.settled("ResultButton");
   await shot("result");
   const from = game.lines.length;
   await game.page.touchscreen.tap(next.x, next.y);
   await game.waitForLine("FSM.Go States.SLoad", { from });
   // after a win the next level skips the lobby and is played straight away
   await game.waitForLine("FSM.Go States.SPlay", { from });
-  await waitForData("is_playing", "True");
+  await game.waitForData("is_playing", "True");
   assert.equal(Number(await dump(game.page, "level_cur")), levelAtStart + 1);
   assert.equal(await dump(game.page, "level_title"), `LEVEL ${levelAtStart + 1}`);
   const coins = await dump(game.page, "total_coins");

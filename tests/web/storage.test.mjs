@@ -1,6 +1,7 @@
-// Stored settings live in the page's localStorage: they survive a reload, an
-// unreadable text is kept aside rather than overwritten, and a write the
-// browser refuses is reported while the stored text stays as it was.
+// Stored settings live in the page's localStorage: every key of them survives the
+// game's own writes and a reload, an unreadable text is kept aside rather than
+// overwritten, and a write the browser refuses is reported while the stored text
+// stays as it was.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { errorsIn, openGame, phone, startBrowser } from "./browser.mjs";
@@ -24,6 +25,28 @@ async function contextWith(text, extraInit) {
 }
 
 const stored = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), key);
+
+test("a settings key beside the progress stays in the page's storage through a win and a reload", async () => {
+  // the pause screen's vibration toggle, stored as the settings' other keys are
+  const context = await contextWith(JSON.stringify({ settings_vibration: "off" }));
+  const game = await openGame(context, run.url);
+  await game.goto();
+  await game.waitForLine("FSM.Go States.SLobby");
+  const say = (line) => game.page.evaluate((l) => window.Module.tagalongCommand(l), line);
+  await say("signal btn_play");
+  await game.waitForLine("FSM.Go States.SPlay");
+  await say("signal win");
+  await game.waitForLine("FSM.Go States.SResult");
+  const won = await stored(game.page);
+  assert.equal(JSON.parse(won.prefs_data).level, 1);
+  assert.equal(won.settings_vibration, "off");
+
+  await game.page.reload();
+  await game.waitForLine("FSM.Go States.SLobby");
+  assert.deepEqual(await stored(game.page), won);
+  assert.deepEqual(errorsIn(game.lines), []);
+  await context.close();
+});
 
 test("bad saved progress is set aside through the page's storage and stays so after a reload", async () => {
   const context = await contextWith(JSON.stringify({ prefs_data: "not a record", other: "kept" }));

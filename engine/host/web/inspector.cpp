@@ -17,7 +17,7 @@ namespace {
 struct Inspector {
     Engine& engine;
     ScriptVerbs verbs;
-    std::function<float()> cssPerPixel;
+    std::function<glm::vec2(glm::vec2)> toPage;
     std::string reply;
 };
 // `inspector` lives as long as the page; the page hands it back with every call.
@@ -45,8 +45,8 @@ EM_JS(void, tagalong_inspector_expose, (void* inspector), {
 }  // namespace
 
 void ExposeInspector(Engine& engine, const std::function<void(ScriptVerbs&)>& addVerbs,
-                     std::function<float()> cssPerPixel) {
-    auto* inspector = new Inspector{engine, {}, std::move(cssPerPixel), {}};
+                     std::function<glm::vec2(glm::vec2)> toPage) {
+    auto* inspector = new Inspector{engine, {}, std::move(toPage), {}};
     if (addVerbs) addVerbs(inspector->verbs);
     tagalong_inspector_expose(inspector);
 }
@@ -78,10 +78,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tagalong_inspector_locate(void* insp
     Inspector& in = *static_cast<Inspector*>(inspector);
     std::string why;
     auto at = ShownUiCentre(in.engine, name, why);
-    const float k = in.cssPerPixel();
     std::ostringstream json;
     if (at) {
-        json << "{\"x\":" << at->x * k << ",\"y\":" << at->y * k << "}";
+        const glm::vec2 page = in.toPage(*at);
+        json << "{\"x\":" << page.x << ",\"y\":" << page.y << "}";
     } else {
         std::string quoted;
         for (char c : why) {

@@ -7,14 +7,16 @@
 //     pixels from the page's top-left corner, as {x, y}, or {why}.
 #include <functional>
 
+#include <glm/vec2.hpp>
+
 #include "engine/host/common/script.h"
 
 namespace engine {
 
 class Engine;
 
-// `cssPerPixel` turns canvas pixels into CSS pixels at the time of the call.
+// `toPage` turns canvas pixels into CSS pixels from the page's corner at the time of the call.
 void ExposeInspector(Engine& engine, const std::function<void(ScriptVerbs&)>& addVerbs,
-                     std::function<float()> cssPerPixel);
+                     std::function<glm::vec2(glm::vec2)> toPage);
 
 }  // namespace engine

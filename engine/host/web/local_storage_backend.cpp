@@ -8,6 +8,8 @@
 
 namespace {
 
+// JavaScript, which the C++ formatter would break:
+// clang-format off
 // Each returns a malloc'd text or null; `status` tells the calls apart.
 // clang-format off
 EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {

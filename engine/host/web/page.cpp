@@ -55,6 +55,19 @@ EM_JS(void, tagalong_page_insets, (float* out), {
 // clang-format on
 
 // clang-format off
+EM_JS(void, tagalong_page_placement, (const char* canvas, float* out), {
+    var box = document.querySelector(UTF8ToString(canvas)).getBoundingClientRect();
+    var at = out >> 2;
+    HEAPF32[at + 0] = box.left;
+    HEAPF32[at + 1] = box.top;
+    HEAPF32[at + 2] = box.width;
+    HEAPF32[at + 3] = box.height;
+    HEAPF32[at + 4] = document.documentElement.clientWidth;
+    HEAPF32[at + 5] = document.documentElement.clientHeight;
+});
+// clang-format on
+
+// clang-format off
 EM_JS(char*, tagalong_page_seed, (), {
     var seed = new URLSearchParams(window.location.search).get("seed");
     if (seed === null) return 0;
@@ -80,6 +93,12 @@ EM_JS(void, tagalong_page_fail, (const char* message), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(void, tagalong_page_notice, (const char* text), {
+    if (window.tagalongPage) window.tagalongPage.notice(UTF8ToString(text));
+});
+// clang-format on
+
 }  // namespace
 
 namespace engine::page {
@@ -100,6 +119,12 @@ Insets SafeAreaInsets() {
     return {v[0], v[1], v[2], v[3]};
 }
 
+Placement CanvasPlacement(const char* canvas) {
+    float v[6] = {0, 0, 0, 0, 0, 0};
+    tagalong_page_placement(canvas, v);
+    return {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
 std::optional<unsigned long long> SeedParameter() {
     char* raw = tagalong_page_seed();
     if (!raw) return std::nullopt;
@@ -114,5 +139,7 @@ std::optional<unsigned long long> SeedParameter() {
 void FirstFrameDrawn() { tagalong_page_first_frame(); }
 
 void Fail(const std::string& message) { tagalong_page_fail(message.c_str()); }
+
+void ShowNotice(const std::string& text) { tagalong_page_notice(text.c_str()); }
 
 }  // namespace engine::page

@@ -23,6 +23,14 @@ struct Insets {
 // The page's env(safe-area-inset-*) values.
 Insets SafeAreaInsets();
 
+// Where the canvas sits on the page (the page may hold it in a portrait column) and the
+// page's own size, in CSS pixels.
+struct Placement {
+    float left = 0, top = 0, width = 0, height = 0;
+    float pageWidth = 0, pageHeight = 0;
+};
+Placement CanvasPlacement(const char* canvas);
+
 // The page's `seed` query parameter, when it holds a whole number.
 std::optional<unsigned long long> SeedParameter();
 
@@ -31,5 +39,7 @@ std::optional<unsigned long long> SeedParameter();
 void FirstFrameDrawn();
 // The game cannot run here: the page says why instead of the canvas.
 void Fail(const std::string& message);
+// A short word over the canvas while the game waits for something; empty takes it away.
+void ShowNotice(const std::string& text);
 
 }  // namespace engine::page

@@ -32,42 +32,52 @@ constexpr float kCssDpi = 96.0f;
 // Everything of a run; it lives as long as the page.
 struct WebRun {
     GameSetup setup;
+    std::string content;
     Engine engine;
     WebInputMapper mapper{engine.input};
     std::unique_ptr<WebAudio> audio;
-    std::unique_ptr<gl::Renderer> renderer;
+    std::unique_ptr<gl::Renderer> renderer;  // none while the GL context is lost
     std::set<std::string> reported;
     double lastMs = -1;
+    page::Placement placed;
+    double placedRatio = 0;
     float cssPerPixel = 1.0f;
-    bool fitted = false, drawn = false;
+    bool drawn = false;
 
     void Once(const std::string& key, const std::string& text) {
         if (reported.insert(key).second) engine.console.Log(text);
     }
 };
 
-// The canvas's backing store follows its CSS size times the device pixel ratio.
+bool operator==(const page::Placement& a, const page::Placement& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height &&
+        a.pageWidth == b.pageWidth && a.pageHeight == b.pageHeight;
+}
+
+// The canvas's backing store follows its CSS size times the device pixel ratio, so
+// it is never stretched; the safe area is the part of the page's that the canvas covers.
 void FitCanvas(WebRun& run) {
-    double cssW = 0, cssH = 0;
-    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    const page::Placement at = page::CanvasPlacement(kCanvas);
     const double ratio = emscripten_get_device_pixel_ratio();
-    const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
-    const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
-    Screen& screen = run.engine.screen;
-    const float dpi = static_cast<float>(ratio) * kCssDpi;
-    if (run.fitted && w == screen.width && h == screen.height && dpi == screen.dpi) return;
-    run.fitted = true;
+    if (run.placedRatio == ratio && run.placed == at) return;
+    run.placed = at;
+    run.placedRatio = ratio;
+    const int w = std::max(1, static_cast<int>(std::lround(at.width * ratio)));
+    const int h = std::max(1, static_cast<int>(std::lround(at.height * ratio)));
     emscripten_set_canvas_element_size(kCanvas, w, h);
+    Screen& screen = run.engine.screen;
     screen.width = w;
     screen.height = h;
-    screen.dpi = dpi;
-    const float scale = cssW > 0 ? static_cast<float>(w / cssW) : 1.0f;
-    run.mapper.SetScale(scale);
+    screen.dpi = static_cast<float>(ratio) * kCssDpi;
+    const float scale = at.width > 0 ? static_cast<float>(w) / at.width : 1.0f;
+    run.mapper.SetPlacement({at.left, at.top}, scale);
     run.cssPerPixel = 1.0f / scale;
     const page::Insets in = page::SafeAreaInsets();
-    screen.safeArea = {in.left * scale, in.bottom * scale,
-                       std::max(0.0f, static_cast<float>(w) - (in.left + in.right) * scale),
-                       std::max(0.0f, static_cast<float>(h) - (in.top + in.bottom) * scale)};
+    const float left = std::max(in.left, at.left), top = std::max(in.top, at.top);
+    const float right = std::min(at.pageWidth - in.right, at.left + at.width);
+    const float bottom = std::min(at.pageHeight - in.bottom, at.top + at.height);
+    screen.safeArea = {(left - at.left) * scale, (at.top + at.height - bottom) * scale,
+                       std::max(0.0f, right - left) * scale, std::max(0.0f, bottom - top) * scale};
 }
 
 glm::vec2 At(long x, long y) { return {static_cast<float>(x), static_cast<float>(y)}; }
@@ -141,7 +151,7 @@ EM_BOOL OnFrame(double nowMs, void* user) {
         return EM_FALSE;
     }
     if (run.audio) run.audio->Advance(dt);
-    if (!run.drawn) {
+    if (!run.drawn && run.renderer) {
         run.drawn = true;
         page::FirstFrameDrawn();
     }
@@ -164,6 +174,45 @@ void Listen(WebRun& run) {
     emscripten_set_visibilitychange_callback(u, EM_FALSE, &OnVisibility);
 }
 
+// Made at start and again when a lost GL context comes back; false (the page saying
+// why) when it cannot be.
+bool MakeRenderer(WebRun& run) {
+    try {
+        run.renderer =
+            std::make_unique<gl::Renderer>(gl::Dialect::WebEs300, run.content + kFontFile, run.engine.console);
+    } catch (const std::exception& e) {
+        page::Fail(std::string("The game cannot draw here: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+// The browser may take the GL context away (a GPU reset, memory pressure, a phone
+// putting the page aside). Its objects are dropped at once, while every GL call is a
+// no-op; the game pauses and says so until the context is back, then is drawn anew.
+EM_BOOL OnContextLost(int, const void*, void* user) {
+    auto& run = *static_cast<WebRun*>(user);
+    run.renderer.reset();
+    run.mapper.ReleaseAll();
+    if (run.setup.onFocusLost) run.setup.onFocusLost(run.engine);
+    run.engine.console.Warning("the WebGL context was lost; the game waits for it");
+    page::ShowNotice("Getting the picture back\u2026");
+    return EM_TRUE;  // the browser restores only a context whose loss was handled
+}
+
+EM_BOOL OnContextRestored(int, const void*, void* user) {
+    auto& run = *static_cast<WebRun*>(user);
+    if (!MakeRenderer(run)) return EM_TRUE;
+    run.engine.console.Log("the WebGL context is back; drawing again");
+    page::ShowNotice("");
+    return EM_TRUE;
+}
+
+void WatchContext(WebRun& run) {
+    emscripten_set_webglcontextlost_callback(kCanvas, &run, EM_FALSE, &OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, &run, EM_FALSE, &OnContextRestored);
+}
+
 }  // namespace
 
 std::string PageAddressFragment() { return page::AddressFragment(); }
@@ -177,6 +226,7 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
 
     auto* run = new WebRun;  // the page's for good: the browser calls back into it
     run->setup = setup;
+    run->content = content;
     Engine& engine = run->engine;
     engine.console.SetSink([](const ConsoleEntry& e) { page::WriteConsole(e.type, e.text); });
     engine.console.Log(std::string("WebGL: ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)));
@@ -197,16 +247,16 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
     run->audio = std::make_unique<WebAudio>(engine.Service<Mixer>());
     if (!run->audio->available()) run->Once("audio", "audio: " + run->audio->error() + "; running muted");
 
-    try {
-        run->renderer = std::make_unique<gl::Renderer>(gl::Dialect::WebEs300, content + kFontFile, engine.console);
-    } catch (const std::exception& e) {
-        page::Fail(std::string("The game cannot draw here: ") + e.what());
-        return 1;
-    }
-    engine.AddPhaseHook(FramePhase::Draw, [run] { run->renderer->Draw(run->engine); });
+    if (!MakeRenderer(*run)) return 1;
+    engine.AddPhaseHook(FramePhase::Draw, [run] {
+        if (run->renderer) run->renderer->Draw(run->engine);
+    });
 
     Listen(*run);
-    ExposeInspector(engine, setup.verbs, [run] { return run->cssPerPixel; });
+    WatchContext(*run);
+    ExposeInspector(engine, setup.verbs, [run](glm::vec2 at) {
+        return glm::vec2(run->placed.left, run->placed.top) + at * run->cssPerPixel;
+    });
     if (setup.install) setup.install(engine);
     try {
         engine.Boot(setup.firstScene);

@@ -37,7 +37,7 @@ std::optional<KeyCode> MapDomKey(std::string_view code) {
 }
 
 void WebInputMapper::Pointer(PointerPhase phase, glm::vec2 cssAt) {
-    last_ = cssAt * scale_;
+    last_ = (cssAt - origin_) * scale_;
     input_.QueuePointer({phase, last_});
 }
 

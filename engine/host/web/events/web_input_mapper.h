@@ -20,8 +20,12 @@ public:
     explicit WebInputMapper(Input& input) : input_(input) {}
 
     // Positions come in CSS pixels from the page's top-left corner; pointer
-    // positions go out in canvas pixels.
-    void SetScale(float canvasPixelsPerCssPixel) { scale_ = canvasPixelsPerCssPixel; }
+    // positions go out in canvas pixels from the canvas's top-left corner, which
+    // sits at `canvasOrigin` on the page.
+    void SetPlacement(glm::vec2 canvasOrigin, float canvasPixelsPerCssPixel) {
+        origin_ = canvasOrigin;
+        scale_ = canvasPixelsPerCssPixel;
+    }
 
     // The pointer belongs to whichever of mouse and touch pressed first, and of
     // the touches to the first finger down; other fingers are ignored.
@@ -41,6 +45,7 @@ private:
     void Pointer(PointerPhase phase, glm::vec2 cssAt);
 
     Input& input_;
+    glm::vec2 origin_{0, 0};
     float scale_ = 1.0f;
     Source source_ = Source::None;
     int finger_ = 0;

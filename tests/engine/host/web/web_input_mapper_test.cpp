@@ -27,18 +27,18 @@ std::vector<Seen> Frame(Input& input) {
 TEST(WebInputMapper, FirstFingerIsThePointerInCanvasPixels) {
     Input input;
     WebInputMapper m(input);
-    m.SetScale(3.0f);
-    m.TouchStart(5, {10, 20});
-    m.TouchStart(6, {100, 100});  // a second finger: ignored until the first lifts
-    m.TouchMove(6, {110, 110});
-    m.TouchMove(5, {12, 30});
-    m.TouchEnd(6, {110, 110});
-    m.TouchEnd(5, {12, 31});
-    m.TouchMove(5, {50, 50});  // after release: nothing
+    m.SetPlacement({200, 4}, 3.0f);  // a canvas in a column in the middle of a wide page
+    m.TouchStart(5, {210, 24});
+    m.TouchStart(6, {300, 104});  // a second finger: ignored until the first lifts
+    m.TouchMove(6, {310, 114});
+    m.TouchMove(5, {212, 34});
+    m.TouchEnd(6, {310, 114});
+    m.TouchEnd(5, {212, 35});
+    m.TouchMove(5, {250, 54});  // after release: nothing
     EXPECT_EQ(Frame(input),
               (std::vector<Seen>{
                   {PointerPhase::Press, 30, 60}, {PointerPhase::Move, 36, 90}, {PointerPhase::Release, 36, 93}}));
-    m.TouchStart(6, {1, 1});  // any finger may own it once it is free
+    m.TouchStart(6, {201, 5});  // any finger may own it once it is free
     EXPECT_EQ(Frame(input), (std::vector<Seen>{{PointerPhase::Press, 3, 3}}));
 }
 
@@ -101,7 +101,7 @@ TEST(WebInputMapper, KeysByPositionWithRepeatsAndStrayReleasesDropped) {
 TEST(WebInputMapper, LosingThePageReleasesWhatIsHeld) {
     Input input;
     WebInputMapper m(input);
-    m.SetScale(2.0f);
+    m.SetPlacement({0, 0}, 2.0f);
     m.TouchStart(1, {10, 10});
     m.TouchMove(1, {20, 10});
     m.Key("KeyD", true, false);
