@@ -163,40 +163,58 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
             l["size"] = {{"x", c.level->levelSize.x}, {"y", c.level->levelSize.y}};
             l["walls"] = c.level->walls.size();
             l["bots"] = c.level->bots.size();
+            l["coins"] = c.level->coins.size();
+            l["moves"] = c.level->moves;
+            l["stars"] = c.level->stars;
         }
         l["errors"] = IssuesJson(c.report.errors);
         l["warnings"] = IssuesJson(c.report.warnings);
-        if (const auto& a = c.report.autoplay)
+        if (const auto& a = c.report.autoplay) {
             l["autoplay"] = {
                 {"seeds", a->seeds}, {"won", a->Won()}, {"median", a->Median()}, {"p90", a->Percentile90()}};
-        else
+            if (c.level && c.level->moves > 0) l["autoplay"]["wonWithinMoves"] = a->WonWithin(c.level->moves);
+        } else {
             l["autoplay"] = nullptr;
+        }
+        if (const auto& g = c.report.suggestion)
+            l["suggested"] = {{"moves", g->moves}, {"stars", g->stars}};
+        else
+            l["suggested"] = nullptr;
         j["levels"].push_back(std::move(l));
     }
     out << j.dump(2) << "\n";
 }
 
 void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostream& out) {
-    std::vector<std::vector<std::string>> rows{{"level", "size", "walls", "bots", "won", "median", "p90"}};
+    std::vector<std::vector<std::string>> rows{
+        {"level", "size", "walls", "bots", "coins", "moves", "won", "in moves", "median", "p90", "suggested"}};
     int withErrors = 0, withWarnings = 0;
+    auto percent = [](int part, int whole) { return std::to_string(part * 100 / whole) + "%"; };
     for (const Checked& c : levels) {
         withErrors += !c.report.errors.empty();
         withWarnings += !c.report.warnings.empty();
         std::vector<std::string> row{c.source.name};
+        const int moves = c.level ? c.level->moves : 0;
         if (c.level) {
             const auto& l = *c.level;
             row.insert(row.end(),
                        {std::to_string(l.levelSize.x) + "x" + std::to_string(l.levelSize.y),
-                        std::to_string(l.walls.size()), std::to_string(l.bots.size())});
+                        std::to_string(l.walls.size()), std::to_string(l.bots.size()), std::to_string(l.coins.size()),
+                        moves > 0 ? std::to_string(moves) : "-"});
         } else {
-            row.insert(row.end(), {"-", "-", "-"});
+            row.insert(row.end(), {"-", "-", "-", "-", "-"});
         }
         if (!c.report.errors.empty()) {
             row.push_back("error");
         } else if (const auto& a = c.report.autoplay) {
-            row.push_back(std::to_string(a->Won() * 100 / a->seeds) + "%");
+            row.push_back(percent(a->Won(), a->seeds));
+            row.push_back(moves > 0 ? percent(a->WonWithin(moves), a->seeds) : "-");
             row.push_back(a->Won() ? std::to_string(a->Median()) : "-");
             row.push_back(a->Won() ? std::to_string(a->Percentile90()) : "-");
+            const auto& g = c.report.suggestion;
+            row.push_back(g ? std::to_string(g->moves) + " (" + std::to_string(g->stars[0]) + ", " +
+                                  std::to_string(g->stars[1]) + ")"
+                            : "-");
         }
         rows.push_back(std::move(row));
     }

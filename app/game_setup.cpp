@@ -16,6 +16,7 @@
 #include "game/flow/game.h"
 #include "game/level/register_level.h"
 #include "game/race/register_race.h"
+#include "game/screens/register_screens.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 #include "toolkit/ui/register_ui_toolkit.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents(engine::Engine& engine) {
     Tagalong::RegisterFeelComponents(registry);
     Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
     Tagalong::RegisterEditorComponents(registry);
+    Tagalong::RegisterScreenComponents(registry);
     KestrelTools::GameLinks::Of(engine).Install(GameUiLinks());
 }
 

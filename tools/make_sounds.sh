@@ -39,3 +39,10 @@ sox -n $fmt "$out/button.wav" synth 0.05 sine 900-400 fade q 0.002 0.05 0.045 ga
 # blocked: a soft, dull bump, for a swipe into a wall.
 sox -n $fmt "$out/blocked.wav" synth 0.09 sine 220-90 fade q 0.002 0.09 0.08 gain -n -12
 
+# coin: two quick bright notes, B5 then E6, like a chime.
+sox -n $fmt "$tmp/c1.wav" synth 0.06 square 987.77 fade q 0.002 0.06 0.02 gain -12
+sox -n $fmt "$tmp/c2.wav" synth 0.22 square 1318.51 fade q 0.002 0.22 0.2 gain -12
+sox "$tmp/c1.wav" "$tmp/c2.wav" $fmt "$out/coin.wav" gain -n -6
+
+# star: a short sparkle, a high sine sweeping up with a soft tail.
+sox -n $fmt "$out/star.wav" synth 0.25 sine 1200-2400 sine 1800-3600 remix 1,2 fade q 0.004 0.25 0.2 gain -n -6

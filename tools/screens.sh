@@ -25,7 +25,7 @@ shot() {  # name, frames, script
   echo "$out/$1.png"
 }
 
-# The first level: the runner starts between two walls, the only bot at the top of its column.
+# The first level: the runner starts between two walls; with the default seed its swipe up catches the bot.
 shot lobby 30 ''
 shot play 30 '3 tap PlayButton\n'
 shot blocked 15 '3 tap PlayButton\n12 axis Horizontal -1\n14 axis Horizontal 0\n'  # leaning into the wall

@@ -3,6 +3,7 @@
 
 Usage: tools/ui_sprites.py [OUT_DIR]   (default: content/ui next to this script's parent)
 """
+import math
 import os
 import struct
 import sys
@@ -35,6 +36,47 @@ def rounded(width, height, radius):
     return alpha
 
 
+def covered(inside, samples=4):
+    # anti-aliased by sampling a grid inside each pixel
+    def alpha(x, y):
+        hits = 0
+        for i in range(samples):
+            for j in range(samples):
+                hits += inside(x - 0.5 + (i + 0.5) / samples, y - 0.5 + (j + 0.5) / samples)
+        return int(round(255 * hits / (samples * samples)))
+    return alpha
+
+
+def star(size):
+    c = size / 2
+    outer, inner = size * 0.48, size * 0.2
+    points = []
+    for k in range(10):
+        r = outer if k % 2 == 0 else inner
+        a = math.pi / 2 + k * math.pi / 5
+        points.append((c + r * math.cos(a), c - r * math.sin(a) + size * 0.03))
+
+    def inside(x, y):
+        # even-odd rule over the star's outline
+        hit = False
+        for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
+            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+    return covered(inside)
+
+
+def lock(size):
+    def inside(x, y):
+        u, v = x / size, y / size
+        body = 0.18 <= u <= 0.82 and 0.45 <= v <= 0.92
+        d = math.hypot(u - 0.5, v - 0.45)
+        shackle = v <= 0.45 and 0.2 <= d <= 0.3
+        keyhole = math.hypot(u - 0.5, v - 0.64) < 0.07 or (abs(u - 0.5) < 0.03 and 0.64 <= v <= 0.8)
+        return (body or shackle) and not keyhole
+    return covered(inside)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content", "ui")
     os.makedirs(out, exist_ok=True)
@@ -43,6 +85,8 @@ def main():
     png(os.path.join(out, "panel.png"), 256, 256, rounded(256, 256, 28))
     png(os.path.join(out, "pill.png"), 240, 40, rounded(240, 40, 20))
     png(os.path.join(out, "circle.png"), 64, 64, rounded(64, 64, 32))
+    png(os.path.join(out, "star.png"), 96, 96, star(96))
+    png(os.path.join(out, "lock.png"), 64, 64, lock(64))
 
 
 if __name__ == "__main__":

@@ -66,6 +66,8 @@ void Input::BeginFrame() {
     queuedKeys_.clear();
     pointerEvents_.swap(queuedPointer_);
     queuedPointer_.clear();
+    wheel_ = queuedWheel_;
+    queuedWheel_ = 0.0f;
     for (const auto& p : pointerEvents_) {
         pointerPosition_ = p.position;
         pointerHeld_ = p.phase != PointerPhase::Release;

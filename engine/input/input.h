@@ -83,6 +83,8 @@ public:
     // Raw events from the host, applied at the next input phase.
     void QueueKey(KeyCode key, bool down) { queuedKeys_.push_back({key, down}); }
     void QueuePointer(PointerEvent e) { queuedPointer_.push_back(e); }
+    // Mouse-wheel notches, positive when the wheel turns away from the user.
+    void QueueWheel(float notches) { queuedWheel_ += notches; }
     // The named axis holds `value` (from a script, a stick) on top of its keys.
     void SetAxisSource(const std::string& axis, float value) { axisSources_[axis] = value; }
 
@@ -96,6 +98,8 @@ public:
 
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
     bool pointerHeld() const { return pointerHeld_; }
+    // Wheel notches turned this frame.
+    float wheel() const { return wheel_; }
     glm::vec2 pointerPosition() const { return pointerPosition_; }
 
 private:
@@ -110,6 +114,7 @@ private:
     std::vector<KeyCode> downThisFrame_, upThisFrame_;
     std::map<std::string, float> axisSources_;
     bool pointerHeld_ = false;
+    float queuedWheel_ = 0.0f, wheel_ = 0.0f;
     glm::vec2 pointerPosition_{0.0f};
 };
 

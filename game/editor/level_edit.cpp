@@ -40,6 +40,7 @@ bool LevelEdit::Inside(glm::ivec2 c) const {
 void LevelEdit::Clear(glm::ivec2 cell) {
     Remove(level_.walls, cell);
     Remove(level_.bots, cell);
+    Remove(level_.coins, cell);
 }
 
 void LevelEdit::Changed(const LevelData& before) {
@@ -56,6 +57,7 @@ bool LevelEdit::Apply(glm::ivec2 cell) {
     const bool runner = cell == level_.startPos;
     const bool wall = Holds(level_.walls, cell);
     const bool bot = Holds(level_.bots, cell);
+    const bool coin = Holds(level_.coins, cell);
     const LevelData before = level_;
     switch (tool_) {
         case Tool::Runner:
@@ -73,8 +75,13 @@ bool LevelEdit::Apply(glm::ivec2 cell) {
             Clear(cell);
             if (!bot) level_.bots.push_back(cell);  // a bot tapped again goes
             break;
+        case Tool::Coin:
+            if (runner) return false;
+            Clear(cell);
+            if (!coin) level_.coins.push_back(cell);  // a coin tapped again goes
+            break;
         case Tool::Erase:
-            if (!wall && !bot) return false;
+            if (!wall && !bot && !coin) return false;
             Clear(cell);
             break;
     }
@@ -114,10 +121,28 @@ bool LevelEdit::Resize(glm::ivec2 delta, std::string& why) {
     auto outside = [this](glm::ivec2 c) { return !Inside(c); };
     level_.walls.erase(std::remove_if(level_.walls.begin(), level_.walls.end(), outside), level_.walls.end());
     level_.bots.erase(std::remove_if(level_.bots.begin(), level_.bots.end(), outside), level_.bots.end());
+    level_.coins.erase(std::remove_if(level_.coins.begin(), level_.coins.end(), outside), level_.coins.end());
     if (!Inside(level_.startPos)) {
         level_.startPos = glm::min(level_.startPos, size - 1);
         Clear(level_.startPos);
     }
+    stroking_ = false;
+    Changed(before);
+    return true;
+}
+
+bool LevelEdit::SetMarks(int moves, std::vector<int> stars) {
+    moves = std::clamp(moves, 0, kMaxMoves);
+    if (stars.size() == 2) {
+        stars[0] = std::clamp(stars[0], 1, kMaxMoves);
+        stars[1] = std::clamp(stars[1], stars[0], kMaxMoves);
+    } else {
+        stars.clear();
+    }
+    if (moves == level_.moves && stars == level_.stars) return false;
+    const LevelData before = level_;
+    level_.moves = moves;
+    level_.stars = std::move(stars);
     stroking_ = false;
     Changed(before);
     return true;

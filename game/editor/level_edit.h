@@ -1,7 +1,8 @@
 #pragma once
 // The level on the editor's board and the changes made to it: tools applied to cells,
-// the grid's size, a new level, and every change undone and redone in steps. Each cell
-// holds one thing at most: the floor, a wall, a bot or the runner, who is always there.
+// the grid's size, the move budget and star marks, a new level, and every change undone
+// and redone in steps. Each cell holds one thing at most: a wall, a bot, a coin or the
+// runner, who is always there.
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace Tagalong {
 
-enum class Tool { Runner, Wall, Bot, Erase };
+enum class Tool { Runner, Wall, Bot, Coin, Erase };
 
 class LevelEdit {
 public:
@@ -37,6 +38,12 @@ public:
     // One cell more or less on the right (x) or the top (y); what falls off the grid goes
     // with it, and the runner steps inside. False, with the reason, beyond the limits.
     bool Resize(glm::ivec2 delta, std::string& why);
+    // The largest budget the editor sets; far beyond the autoplayer's 200 swipes.
+    static constexpr int kMaxMoves = 999;
+    // The move budget (0: none) and the star marks ([three stars, two stars], or none),
+    // kept within 0 to kMaxMoves, the marks 1 or more and in order. False when nothing changed.
+    bool SetMarks(int moves, std::vector<int> stars);
+
     // A whole other level, as one step.
     void Replace(LevelData level);
     // The name the level is kept under, in every step: undoing a change never unnames it.

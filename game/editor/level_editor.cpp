@@ -33,9 +33,8 @@ struct NamedTool {
     KeyCode key;
 };
 constexpr NamedTool kTools[] = {
-    {"runner", Tool::Runner, KeyCode::Alpha1},
-    {"wall", Tool::Wall, KeyCode::Alpha2},
-    {"bot", Tool::Bot, KeyCode::Alpha3},
+    {"runner", Tool::Runner, KeyCode::Alpha1}, {"wall", Tool::Wall, KeyCode::Alpha2},
+    {"bot", Tool::Bot, KeyCode::Alpha3},       {"coin", Tool::Coin, KeyCode::Alpha4},
     {"erase", Tool::Erase, KeyCode::Alpha5},
 };
 
@@ -75,6 +74,9 @@ void LevelEditor::ForEachBinding(F bind) {
     using H = Handler<std::string>;
     bind("editor_tool", H::Of<&LevelEditor::OnTool>(this));
     bind("editor_size", H::Of<&LevelEditor::OnSize>(this));
+    bind("editor_moves", H::Of<&LevelEditor::OnMoves>(this));
+    bind("editor_stars", H::Of<&LevelEditor::OnStars>(this));
+    bind("editor_suggest", H::Of<&LevelEditor::OnSuggest>(this));
     bind("editor_undo", H::Of<&LevelEditor::OnUndo>(this));
     bind("editor_redo", H::Of<&LevelEditor::OnRedo>(this));
     bind("editor_new", H::Of<&LevelEditor::OnNew>(this));
@@ -100,6 +102,7 @@ void LevelEditor::OnFrame() {
     if (Session().edit().revision() != shown_) Show();
     if (!status_.done()) {
         status_.Step(kSwipesPerFrame);
+        if (status_.done() && noteUntilDone_) note_.clear();
         ShowStatus();
     }
     FrameCamera();
@@ -145,6 +148,10 @@ void LevelEditor::Show() {
     Game::Data().Set("editor_title", Title());
     Game::Data().Set("editor_width", std::to_string(level.levelSize.x));
     Game::Data().Set("editor_depth", std::to_string(level.levelSize.y));
+    Game::Data().Set("editor_moves", level.moves > 0 ? std::to_string(level.moves) : std::string("-"));
+    Game::Data().Set("editor_stars",
+                     level.stars.size() == 2 ? std::to_string(level.stars[0]) + "/" + std::to_string(level.stars[1])
+                                             : std::string("-"));
     // written when they change only: each write resets a button's tint
     if (canUndo_ != edit.CanUndo()) Game::Data().Set("btn_editor_undo_active", *(canUndo_ = edit.CanUndo()));
     if (canRedo_ != edit.CanRedo()) Game::Data().Set("btn_editor_redo_active", *(canRedo_ = edit.CanRedo()));
@@ -154,12 +161,22 @@ void LevelEditor::ShowStatus() {
     // written when they change only: every write is a binder's trace line
     const std::string line = status_.Line();
     if (line != line_) Game::Data().Set("editor_status", line_ = line);
-    const std::string note = note_.empty() ? status_.Warning() : note_;
+    const std::string note = !note_.empty() ? note_ : !SuggestionHint().empty() ? SuggestionHint() : status_.Warning();
     if (note != noteShown_) Game::Data().Set("editor_note", noteShown_ = note);
+}
+
+std::string LevelEditor::SuggestionHint() const {
+    if (!status_.done() || !status_.suggestion()) return "";
+    const Suggestion& s = *status_.suggestion();
+    const LevelData& level = Session().edit().level();
+    if (level.moves == s.moves && level.stars == s.stars) return "";
+    return "tap for " + std::to_string(s.moves) + " moves, stars at " + std::to_string(s.stars[0]) + " and " +
+        std::to_string(s.stars[1]);
 }
 
 void LevelEditor::Note(const std::string& text) {
     note_ = text;
+    noteUntilDone_ = false;
     ShowStatus();
 }
 
@@ -230,6 +247,37 @@ void LevelEditor::OnSize(const Text& arg) {
                                              : glm::ivec2(0);
     std::string why;
     if (delta != glm::ivec2(0) && !Session().edit().Resize(delta, why)) Note(why);
+}
+
+void LevelEditor::OnMoves(const Text& arg) {
+    const LevelData& level = Session().edit().level();
+    Session().edit().SetMarks(level.moves + (arg == "+" ? 1 : -1), level.stars);
+}
+
+// Both marks move together; below one move the marks go, and come back from [1, 2].
+void LevelEditor::OnStars(const Text& arg) {
+    const LevelData& level = Session().edit().level();
+    const int step = arg == "+" ? 1 : -1;
+    std::vector<int> stars = level.stars;
+    if (stars.size() != 2)
+        stars = step > 0 ? std::vector<int>{1, 2} : std::vector<int>{};
+    else if (stars[0] + step < 1)
+        stars.clear();
+    else
+        stars = {stars[0] + step, stars[1] + step};
+    Session().edit().SetMarks(level.moves, std::move(stars));
+}
+
+void LevelEditor::OnSuggest(const Text&) {
+    if (!status_.done()) {
+        Note("the autoplayer is still trying the level");
+        noteUntilDone_ = true;  // the suggestion, once there, takes its place
+        return;
+    }
+    if (!status_.suggestion())
+        return Note(status_.HasErrors() ? "no suggestion for a level that cannot be played"
+                                        : "no suggestion: the autoplayer wins under 90% of its tries");
+    Session().edit().SetMarks(status_.suggestion()->moves, status_.suggestion()->stars);
 }
 
 void LevelEditor::OnUndo(const Text&) { Session().edit().Undo(); }

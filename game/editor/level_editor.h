@@ -1,8 +1,9 @@
 #pragma once
 // The level editor's board: the level drawn as in play and framed into this element's
 // rectangle, a finger's taps and drags on it applying the tool in hand, the buttons'
-// events (tools, size, undo and redo, new, test, save, share, home), the desktop's keys,
-// and a status line from the level checker, kept up to date after every change.
+// events (tools, size, budget and stars, undo and redo, new, test, save, share, home),
+// the desktop's keys, and a status line from the level checker, kept up to date after
+// every change, with the budget and star marks it suggests.
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ private:
     using Text = KestrelTools::Core::Text;
     void OnTool(const Text& arg);
     void OnSize(const Text& arg);
+    void OnMoves(const Text& arg);
+    void OnStars(const Text& arg);
+    void OnSuggest(const Text&);
     void OnUndo(const Text&);
     void OnRedo(const Text&);
     void OnNew(const Text&);
@@ -69,6 +73,8 @@ private:
     void Show();
     void ShowStatus();
     void Note(const std::string& text);
+    // What tapping the status would set: the checker's budget and marks, when they differ.
+    std::string SuggestionHint() const;
     void FrameCamera();
     std::optional<glm::ivec2> CellAt(glm::vec2 screen) const;
     // Why the level may not leave the editor yet, or empty.
@@ -79,6 +85,7 @@ private:
     int shown_ = -1;  // the revision on the board
     LevelStatus status_;
     std::string line_, note_, noteShown_;
+    bool noteUntilDone_ = false;  // the note is about the tries still running
     std::optional<bool> canUndo_, canRedo_;
     std::optional<glm::ivec2> dragCell_;
 };

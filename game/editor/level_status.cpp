@@ -11,23 +11,24 @@ constexpr size_t kShortWarning = 44;  // characters: one line of the status at i
 }  // namespace
 
 void LevelStatus::Check(const LevelData& level, float suicideChance) {
+    level_ = level;
     report_ = CheckLevel(level, suicideChance, 0);
     player_.reset();
+    stats_ = AutoplayStats{kTries, {}};
     nextSeed_ = 1;
-    if (!report_->errors.empty()) return;
-    report_->autoplay = AutoplayStats{kTries, {}};
-    player_.emplace(level, suicideChance);
+    if (report_->errors.empty()) player_.emplace(level, suicideChance);
 }
 
 void LevelStatus::Step(int swipes) {
     if (!player_) return;
-    AutoplayStats& stats = *report_->autoplay;
     for (int played = 0; played < swipes && nextSeed_ <= kTries; ++nextSeed_) {
         const auto won = player_->Play(static_cast<std::uint64_t>(nextSeed_), kMaxAutoplaySwipes);
         played += won ? *won : kMaxAutoplaySwipes;
-        if (won) stats.swipes.insert(std::upper_bound(stats.swipes.begin(), stats.swipes.end(), *won), *won);
+        if (won) stats_.swipes.insert(std::upper_bound(stats_.swipes.begin(), stats_.swipes.end(), *won), *won);
     }
-    if (nextSeed_ > kTries) player_.reset();
+    if (nextSeed_ <= kTries) return;
+    player_.reset();
+    AddAutoplay(level_, std::move(stats_), *report_);
 }
 
 std::string LevelStatus::Line() const {
@@ -37,8 +38,8 @@ std::string LevelStatus::Line() const {
         return "cannot play: " + report_->errors.front().what +
             (more ? " (" + std::to_string(more) + " more)" : std::string());
     }
-    const AutoplayStats& stats = *report_->autoplay;
     if (player_) return "autoplay: " + std::to_string(nextSeed_ - 1) + " of " + std::to_string(kTries) + " tries...";
+    const AutoplayStats& stats = *report_->autoplay;
     std::string line = "won by autoplay in " + std::to_string(stats.Won() * 100 / kTries) + "% of " +
         std::to_string(kTries) + " tries";
     if (stats.Won() > 0) line += ", about " + std::to_string(stats.Median()) + " swipes";

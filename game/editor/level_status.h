@@ -1,6 +1,7 @@
 #pragma once
 // The editor's status line, from the level checker: its errors at once, then its
-// autoplays a few at a time, so that no change holds up a frame, even on a phone.
+// autoplays a few at a time, so that no change holds up a frame, even on a phone; at the
+// end, a suggested move budget and star marks.
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     bool done() const { return checked() && !player_; }
     bool HasErrors() const { return report_ && !report_->errors.empty(); }
     const LevelReport& report() const { return *report_; }
+    // Once every try is made, when the autoplayer wins often enough to suggest one.
+    const std::optional<Suggestion>& suggestion() const { return report_->suggestion; }
 
     // "won by autoplay in 97% of 100 tries, about 6 swipes", or what is wrong.
     std::string Line() const;
@@ -31,8 +34,10 @@ public:
     std::string Warning() const;
 
 private:
+    LevelData level_;
     std::optional<LevelReport> report_;
     std::optional<Autoplayer> player_;  // while tries are left
+    AutoplayStats stats_;
     int nextSeed_ = 1;
 };
 

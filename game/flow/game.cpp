@@ -16,6 +16,7 @@ struct Game::Context {
     KestrelTools::Core::EventManager event;
     KestrelTools::Core::ObservableData data;
     std::unique_ptr<PrefsManager> prefs;
+    std::unique_ptr<StarsData> stars;
     KestrelTools::Utils::GameSettings settings;
     std::vector<Tagalong::LevelData> levels;
 };
@@ -34,6 +35,21 @@ PrefsManager& Game::Prefs() {
     return *c.prefs;
 }
 
+StarsData& Game::Stars() {
+    auto& c = context();
+    if (!c.stars) c.stars = std::make_unique<StarsData>(c.engine);
+    return *c.stars;
+}
+
+int Game::PlayIndex() {
+    const int n = static_cast<int>(Levels().size());
+    if (n == 0) return -1;
+    const int replay = Data().Get<int>("replay_level", -1);
+    if (replay >= 0 && replay < n) return replay;
+    const int i = Prefs().level % n;
+    return i < 0 ? i + n : i;  // a damaged save: keep the cycle going forwards rather than stop the game
+}
+
 int Game::RequestedHeight(int width, int height) {
     return static_cast<int>(static_cast<float>(height) * 720.0f / static_cast<float>(width));
 }
@@ -47,6 +63,7 @@ void Game::Load() {
     e.screen.vSyncCount = VSyncCountFor(e.screen.currentRefreshRate);
 
     c.prefs = std::make_unique<PrefsManager>(e);
+    c.stars = std::make_unique<StarsData>(e);
 
     if (auto settings = e.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings")) {
         c.settings = *settings;

@@ -6,6 +6,7 @@
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
 #include "game/flow/prefs_manager.h"
+#include "game/flow/stars_data.h"
 #include "toolkit/core/event_manager.h"
 #include "toolkit/core/fsm.h"
 #include "toolkit/core/observable_data.h"
@@ -25,6 +26,7 @@ public:
     static KestrelTools::Core::ObservableData& Data();
     // Filled by Load.
     static PrefsManager& Prefs();
+    static StarsData& Stars();
     static KestrelTools::Utils::GameSettings& Settings();
     static std::vector<Tagalong::LevelData>& Levels();
 
@@ -32,6 +34,10 @@ public:
     static void Load();
     // After the first scene has loaded: starts the flow unless the scene is "LevelEditor".
     static void AfterLoad();
+
+    // The index in Levels of the level the game scene plays when it next loads: the one
+    // picked for a replay ("replay_level"), else the saved level in the cycle; -1 without levels.
+    static int PlayIndex();
 
     // The resolution asked for on a w x h screen, and the vertical-sync count for a refresh rate.
     static int RequestedHeight(int width, int height);

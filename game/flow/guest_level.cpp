@@ -39,6 +39,8 @@ void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor) {
     Load();
 }
 
+void OpenEditor(engine::Engine&) { Game::Fsm().Go(std::make_shared<States::SEdit>()); }
+
 void LeaveEditor(engine::Engine& engine) {
     SetGuest(engine, std::nullopt);
     Load();

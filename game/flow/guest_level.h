@@ -24,6 +24,8 @@ void SetGuest(engine::Engine& engine, std::optional<GuestLevel> guest);
 
 // Plays `level` as a guest: loading, then play at once, past the lobby.
 void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor);
+// The editor's scene, from wherever the flow is (the map's MAKE).
+void OpenEditor(engine::Engine& engine);
 // From the editor back to the game: loading, then the lobby.
 void LeaveEditor(engine::Engine& engine);
 

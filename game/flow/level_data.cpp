@@ -37,6 +37,7 @@ void LevelData::Check(const LevelData& level) {
     const size_t cells = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
     CheckCells(level.walls, "walls", cells);
     CheckCells(level.bots, "bots", cells);
+    CheckCells(level.coins, "coins", cells);
 }
 
 }  // namespace Tagalong

@@ -6,7 +6,8 @@
 
 namespace Tagalong {
 
-// One level: a grid with walls, the runner's start cell and the bots' start cells.
+// One level: a grid with walls, the runner's start cell and the bots' start cells,
+// and optionally coins to collect, a move budget and the marks for its stars.
 struct LevelData {
     // The widest and deepest grid; cell coordinates stay within this many cells of it,
     // so no step of a slide can overflow.
@@ -17,6 +18,9 @@ struct LevelData {
     glm::ivec2 startPos{0, 0};
     std::vector<glm::ivec2> walls;
     std::vector<glm::ivec2> bots;
+    std::vector<glm::ivec2> coins;
+    int moves = 0;           // swipes the player may take; 0: no limit
+    std::vector<int> stars;  // the most moves for three stars, then for two; empty: every win earns three
 
     template <class S, class V>
     static void Fields(S& s, V&& field) {
@@ -24,10 +28,19 @@ struct LevelData {
         field("startPos", s.startPos);
         field("walls", s.walls);
         field("bots", s.bots);
+        field("coins", s.coins);
+        field("moves", s.moves);
+        field("stars", s.stars);
     }
     // Refuses what no move can handle: a grid outside 1 to kMaxSide cells a side, a
-    // cell far off the grid, more walls or bots than the grid has cells.
+    // cell far off the grid, more walls, bots or coins than the grid has cells.
     static void Check(const LevelData& level);
 };
+
+// The stars a win in `moves` earns: three up to the first mark, two up to the second, else one.
+inline int StarsFor(const LevelData& level, int moves) {
+    if (level.stars.size() != 2) return 3;
+    return moves <= level.stars[0] ? 3 : moves <= level.stars[1] ? 2 : 1;
+}
 
 }  // namespace Tagalong

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "game/flow/coin_memory.h"
 #include "game/flow/guest_level.h"
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
@@ -36,6 +37,39 @@ void GoTo(AState& from, A&&... args) {
     from.Fsm->Go(std::make_shared<S>(std::forward<A>(args)...));
 }
 
+// A level picked on the map is played without the lobby once its scene has loaded.
+void PlayPickedLevel(AState& from) {
+    Tagalong::SetGuest(from.Fsm->engine(), std::nullopt);  // a pick on the map is the player's own game
+    Game::Data().Set("map_pick", true);
+    GoTo<SLoad>(from);
+}
+
+// What a win leaves beside the progress: the won level's stars, kept with its fewest moves,
+// and its coin memory forgotten, since its coins are banked now. The level builder names
+// the level and its stars; a win that no level played sends finds no stars and keeps none.
+void KeepTheWin() {
+    const std::string level = Game::Data().Get<std::string>("level_name", "");
+    if (level.empty()) return;
+    Tagalong::ForgetTakenCoins(level);
+    const int stars = Game::Data().Get<int>("result_stars", 0);
+    if (stars <= 0) return;
+    Game::Stars().Record(level, stars, Game::Data().Get<int>("moves_used", 0));
+    Game::Stars().Save();
+}
+
+// The levels start over: said in two alerts, short enough for a phone's width. The second
+// waits for a step of its own: the overlay hides its canvas after the first's completion action.
+void TellOfANewRound(engine::Engine& engine, int round) {
+    using KestrelTools::Utils::AlertParams;
+    const glm::vec4 gold{1.0f, 0.8f, 0.15f, 1.0f};
+    const AlertParams next = AlertParams::Build("ROUND " + Decimal(round)).SetColor(gold).SetTime(1.6f);
+    AlertParams::Build("ALL CLEAR!")
+        .SetColor(gold)
+        .SetTime(1.6f)
+        .OnHide([next, e = &engine] { EZ::SpawnGlobal()->Add([next, e] { next.Show(*e); }); })
+        .Show(engine);
+}
+
 }  // namespace
 
 void SInit::Enter() {
@@ -50,6 +84,8 @@ void SInit::Enter() {
 
 void SLoad::Enter() {
     SetTimeScale(*this, 0.0f);
+    // a guest's coins are never banked, so none stays taken: every try has them all
+    if (const Tagalong::GuestLevel* guest = Guest(*this)) Tagalong::ForgetTakenCoins(guest->level.name);
     Game::Data().Set("loader_visible", true);
     Game::StateMachine* fsm = Fsm;
     fsm->engine().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
@@ -61,12 +97,20 @@ void SLoad::Exit() {
     const int level = Game::Prefs().level;
     const Tagalong::GuestLevel* guest = Guest(*this);
     Game::Data().Set("level_title", guest ? guest->level.name : "LEVEL " + Decimal(level));
+    // numbered from 1 for players, and by the level's place in the cycle; a guest by its name
+    const int index = Game::PlayIndex();
+    Game::Data().Set("level_display", guest ? guest->level.name : "LEVEL " + Decimal((index < 0 ? level : index) + 1));
     Game::Data().Set("level_cur", Decimal(level));
     Game::Data().Set("level_next", Decimal(Sum(level, 1)));
     Game::Data().Set("loader_visible", false);
 }
 
 void SLobby::Enter() {
+    if (Game::Data().Get<bool>("map_pick", false)) {
+        Game::Data().Set("map_pick", false);
+        GoTo<SPlay>(*this);
+        return;
+    }
     if (Guest(*this) || Game::Data().Get<bool>("skip_lobby", false)) {
         GoTo<SPlay>(*this);
         return;
@@ -74,10 +118,16 @@ void SLobby::Enter() {
     Game::Data().Set("canvas_lobby_visible", true);
 }
 
-void SLobby::Exit() { Game::Data().Set("canvas_lobby_visible", false); }
+void SLobby::Exit() {
+    Game::Data().Set("canvas_lobby_visible", false);
+    Game::Data().Set("canvas_map_visible", false);
+}
 
 void SLobby::Signal(const std::string& signal) {
-    if (signal == "btn_play") GoTo<SPlay>(*this);
+    if (signal == "btn_play")
+        GoTo<SPlay>(*this);
+    else if (signal == "map_play")
+        PlayPickedLevel(*this);
 }
 
 void SPlay::Enter() {
@@ -119,10 +169,17 @@ void SPlay::Signal(const std::string& signal) {
             return;
         }
         PrefsManager& prefs = Game::Prefs();
-        prefs.level = Sum(prefs.level, 1);
+        // a level replayed from the map banks its coins and stars but leaves the progress where it is
+        const bool replay = Game::Data().Get<int>("replay_level", -1) >= 0;
+        Game::Data().Set("replay_level", -1);
+        if (!replay) prefs.level = Sum(prefs.level, 1);
         prefs.coins = Sum(prefs.coins, Game::Data().Get<int>("pending_coins", 0));
         Game::Data().Set("pending_coins", 0);
         prefs.Save();
+        KeepTheWin();
+        const int n = static_cast<int>(Game::Levels().size());
+        if (!replay && n > 0 && prefs.level > 0 && prefs.level % n == 0)
+            TellOfANewRound(Fsm->engine(), prefs.level / n + 1);
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == "lose") {
         if (trial)
@@ -141,12 +198,17 @@ void SMessage::Enter() {
     Game::Data().Set("canvas_message_visible", true);
 }
 
-void SMessage::Exit() { Game::Data().Set("canvas_message_visible", false); }
+void SMessage::Exit() {
+    Game::Data().Set("canvas_message_visible", false);
+    Game::Data().Set("canvas_map_visible", false);
+}
 
 void SMessage::Signal(const std::string& signal) {
     // the key that paused closes the pause: one press, one of the two
     if (signal == "msg_ok" || (paused && signal == "pause")) {
         Fsm->Go(next);
+    } else if (signal == "map_play") {
+        PlayPickedLevel(*this);
     } else if (!paused) {
         return;
     } else if (signal == "msg_restart") {
@@ -159,6 +221,7 @@ void SMessage::Signal(const std::string& signal) {
         }
         Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // home from a shared level is the player's own game
         Game::Data().Set("skip_lobby", false);
+        Game::Data().Set("replay_level", -1);  // the lobby plays on from the progress
         GoTo<SLoad>(*this);
     }
 }
@@ -176,9 +239,14 @@ void SResult::Enter() {
 void SResult::Exit() {
     SetTimeScale(*this, 0.0f);
     Game::Data().Set("canvas_result_visible", false);
+    Game::Data().Set("canvas_map_visible", false);
 }
 
 void SResult::Signal(const std::string& signal) {
+    if (signal == "map_play") {
+        PlayPickedLevel(*this);
+        return;
+    }
     if (signal != "result_ok") return;
     const Tagalong::GuestLevel* guest = Guest(*this);
     if (guest && guest->fromEditor) {

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
+#include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
 #include "game/flow/guest_level.h"
 #include "game/level/level_view.h"
+#include "game/level/z_coin.h"
 #include "toolkit/core/handler.h"
 
 namespace Tagalong {
@@ -17,6 +21,12 @@ void LevelBuilder::OnStart() {
     if (!ChooseLevel()) return;
     Game::Data().Set<float>("camera_distance", static_cast<float>(ViewCells(data->levelSize)));
     if (!BuildLevel()) return;
+    // what the flow keeps of a win: the level's name, its moves and stars, written at the win
+    Game::Data().Set("level_name", data->name);
+    Game::Data().Set("moves_used", 0);
+    Game::Data().Set("result_stars", 0);
+    Game::Data().Set("moves_limited", data->moves > 0);
+    ShowCounts();
     Game::Event().Bind<JoystickSignal>("joystick_updated",
                                        Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
@@ -32,22 +42,17 @@ bool LevelBuilder::ChooseLevel() {
     if (const GuestLevel* guest = CurrentGuest(engine()); !data && guest)
         data = std::make_shared<LevelData>(guest->level);
     if (!data) {
-        const auto& levels = Game::Levels();
-        const int n = static_cast<int>(levels.size());
-        if (n == 0) {
+        const int i = Game::PlayIndex();
+        if (i < 0) {
             console.Error("LevelBuilder: no level to play (no level asset on the builder and none in \"levels\")",
                           &object());
             return false;
         }
-        int i = Game::Prefs().level % n;
-        if (i < 0) {
-            // a damaged save: keep the cycle going forwards rather than stop the game
+        if (Game::Prefs().level < 0)
             console.Error("LevelBuilder: the saved level " + std::to_string(Game::Prefs().level) +
-                              " is negative; playing level index " + std::to_string(i + n),
+                              " is negative; playing level index " + std::to_string(i),
                           &object());
-            i += n;
-        }
-        data = std::make_shared<LevelData>(levels[static_cast<size_t>(i)]);
+        data = std::make_shared<LevelData>(Game::Levels()[static_cast<size_t>(i)]);
     }
     // the asset itself stays as loaded, so a reload replays the level from its start
     rules_.emplace(*data, Game::Settings().suicideChance);
@@ -99,7 +104,35 @@ bool LevelBuilder::BuildLevel() {
     runner->transform().localPosition = {static_cast<float>(data->startPos.x), 0.0f,
                                          static_cast<float>(data->startPos.y)};
     runner->transform().localScale = glm::vec3(1.2f);
+    return BuildCoins(cx, cy);
+}
+
+bool LevelBuilder::BuildCoins(float cx, float cy) {
+    auto& e = engine();
+    if (data->coins.empty()) return true;
+    if (!coinPrefab) {
+        e.console.Error("LevelBuilder: the level has coins but the field \"coinPrefab\" names no template", &object());
+        return true;  // the level plays on without them
+    }
+    auto& group = e.CreateObject("CoinsGroup");
+    group.transform().SetParent(&transform(), true);
+    group.transform().SetPosition({-cx, 0.0f, -cy});
+    const std::vector<int> taken = TakenCoins(data->name);
+    for (size_t i = 0; i < data->coins.size(); ++i) {
+        if (std::find(taken.begin(), taken.end(), static_cast<int>(i)) != taken.end()) continue;
+        engine::SceneObject* coin = e.Instantiate(*coinPrefab, &group.transform());
+        if (!coin) return false;
+        const glm::ivec2 cell = data->coins[i];
+        coin->transform().localPosition = {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)};
+        if (auto* z = coin->GetComponent<ZCoin>()) z->Place(data->name, static_cast<int>(i));
+    }
     return true;
+}
+
+void LevelBuilder::ShowCounts() const {
+    const int total = static_cast<int>(data->bots.size());
+    Game::Data().Set("bots_left", std::to_string(total - static_cast<int>(Bots.size())) + "/" + std::to_string(total));
+    Game::Data().Set("moves_left", data->moves > 0 ? std::to_string(std::max(data->moves - movesUsed, 0)) : "");
 }
 
 }  // namespace Tagalong

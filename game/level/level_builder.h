@@ -11,12 +11,14 @@
 #include "engine/core/transform.h"
 #include "game/flow/level_data.h"
 #include "game/level/grid_rules.h"
+#include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
 
 namespace Tagalong {
 
-// Builds the chosen level's figures and plays it: every swipe slides the runner,
-// gives each bot one move of its own, and a move that leaves no bot wins the level.
+// Builds the chosen level's figures and coins and plays it: every swipe slides the runner,
+// gives each bot one move of its own, and a move that leaves no bot wins the level; when
+// the level's move budget is used up with a bot left, it is lost.
 // Every decision is the grid rules' on their copy of the level; the figures only follow.
 class LevelBuilder : public engine::Component {
     ENGINE_COMPONENT("Tagalong.LevelBuilder")
@@ -25,6 +27,7 @@ public:
     std::shared_ptr<const engine::Template> botPrefab;
     std::shared_ptr<const engine::Template> wallPrefab;
     std::shared_ptr<const engine::Template> floorPrefab;
+    std::shared_ptr<const engine::Template> coinPrefab;  // needed only by levels with coins
     // A level preset in the editor, if any; once started, the level being played as it was loaded.
     std::shared_ptr<LevelData> data;
 
@@ -34,6 +37,7 @@ public:
         field("botPrefab", &LevelBuilder::botPrefab);
         field("wallPrefab", &LevelBuilder::wallPrefab);
         field("floorPrefab", &LevelBuilder::floorPrefab);
+        field("coinPrefab", &LevelBuilder::coinPrefab);
         field("data", &LevelBuilder::data);
     }
 
@@ -50,6 +54,8 @@ public:
 private:
     bool ChooseLevel();
     bool BuildLevel();
+    // Coins go in a group of their own, so the units' sibling order stays the bots' indices.
+    bool BuildCoins(float cx, float cy);
 
     void ProcessInput(const KestrelTools::Controls::JoystickSignal& obj);
     void Move(glm::ivec2 dir);
@@ -57,6 +63,14 @@ private:
     float AnimateBots();
     // The figure's side of a knock-out: detached, flying, grey, and removed after a while.
     void KnockOut(engine::Transform& bot);
+    bool OutOfMoves() const { return data->moves > 0 && movesUsed >= data->moves; }
+    // "moves_left" and "bots_left" for the gameplay screen.
+    void ShowCounts() const;
+    // The move's win test, `after` seconds after the end of what `q` holds so far.
+    void QueueEndOfMove(KestrelTools::Core::EZ::EZQueue& q, float after);
+    // After a move's win test: the win, or the loss once the last move has settled with a bot left.
+    void EndOfMove();
+    void Win();
 
     std::optional<GridRules> rules_;
     engine::Ref<engine::Transform> Player;
@@ -64,6 +78,7 @@ private:
     bool isMoving = false;
     bool moveDone = false;
     int pendingWinTests = 0;  // moves whose win test has not run yet
+    int movesUsed = 0;        // swipes taken, each a move against the budget
     int catches = 0;          // bots knocked out since the current move began
 };
 

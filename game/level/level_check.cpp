@@ -14,7 +14,7 @@ std::string CellText(glm::ivec2 c) { return "(" + std::to_string(c.x) + ", " + s
 std::string SizeText(glm::ivec2 s) { return std::to_string(s.x) + "x" + std::to_string(s.y); }
 std::string Indexed(const char* field, size_t i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
-// The figures' cells: inside the grid, on the floor, one figure a cell.
+// The figures' and the coins' cells: inside the grid, on the floor, one of a kind a cell.
 void CheckFigures(const LevelData& level, const GridRules& rules, LevelReport& report) {
     auto place = [&](const std::string& where, glm::ivec2 c) {
         if (!rules.Inside(c))
@@ -22,16 +22,38 @@ void CheckFigures(const LevelData& level, const GridRules& rules, LevelReport& r
         else if (!rules.IsFree(c))
             report.errors.push_back({where, CellText(c) + " is a wall"});
     };
+    // bots, and coins (on the start, a coin is taken before the first swipe): off the runner, one a cell
+    auto cells = [&](const char* field, const std::vector<glm::ivec2>& list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string where = Indexed(field, i);
+            place(where, list[i]);
+            if (list[i] == level.startPos) report.errors.push_back({where, "is the runner's cell, startPos"});
+            for (size_t j = 0; j < i; ++j)
+                if (list[j] == list[i])
+                    report.errors.push_back({where, CellText(list[i]) + " is also " + Indexed(field, j)});
+        }
+    };
     place("startPos", level.startPos);
     if (level.bots.empty()) report.errors.push_back({"bots", "no bot: there is nothing to catch"});
-    for (size_t i = 0; i < level.bots.size(); ++i) {
-        const std::string where = Indexed("bots", i);
-        place(where, level.bots[i]);
-        if (level.bots[i] == level.startPos) report.errors.push_back({where, "is the runner's cell, startPos"});
-        for (size_t j = 0; j < i; ++j)
-            if (level.bots[j] == level.bots[i])
-                report.errors.push_back({where, CellText(level.bots[i]) + " is also " + Indexed("bots", j)});
+    cells("bots", level.bots);
+    cells("coins", level.coins);
+}
+
+// The move budget and the star marks: marks within the budget, three stars asking for fewer moves than two.
+void CheckMarks(const LevelData& level, LevelReport& report) {
+    if (level.moves < 0) report.errors.push_back({"moves", "is negative; 0 or leaving it out means no budget"});
+    if (level.stars.empty()) return;
+    const auto& s = level.stars;
+    if (s.size() != 2 || s[0] < 1 || s[1] < s[0]) {
+        report.errors.push_back({"stars",
+                                 "expected [three_star_moves, two_star_moves], 1 or more, the first "
+                                 "no larger than the second"});
+        return;
     }
+    if (level.moves > 0 && s[1] > level.moves)
+        report.warnings.push_back({"stars",
+                                   "the two-star mark " + std::to_string(s[1]) + " is beyond the budget of " +
+                                       std::to_string(level.moves) + " moves, so no win earns one star"});
 }
 
 void CheckWalls(const LevelData& level, const GridRules& rules, LevelReport& report) {
@@ -60,6 +82,11 @@ void CheckReach(const LevelData& level, const GridRules& rules, LevelReport& rep
         if (!meets)
             report.errors.push_back({Indexed("bots", i), "the runner can never reach " + CellText(level.bots[i])});
     }
+    for (size_t i = 0; i < level.coins.size(); ++i)
+        if (!runner[static_cast<size_t>(rules.CellIndex(level.coins[i]))])
+            report.errors.push_back(
+                {Indexed("coins", i),
+                 "the runner never crosses " + CellText(level.coins[i]) + ", so the coin can never be taken"});
     std::string hidden;
     for (int y = 0; y < level.levelSize.y; ++y)
         for (int x = 0; x < level.levelSize.x; ++x)
@@ -96,6 +123,25 @@ int Rank(const std::vector<int>& sorted, int percent) {
 int AutoplayStats::Median() const { return swipes.empty() ? 0 : swipes[(swipes.size() - 1) / 2]; }
 int AutoplayStats::Percentile90() const { return Rank(swipes, 90); }
 
+int AutoplayStats::WonWithin(int moves) const {
+    return static_cast<int>(std::upper_bound(swipes.begin(), swipes.end(), moves) - swipes.begin());
+}
+
+int AutoplayStats::SwipesToWin(int percent) const {
+    // games lost count as never won, so the rank is over every game played
+    const size_t rank = std::max<size_t>((static_cast<size_t>(seeds) * static_cast<size_t>(percent) + 99) / 100, 1);
+    return rank <= swipes.size() ? swipes[rank - 1] : 0;
+}
+
+std::optional<Suggestion> Suggest(const AutoplayStats& stats) {
+    const int nine = stats.SwipesToWin(90);
+    if (!nine) return std::nullopt;
+    // where the autoplayer always wins alike, a person still gets a second star, and a move, for a slip
+    const int three = stats.SwipesToWin(50);
+    const int two = std::max(stats.SwipesToWin(75), three + std::max(1, three / 4));
+    return Suggestion{std::max(nine, two), {three, two}};
+}
+
 LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     LevelReport report;
     const glm::ivec2 size = level.levelSize;
@@ -108,6 +154,7 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     const GridRules rules(level, suicideChance);
     CheckWalls(level, rules, report);
     CheckFigures(level, rules, report);
+    CheckMarks(level, report);
     CheckView(level, report);
     if (!report.errors.empty()) return report;
     CheckReach(level, rules, report);
@@ -120,8 +167,20 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
         if (const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
             stats.swipes.push_back(*swipes);
     std::sort(stats.swipes.begin(), stats.swipes.end());
-    report.autoplay = std::move(stats);
+    AddAutoplay(level, std::move(stats), report);
     return report;
+}
+
+void AddAutoplay(const LevelData& level, AutoplayStats stats, LevelReport& report) {
+    report.suggestion = Suggest(stats);
+    if (level.moves > 0 && stats.WonWithin(level.moves) * 100 < kMinBudgetWins * stats.seeds) {
+        std::string what = "the autoplayer wins within " + std::to_string(level.moves) + " moves in " +
+            std::to_string(stats.WonWithin(level.moves)) + " of " + std::to_string(stats.seeds) + " games, under " +
+            std::to_string(kMinBudgetWins) + "%";
+        if (report.suggestion) what += "; a budget of " + std::to_string(report.suggestion->moves) + " wins 90%";
+        report.warnings.push_back({"moves", what});
+    }
+    report.autoplay = std::move(stats);
 }
 
 }  // namespace Tagalong

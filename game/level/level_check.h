@@ -13,6 +13,8 @@ namespace Tagalong {
 constexpr int kMaxLevelSide = LevelData::kMaxSide;
 // Swipes after which the autoplayer gives a game up.
 constexpr int kMaxAutoplaySwipes = 200;
+// A move budget should leave the autoplayer at least this share of wins, in percent.
+constexpr int kMinBudgetWins = 80;
 
 struct LevelIssue {
     std::string where;  // the field at fault ("bots[2]"), or empty for the level as a whole
@@ -27,15 +29,34 @@ struct AutoplayStats {
     // Over the games won (lower median; nearest rank); 0 when none was won.
     int Median() const;
     int Percentile90() const;
+    // Games won in at most `moves` swipes.
+    int WonWithin(int moves) const;
+    // The fewest swipes within which `percent` of all games were won; 0 when fewer were won at all.
+    int SwipesToWin(int percent) const;
 };
+
+// A move budget and star marks ([three stars, two stars]) drawn from how the autoplayer
+// fares: three stars for what wins half its games, two stars for what wins three in four
+// yet a quarter more moves than three stars (one at least), and a budget that wins nine
+// games in ten and two stars.
+struct Suggestion {
+    int moves = 0;
+    std::vector<int> stars;
+};
+// None when the autoplayer wins under 90% of its games.
+std::optional<Suggestion> Suggest(const AutoplayStats& stats);
 
 struct LevelReport {
     std::vector<LevelIssue> errors;
     std::vector<LevelIssue> warnings;
     std::optional<AutoplayStats> autoplay;  // none when the level has errors or no seeds were asked for
+    std::optional<Suggestion> suggestion;   // none without autoplay, or when it wins under 90%
 };
 
 // Checks `level` and, unless it has errors, autoplays it once for each seed 1 to `seeds`.
 LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds);
+// What the autoplayer's games (`stats.swipes` ascending) say of `level`, added to a report of
+// its checks: a suggested budget and marks, and a warning when its budget is seldom won.
+void AddAutoplay(const LevelData& level, AutoplayStats stats, LevelReport& report);
 
 }  // namespace Tagalong

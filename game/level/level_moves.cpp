@@ -25,6 +25,9 @@ using KestrelTools::Utils::KestrelHelpers;
 namespace {
 
 constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
+// After the last move has settled: a catch of instant slides, seen in the next physics
+// step, still wins before the level counts as lost.
+constexpr float kLoseGrace = 0.25f;
 
 glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
 
@@ -58,8 +61,11 @@ void LevelBuilder::ProcessInput(const JoystickSignal& obj) {
 void LevelBuilder::Move(glm::ivec2 dir) {
     Log::Debug(KestrelHelpers::Format("Move({0})", isMoving));
     if (isMoving) return;
+    if (OutOfMoves()) return;
     isMoving = true;
     catches = 0;
+    ++movesUsed;
+    ShowCounts();
     GridRules::Plan plan = rules_->PlanBots(engine().random);
     for (int i : plan.stuck) {
         const engine::Ref<engine::Transform>& figure = Bots[static_cast<size_t>(i)];
@@ -73,7 +79,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         isMoving = false;
         Game::Event().Invoke(kMoveBlocked, dir);
         // the bots' new cells are already written: show them, so figures and grid agree
-        AnimateBots();
+        QueueEndOfMove(*EZ::Spawn(false), AnimateBots());
         return;
     }
 
@@ -98,14 +104,36 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         Game::Event().Invoke(kMoveEnded, dir);
     });
 
-    const float longest = AnimateBots();
+    QueueEndOfMove(*q, AnimateBots());
+}
+
+void LevelBuilder::QueueEndOfMove(EZ::EZQueue& q, float after) {
     ++pendingWinTests;
-    q->Wait(longest);
-    q->Add([=] {
+    const engine::Ref<LevelBuilder> self(this);
+    q.Wait(after)->Add([self] {
         if (!self) return;
         --self->pendingWinTests;
-        if (self->Bots.empty()) Game::Fsm().Signal<std::string>("win");
+        self->EndOfMove();
     });
+}
+
+void LevelBuilder::EndOfMove() {
+    if (Bots.empty()) {
+        Win();
+        return;
+    }
+    // moves end in any order, so only the last to settle decides
+    if (!OutOfMoves() || pendingWinTests > 0) return;
+    const engine::Ref<LevelBuilder> self(this);
+    EZ::Spawn(false)->Wait(kLoseGrace)->Add([self] {
+        if (self && !self->Bots.empty()) Game::Fsm().Signal<std::string>("lose");
+    });
+}
+
+void LevelBuilder::Win() {
+    Game::Data().Set("moves_used", movesUsed);
+    Game::Data().Set("result_stars", StarsFor(*data, movesUsed));
+    Game::Fsm().Signal<std::string>("win");
 }
 
 float LevelBuilder::AnimateBots() {
@@ -155,8 +183,9 @@ void LevelBuilder::KillBot(int index) {
     rules_->RemoveBot(index);
     Bots.erase(Bots.begin() + index);
     if (bot) KnockOut(*bot);
+    ShowCounts();
     // a catch seen only after its move's win test (instant slides, a slow frame) still wins
-    if (Bots.empty() && pendingWinTests == 0) Game::Fsm().Signal<std::string>("win");
+    if (Bots.empty() && pendingWinTests == 0) Win();
 }
 
 void LevelBuilder::KnockOut(engine::Transform& bot) {

@@ -8,6 +8,7 @@
 #include "game/level/swipe_progress.h"
 #include "game/level/tile_me.h"
 #include "game/level/z_camera_distance.h"
+#include "game/level/z_coin.h"
 #include "game/level/z_player.h"
 
 namespace Tagalong {
@@ -18,6 +19,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
     registry.Add<ZCameraDistance>();
     registry.Add<BoardFraming>();
     registry.Add<ZPlayer>();
+    registry.Add<ZCoin>();
     registry.Add<KeyboardHandler>();
     registry.Add<SwipeProgress>();
 }

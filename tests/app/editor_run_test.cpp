@@ -8,6 +8,7 @@
 
 #include "engine/core/json_record.h"
 #include "game/editor/level_link.h"
+#include "game/level/level_check.h"
 #include "tests/support/run_binary.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
 const char* kMakeLevel =
     "2 tap ToolRunner\n3 tap-cell 0 0\n4 tap ToolWall\n5 tap-cell 1 1\n6 tap ToolBot\n7 tap-cell 2 2\n";
 const char* kLevelMade = R"({"name":"MY LEVEL 1","levelSize":{"x":5,"y":7},"startPos":{"x":0,"y":0},)"
-                         R"("walls":[{"x":1,"y":1}],"bots":[{"x":2,"y":2}]})";
+                         R"("walls":[{"x":1,"y":1}],"bots":[{"x":2,"y":2}],"coins":[],"moves":0,"stars":[]})";
 
 TEST_F(EditorRun, ALevelMadeByTapsIsSavedToTheCustomLevels) {
     auto r =
@@ -105,10 +106,32 @@ TEST_F(EditorRun, WhatCannotBeDoneSaysWhy) {
     EXPECT_NE(bad.out.find("script.txt: line 1: tap-cell: expected 2 argument(s), got 1"), std::string::npos)
         << bad.out;
     auto lobby = Run("40 tap-cell 0 0\n", "", 41);
-    EXPECT_NE(lobby.out.find("error: tap-cell 0 0: the press lands on "), std::string::npos)
-        << lobby.out;
+    EXPECT_NE(lobby.out.find("error: tap-cell 0 0: the press lands on "), std::string::npos) << lobby.out;
     auto none = Run("0 tap-cell 0 0\n", "--scene Boot", 2);
     EXPECT_NE(none.out.find("error: tap-cell 0 0: no level is on screen"), std::string::npos) << none.out;
+}
+
+TEST_F(EditorRun, ACoinAndTheSuggestedBudgetAndMarksAreSavedWithTheLevel) {
+    std::ofstream(At("Coins.json")) << R"({"levelSize": {"x": 4, "y": 5}, "startPos": {"x": 0, "y": 0},
+        "walls": [{"x": 2, "y": 2}], "bots": [{"x": 3, "y": 4}]})";
+    // the budget is a guess until every try is made; then a tap on the status takes the suggestion
+    auto r =
+        Run("2 tap ToolCoin\n3 tap-cell 0 3\n5 tap EditorSuggest\n6 dump editor_note\n"
+            "120 dump editor_note\n121 tap EditorSuggest\n122 tap StarsPlus\n123 tap EditorSave\n"
+            "124 dump editor_moves editor_stars\n",
+            "--edit " + At("Coins.json"), 125);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("data: editor_note = the autoplayer is still trying the level\n"), std::string::npos);
+    EXPECT_NE(r.out.find("data: editor_note = tap for "), std::string::npos) << r.out;
+    Tagalong::LevelData level;
+    engine::FromJsonText(Text(At("Coins.json")), level);
+    EXPECT_EQ(level.coins, (std::vector<glm::ivec2>{{0, 3}}));
+    const auto report = Tagalong::CheckLevel(level, 0.5f, 100);
+    ASSERT_TRUE(report.suggestion);
+    EXPECT_EQ(level.moves, report.suggestion->moves);
+    EXPECT_EQ(level.stars, (std::vector<int>{report.suggestion->stars[0] + 1, report.suggestion->stars[1] + 1}))
+        << "the marks as suggested, then one move more each";
+    EXPECT_NE(r.out.find("data: editor_moves = " + std::to_string(level.moves) + "\n"), std::string::npos);
 }
 
 TEST_F(EditorRun, ShareInTheRunnerPrintsTheLinkToTheLevel) {
@@ -144,7 +167,10 @@ TEST_F(EditorRun, EditOpensALevelFileAndSavesItBackInTheShippedShape) {
               "  ],\n"
               "  \"bots\": [\n"
               "    {\"x\": 3, \"y\": 4}\n"
-              "  ]\n"
+              "  ],\n"
+              "  \"coins\": [],\n"
+              "  \"moves\": 0,\n"
+              "  \"stars\": []\n"
               "}\n");
     EXPECT_FALSE(Saved().contains("custom_levels")) << "a file's level is saved to the file alone";
 

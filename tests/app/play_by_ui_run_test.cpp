@@ -17,7 +17,8 @@ TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
     fs::path dir = fs::temp_directory_path() / ("tagalong-ui-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     // on the frame after PLAY, while the lobby is still sliding away, a swipe of half an
-    // inch upwards at 320 dpi; the first level's only bot is above the runner
+    // inch upwards at 320 dpi; with the default seed the first level's only bot runs into
+    // the runner's way, past its coin
     std::ofstream(dir / "play.txt") << "3 tap PlayButton\n"
                                        "4 press 360 900\n"
                                        "5 move 360 820\n"
@@ -37,7 +38,7 @@ TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
     ASSERT_NE(win, std::string::npos) << "the swipe won the level";
     EXPECT_LT(play, move);
     EXPECT_LT(move, win);
-    EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: total_coins = 0\ndata: is_playing = True\n", win),
+    EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: total_coins = 1\ndata: is_playing = True\n", win),
               std::string::npos)
         << "NEXT leads straight into the next level";
     EXPECT_EQ(r.out.find("error: "), std::string::npos) << r.out.substr(r.out.find("error: "), 300);

@@ -15,7 +15,7 @@ protected:
 
 TEST_F(ShippedContent, TheCheckerFindsNoErrorInAnyLevel) {
     auto names = engine.resources.List("levels", ".json");
-    ASSERT_GE(names.size(), 30u);
+    ASSERT_GE(names.size(), 40u);
     for (const auto& name : names) {
         auto level = engine.resources.LoadRecord<Tagalong::LevelData>(name);
         ASSERT_TRUE(level) << name;
@@ -23,6 +23,36 @@ TEST_F(ShippedContent, TheCheckerFindsNoErrorInAnyLevel) {
             ADD_FAILURE() << name << ": " << e.where << ": " << e.what;
     }
     EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+// Played by the checker's autoplayer: coins and a budget everywhere, the budget won in 80 to 98
+// games of 100, and the chases growing from one swipe to at most 25, level after level.
+TEST_F(ShippedContent, LevelsRiseInDifficultyEachWithCoinsABudgetAndStars) {
+    auto settings = engine.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings");
+    ASSERT_TRUE(settings);
+    auto names = engine.resources.List("levels", ".json");
+    ASSERT_GE(names.size(), 40u);
+    int previous = 0;
+    for (const auto& name : names) {
+        auto level = engine.resources.LoadRecord<Tagalong::LevelData>(name);
+        ASSERT_TRUE(level) << name;
+        EXPECT_FALSE(level->coins.empty()) << name;
+        ASSERT_GT(level->moves, 0) << name;
+        EXPECT_EQ(level->stars.size(), 2u) << name;
+        const auto report = Tagalong::CheckLevel(*level, settings->suicideChance, 100);
+        ASSERT_TRUE(report.autoplay) << name;
+        const int inBudget = report.autoplay->WonWithin(level->moves);
+        EXPECT_GE(inBudget, 80) << name;
+        EXPECT_LE(inBudget, 98) << name;
+        const int median = report.autoplay->Median();
+        if (previous == 0) {
+            EXPECT_EQ(median, 1) << name << ": the first level takes one swipe";
+        }
+        EXPECT_LE(median, 25) << name;
+        EXPECT_GE(median, previous - 1) << name << ": no easier than the level before, give or take a swipe";
+        previous = median;
+    }
+    EXPECT_GE(previous, 20) << "the last level is a long chase";
 }
 
 TEST_F(ShippedContent, TuningIsPlayable) {

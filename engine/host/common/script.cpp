@@ -67,6 +67,11 @@ ScriptVerbs::ScriptVerbs() {
         float v = ParseFloatArg(args[1], "VALUE");
         return [axis, v](ScriptHost& h) { h.engine.input.SetAxisSource(axis, v); };
     });
+    Register("wheel", [](const std::vector<std::string>& args) -> ScriptAction {
+        ExpectArgs(args, 1, 1);
+        float notches = ParseFloatArg(args[0], "NOTCHES");
+        return [notches](ScriptHost& h) { h.engine.input.QueueWheel(notches); };
+    });
     Register("quit", [](const std::vector<std::string>& args) -> ScriptAction {
         ExpectArgs(args, 0, 0);
         return [](ScriptHost& h) { h.quit = true; };

@@ -146,6 +146,13 @@ std::vector<HostEvent> EventMapper::Map(const SDL_Event& ev) {
                         glm::vec2(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)) * windowScale_);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (ev.wheel.which != SDL_TOUCH_MOUSEID && ev.wheel.y != 0) {
+                HostEvent e{HostEvent::Kind::Wheel};
+                e.value = static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
+                out.push_back(e);
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -18,6 +18,7 @@ struct HostEvent {
         Key,               // key, down
         Pointer,           // pointer
         Axis,              // axis, value
+        Wheel,             // value: notches, positive away from the user
         ToggleFullScreen,  // F11, Alt+Return
         Quit,
         FocusLost,

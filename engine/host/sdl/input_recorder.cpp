@@ -28,6 +28,9 @@ void InputRecorder::Record(long frame, const HostEvent& e) {
         case HostEvent::Kind::Axis:
             line += "axis " + e.axis + " " + Number(e.value);
             break;
+        case HostEvent::Kind::Wheel:
+            line += "wheel " + Number(e.value);
+            break;
         default:
             return;
     }

@@ -212,6 +212,9 @@ bool HandleEvent(Desktop& d, const HostEvent& e) {
         case HostEvent::Kind::Axis:
             engine.input.SetAxisSource(e.axis, e.value);
             break;
+        case HostEvent::Kind::Wheel:
+            engine.input.QueueWheel(e.value);
+            break;
         case HostEvent::Kind::ToggleFullScreen: {
             bool full = (SDL_GetWindowFlags(d.p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(d.p.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

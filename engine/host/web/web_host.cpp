@@ -119,6 +119,11 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     }
 }
 
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* user) {
+    static_cast<WebRun*>(user)->mapper.Wheel(e->deltaY, static_cast<int>(e->deltaMode));
+    return EM_TRUE;  // the page itself does not scroll
+}
+
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
     auto& run = *static_cast<WebRun*>(user);
     return run.mapper.Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat != 0) ? EM_TRUE : EM_FALSE;
@@ -168,6 +173,7 @@ void Listen(WebRun& run) {
     emscripten_set_mousedown_callback(kCanvas, u, EM_FALSE, &OnMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, u, EM_FALSE, &OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, u, EM_FALSE, &OnMouse);
+    emscripten_set_wheel_callback(kCanvas, u, EM_FALSE, &OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, u, EM_FALSE, &OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, u, EM_FALSE, &OnKey);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, u, EM_FALSE, &OnBlur);

@@ -12,7 +12,7 @@ namespace {
 using Tagalong::LevelEdit;
 using Tagalong::Tool;
 
-// The level as rows from the top, as the level tests draw them ('R' runner, '#' wall, '0'… bots).
+// The level as rows from the top, as the level tests draw them ('R' runner, '#' wall, '0'… bots, '$' coins).
 std::vector<std::string> Rows(const Tagalong::LevelData& level) {
     std::vector<std::string> rows(static_cast<size_t>(level.levelSize.y),
                                   std::string(static_cast<size_t>(level.levelSize.x), '.'));
@@ -20,6 +20,7 @@ std::vector<std::string> Rows(const Tagalong::LevelData& level) {
         return rows[static_cast<size_t>(level.levelSize.y - 1 - c.y)][static_cast<size_t>(c.x)];
     };
     for (auto w : level.walls) at(w) = '#';
+    for (auto c : level.coins) at(c) = '$';
     for (size_t i = 0; i < level.bots.size(); ++i) at(level.bots[i]) = static_cast<char>('0' + i);
     at(level.startPos) = 'R';
     return rows;
@@ -34,25 +35,31 @@ TEST(LevelEdit, EachToolOnEachKindOfCell) {
         bool changed;
     };
     // before:  "#.0"
-    //          "R.."
+    //          "R.$"
     const std::vector<Case> cases{
-        {"the runner moves, and takes the cell over", Tool::Runner, {0, 1}, {"R.0", "..."}, true},
-        {"the runner onto itself", Tool::Runner, {0, 0}, {"#.0", "R.."}, false},
-        {"a wall on the floor", Tool::Wall, {1, 0}, {"#.0", "R#."}, true},
-        {"a wall replaces a bot", Tool::Wall, {2, 1}, {"#.#", "R.."}, true},
-        {"a wall tapped again goes", Tool::Wall, {0, 1}, {"..0", "R.."}, true},
-        {"no wall on the runner", Tool::Wall, {0, 0}, {"#.0", "R.."}, false},
-        {"a bot on the floor comes last", Tool::Bot, {1, 0}, {"#.0", "R1."}, true},
-        {"a bot replaces a wall", Tool::Bot, {0, 1}, {"1.0", "R.."}, true},
-        {"a bot tapped again goes", Tool::Bot, {2, 1}, {"#..", "R.."}, true},
-        {"no bot on the runner", Tool::Bot, {0, 0}, {"#.0", "R.."}, false},
-        {"erasing a wall", Tool::Erase, {0, 1}, {"..0", "R.."}, true},
-        {"erasing the floor", Tool::Erase, {1, 1}, {"#.0", "R.."}, false},
-        {"the runner is never erased", Tool::Erase, {0, 0}, {"#.0", "R.."}, false},
-        {"off the grid", Tool::Wall, {3, 0}, {"#.0", "R.."}, false},
+        {"the runner moves, and takes the cell over", Tool::Runner, {0, 1}, {"R.0", "..$"}, true},
+        {"the runner onto itself", Tool::Runner, {0, 0}, {"#.0", "R.$"}, false},
+        {"a wall on the floor", Tool::Wall, {1, 0}, {"#.0", "R#$"}, true},
+        {"a wall replaces a bot", Tool::Wall, {2, 1}, {"#.#", "R.$"}, true},
+        {"a wall tapped again goes", Tool::Wall, {0, 1}, {"..0", "R.$"}, true},
+        {"no wall on the runner", Tool::Wall, {0, 0}, {"#.0", "R.$"}, false},
+        {"a bot on the floor comes last", Tool::Bot, {1, 0}, {"#.0", "R1$"}, true},
+        {"a bot replaces a wall", Tool::Bot, {0, 1}, {"1.0", "R.$"}, true},
+        {"a bot tapped again goes", Tool::Bot, {2, 1}, {"#..", "R.$"}, true},
+        {"no bot on the runner", Tool::Bot, {0, 0}, {"#.0", "R.$"}, false},
+        {"erasing a wall", Tool::Erase, {0, 1}, {"..0", "R.$"}, true},
+        {"erasing the floor", Tool::Erase, {1, 1}, {"#.0", "R.$"}, false},
+        {"the runner is never erased", Tool::Erase, {0, 0}, {"#.0", "R.$"}, false},
+        {"off the grid", Tool::Wall, {3, 0}, {"#.0", "R.$"}, false},
+        {"a coin on the floor", Tool::Coin, {1, 1}, {"#$0", "R.$"}, true},
+        {"a coin tapped again goes", Tool::Coin, {2, 0}, {"#.0", "R.."}, true},
+        {"a coin replaces a bot", Tool::Coin, {2, 1}, {"#.$", "R.$"}, true},
+        {"no coin on the runner", Tool::Coin, {0, 0}, {"#.0", "R.$"}, false},
+        {"a bot replaces a coin", Tool::Bot, {2, 0}, {"#.0", "R.1"}, true},
+        {"erasing a coin", Tool::Erase, {2, 0}, {"#.0", "R.."}, true},
     };
     for (const Case& c : cases) {
-        LevelEdit edit(level_test::Grid({"#.0", "R.."}));
+        LevelEdit edit(level_test::Grid({"#.0", "R.$"}));
         EXPECT_EQ(edit.Press(c.tool, c.cell), c.changed) << c.what;
         edit.Release();
         EXPECT_EQ(Rows(edit.level()), c.after) << c.what;
@@ -107,10 +114,32 @@ TEST(LevelEdit, ResizingDropsWhatFallsOffAndStaysInsideThePhonesLimits) {
     EXPECT_TRUE(edit.Undo());
     EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{"...", "..0", "..R"}));
 
-    LevelEdit wide(Tagalong::LevelData{"", {11, 9}, {0, 0}, {}, {}});
+    Tagalong::LevelData eleven;
+    eleven.levelSize = {11, 9};
+    LevelEdit wide(eleven);
     EXPECT_FALSE(wide.Resize({1, 0}, why)) << "12 + 9/3 + 1 cells across is too many";
     EXPECT_EQ(why, "a 12x9 grid does not fit a phone held upright");
     EXPECT_TRUE(wide.Resize({-1, 0}, why));
+}
+
+TEST(LevelEdit, TheBudgetAndStarMarksStayInRangeAndInOrder) {
+    LevelEdit edit(LevelEdit::Blank());
+    struct Case {
+        int moves;
+        std::vector<int> stars, keptStars;
+        int keptMoves;
+    };
+    for (const Case& c : std::vector<Case>{{12, {6, 9}, {6, 9}, 12},
+                                           {-3, {0, 4}, {1, 4}, 0},
+                                           {5000, {7, 3}, {7, 7}, LevelEdit::kMaxMoves},
+                                           {4, {2}, {}, 4}}) {
+        edit.SetMarks(c.moves, c.stars);
+        EXPECT_EQ(edit.level().moves, c.keptMoves) << c.moves;
+        EXPECT_EQ(edit.level().stars, c.keptStars) << c.moves;
+    }
+    EXPECT_FALSE(edit.SetMarks(4, {})) << "nothing changed, no step";
+    EXPECT_TRUE(edit.Undo());
+    EXPECT_EQ(edit.level().stars, (std::vector<int>{7, 7}));
 }
 
 TEST(LevelEdit, ANameGivenOnSavingHoldsInEveryStep) {

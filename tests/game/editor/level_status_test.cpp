@@ -22,6 +22,10 @@ TEST(LevelStatus, PlayedAFewAtATimeItFindsWhatTheCheckerFindsInOneGo) {
     const auto whole = Tagalong::CheckLevel(level, 0.5f, 100);
     ASSERT_TRUE(whole.autoplay);
     EXPECT_EQ(status.report().autoplay->swipes, whole.autoplay->swipes);
+    ASSERT_TRUE(whole.suggestion) << "the fixture is won often enough for a budget";
+    ASSERT_TRUE(status.suggestion());
+    EXPECT_EQ(status.suggestion()->moves, whole.suggestion->moves);
+    EXPECT_EQ(status.suggestion()->stars, whole.suggestion->stars);
     EXPECT_EQ(status.Line(),
               "won by autoplay in " + std::to_string(whole.autoplay->Won()) + "% of 100 tries, about " +
                   std::to_string(whole.autoplay->Median()) + " swipes");

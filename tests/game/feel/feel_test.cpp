@@ -111,7 +111,8 @@ TEST_F(FeelTest, TwoCatchesInOneSlideClimbInPitchAndAreCheeredOnceEachIsInTheBot
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(sounds.begin(), sounds.begin() + 2),
               (std::vector<std::string>{"catch", "catch2"}));
-    EXPECT_EQ(alerts, std::vector<std::string>{"COMBO x2!"});
+    // the only level won ends the cycle too: its ALL CLEAR! follows the cheer
+    EXPECT_EQ(alerts, (std::vector<std::string>{"COMBO x2!", "ALL CLEAR!"}));
     EXPECT_EQ(Part("Burst").color, glm::vec4(glm::vec3(botColour), 1.0f)) << "not the grey of the knocked out";
     EXPECT_EQ(Part("Burst").shape, engine::ParticleShape::Star);
 }

@@ -2,6 +2,8 @@
 // out of it (a win, a loss, HOME on the pause screen, EDIT) leads back to the editor.
 #include "game/flow/guest_level.h"
 
+#include "game/flow/coin_memory.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/game/flow/flow_fixture.h"
@@ -47,6 +49,12 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
     }
     EXPECT_EQ(Game::Prefs().level, 0);
     EXPECT_FALSE(engine.settings.HasKey("prefs_data"));
+
+    // a coin taken in a trial is back in the next: a guest banks none to guard
+    Tagalong::MarkCoinTaken("TEST", 0);
+    Try();
+    EXPECT_TRUE(Tagalong::TakenCoins("TEST").empty());
+    Game::Fsm().Signal("home");
 
     Tagalong::LeaveEditor(engine);
     Frames(2);

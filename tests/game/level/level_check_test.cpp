@@ -105,6 +105,38 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"levelSize: 16x1 is too wide for a portrait phone: the view is 17 cells across, at most 15 stay "
                     "easy to see"}},
+        ReportCase{"CoinsOffTheGridOnWallsOrTwiceInACell",
+                   {"#.$", "R.0"},
+                   [](LevelData& l) {
+                       l.coins.insert(l.coins.end(), {{0, 1}, {5, 0}, {0, 0}, {2, 1}});
+                   },
+                   {"coins[1]: (0, 1) is a wall", "coins[2]: (5, 0) is outside the 3x2 grid",
+                    "coins[3]: is the runner's cell, startPos", "coins[4]: (2, 1) is also coins[0]"},
+                   {}},
+        ReportCase{"CoinOffTheRunnersSlides",
+                   {"..#$", "R.#0"},
+                   nullptr,
+                   {"bots[0]: the runner can never reach (3, 0)",
+                    "coins[0]: the runner never crosses (3, 1), so the coin can never be taken"},
+                   {"cells the runner never crosses: (3, 0) (3, 1)"}},
+        ReportCase{"BadBudgetAndMarks",
+                   kOpen,
+                   [](LevelData& l) {
+                       l.moves = -2;
+                       l.stars = {4, 3};
+                   },
+                   {"moves: is negative; 0 or leaving it out means no budget",
+                    "stars: expected [three_star_moves, two_star_moves], 1 or more, the first no larger than the "
+                    "second"},
+                   {}},
+        ReportCase{"TwoStarMarkBeyondTheBudget",
+                   kOpen,
+                   [](LevelData& l) {
+                       l.moves = 3;
+                       l.stars = {2, 5};
+                   },
+                   {},
+                   {"stars: the two-star mark 5 is beyond the budget of 3 moves, so no win earns one star"}},
         ReportCase{"TooDeepForAPhone",
                    {"0", ".", ".", ".", "R"},
                    nullptr,
@@ -123,6 +155,30 @@ TEST(LevelCheckAutoplay, CountsTheSwipesOfEveryWin) {
     EXPECT_EQ(report.autoplay->Percentile90(), 1);
 }
 
+TEST(LevelCheckAutoplay, ATightBudgetIsReportedWithABudgetThatWouldDo) {
+    // the bot flees along the far row and column, so the chase takes a few swipes, by luck
+    LevelData level = Grid({"....0", ".....", ".....", ".....", "R...."});
+    const Tagalong::LevelReport free = Tagalong::CheckLevel(level, 0.5f, 50);
+    ASSERT_TRUE(free.suggestion);
+    const auto& a = *free.autoplay;
+    ASSERT_GT(a.SwipesToWin(50), 1) << "the level must take luck for the case to mean anything";
+
+    auto budgetWarnings = [&level] {
+        std::vector<std::string> out;
+        for (const auto& w : Tagalong::CheckLevel(level, 0.5f, 50).warnings)
+            if (w.where == "moves") out.push_back(w.what);
+        return out;
+    };
+    level.moves = a.SwipesToWin(50) - 1;
+    EXPECT_EQ(
+        budgetWarnings(),
+        std::vector<std::string>{"the autoplayer wins within " + std::to_string(level.moves) + " moves in " +
+                                 std::to_string(a.WonWithin(level.moves)) + " of 50 games, under 80%; a budget of " +
+                                 std::to_string(free.suggestion->moves) + " wins 90%"});
+    level.moves = free.suggestion->moves;
+    EXPECT_TRUE(budgetWarnings().empty());
+}
+
 TEST(LevelCheckAutoplay, MedianAndNinetiethPercentileByRank) {
     Tagalong::AutoplayStats stats{20, {}};
     for (int i = 1; i <= 10; ++i) stats.swipes.push_back(i);
@@ -133,6 +189,39 @@ TEST(LevelCheckAutoplay, MedianAndNinetiethPercentileByRank) {
     EXPECT_EQ(stats.Percentile90(), 4);
     stats.swipes.clear();
     EXPECT_EQ(stats.Median(), 0);
+}
+
+TEST(LevelCheckAutoplay, SuggestedBudgetAndStarMarks) {
+    struct Case {
+        std::vector<int> swipes;  // of 20 games
+        int moves;
+        std::vector<int> stars;
+    };
+    const std::vector<int> steady(20, 4), spread{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    std::vector<int> twoWays(12, 8);
+    twoWays.insert(twoWays.end(), 8, 12);
+    for (const Case& c : {Case{steady, 5, {4, 5}}, Case{spread, 18, {10, 15}}, Case{twoWays, 12, {8, 12}}}) {
+        const auto s = Tagalong::Suggest({20, c.swipes});
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->moves, c.moves);
+        EXPECT_EQ(s->stars, c.stars);
+    }
+    std::vector<int> lucky(17, 8);
+    lucky.insert(lucky.end(), 3, 9);  // three in four win in 8: the second star still leaves two moves more
+    EXPECT_EQ(Tagalong::Suggest({20, lucky})->stars, (std::vector<int>{8, 10}));
+    EXPECT_EQ(Tagalong::Suggest({20, lucky})->moves, 10);
+    EXPECT_FALSE(Tagalong::Suggest({20, {1, 2, 3}})) << "won in too few games to suggest anything";
+}
+
+TEST(LevelCheckAutoplay, SharesWonCountEveryGamePlayed) {
+    // 10 of 20 games won, in 1 to 10 swipes; the other ten never
+    Tagalong::AutoplayStats stats{20, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+    EXPECT_EQ(stats.WonWithin(0), 0);
+    EXPECT_EQ(stats.WonWithin(4), 4);
+    EXPECT_EQ(stats.WonWithin(99), 10);
+    EXPECT_EQ(stats.SwipesToWin(25), 5);
+    EXPECT_EQ(stats.SwipesToWin(50), 10);
+    EXPECT_EQ(stats.SwipesToWin(51), 0) << "no number of swipes wins more than half";
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace level_test {
 using KestrelTools::Controls::JoystickSignal;
 using KestrelTools::Controls::JoystickState;
 
-// Rows from the top (highest y) down: '#' wall, 'R' the runner, '0'-'9' bots by index, '.' floor.
+// Rows from the top (highest y) down: '#' wall, 'R' the runner, '0'-'9' bots by index, '$' a coin,
+// '.' floor.
 inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
     Tagalong::LevelData level;
     level.name = "Drawn";
@@ -33,6 +34,8 @@ inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
                 level.startPos = cell;
             else if (c >= '0' && c <= '9')
                 bots.push_back({c - '0', cell});
+            else if (c == '$')
+                level.coins.push_back(cell);
         }
     level.bots.resize(bots.size());
     for (auto& [i, cell] : bots) level.bots.at(static_cast<size_t>(i)) = cell;

@@ -52,7 +52,9 @@ TEST_P(RulesMatchGame, SameCellsAfterEveryMove) {
     Tagalong::GridRules rules(level, kSuicide);
     Tagalong::Autoplayer player(level, kSuicide);
     engine::Random guesses(GetParam().seed);
-    for (int move = 1; move <= 60 && !rules.Won(); ++move) {
+    // beyond the budget the game takes no move: the level is lost
+    const int moves = level.moves > 0 ? level.moves : 60;
+    for (int move = 1; move <= moves && !rules.Won(); ++move) {
         const glm::ivec2 dir = player.Choose(rules, guesses).value();
         engine::Random dice = engine.random;  // the draws the game's move is about to make
         const Tagalong::GridRules::Outcome out = rules.Move(dir, dice);
@@ -67,7 +69,8 @@ TEST_P(RulesMatchGame, SameCellsAfterEveryMove) {
         ASSERT_EQ(builder->rules().runner(), rules.runner()) << "move " << move;
         ASSERT_EQ(builder->rules().bots(), rules.bots()) << "move " << move;
     }
-    EXPECT_EQ(State(), rules.Won() ? "States.SResult" : "States.SPlay");
+    Frames(20);  // a last move that leaves a bot loses a moment after it has settled
+    EXPECT_EQ(State(), rules.Won() ? "States.SResult" : level.moves > 0 ? "States.SMessage" : "States.SPlay");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RulesMatchGame, ::testing::ValuesIn(AllShippedGames()),

@@ -47,21 +47,22 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
     for (const auto& l : lines) EXPECT_EQ(l.rfind("error:", 0), std::string::npos) << l;
 
     auto labels = Keys<KestrelTools::Binders::ZBindLabel>();
-    for (const char* key : {"game_title", "total_coins", "level_title", "level_cur", "level_next", "message_text",
-                            "message_button_text", "result_title", "result_button_text"})
+    for (const char* key : {"game_title", "total_coins", "level_display", "message_text", "message_button_text",
+                            "result_title", "result_button_text", "moves_left", "bots_left", "map_round", "map_stars"})
         EXPECT_TRUE(labels.count(key)) << key;
     auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
     // the result panel shows through the hold that lets the last caught bot fly first
     EXPECT_EQ(panels,
               (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible", "canvas_message_visible",
-                                     "result_panel_visible", "canvas_trial_visible"}));
+                                     "result_panel_visible", "canvas_map_visible", "canvas_trial_visible"}));
     auto* hold = engine.FindFirstObjectOfType<Tagalong::ResultHold>();
     ASSERT_NE(hold, nullptr);
     EXPECT_EQ(hold->key + " -> " + hold->panelKey, "canvas_result_visible -> result_panel_visible");
-    for (const char* key : {"is_playing", "message_paused", "settings_sound", "settings_vibration"})
+    for (const char* key : {"is_playing", "message_paused", "settings_sound", "settings_vibration", "moves_limited"})
         EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count(key)) << key;
+    // the swipe's length is no bar on the screens: players read it as the level's progress
     auto bars = Keys<KestrelTools::Binders::ZBindProgressBar>();
-    EXPECT_EQ(bars, (std::set<std::string>{"loader_progress", "level_progress"}));
+    EXPECT_EQ(bars, (std::set<std::string>{"loader_progress"}));
 
     const std::vector<std::pair<const char*, const char*>> buttons = {{"PlayButton", "btn_play"},
                                                                       {"PauseButton", "pause"},
@@ -70,16 +71,33 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
                                                                       {"PauseRestartButton", "msg_restart"},
                                                                       {"HomeButton", "msg_home"},
                                                                       {"ResultButton", "result_ok"}};
+    auto soundOf = [](engine::SceneObject& o) {
+        auto* sound = o.GetComponent<KestrelTools::Controls::ZButtonEvent>();
+        return sound ? sound->key + "/" + sound->arg : "";
+    };
     for (const auto& [name, key] : buttons) {
         auto* o = engine.FindObject(name);
         ASSERT_NE(o, nullptr) << name;
         auto* fsm = o->GetComponent<KestrelTools::Controls::ZButtonFSM>();
         ASSERT_NE(fsm, nullptr) << name;
         EXPECT_EQ(fsm->key, key);
-        auto* sound = o->GetComponent<KestrelTools::Controls::ZButtonEvent>();
-        ASSERT_NE(sound, nullptr) << name;
-        EXPECT_EQ(sound->key + "/" + sound->arg, "sound_play/button");
+        EXPECT_EQ(soundOf(*o), "sound_play/button") << name;
     }
+    // the map opens from every screen between levels and closes from its own
+    for (const auto& [name, open] : {std::pair{"MapButton", true},
+                                     {"MessageMapButton", true},
+                                     {"ResultMapButton", true},
+                                     {"MapBackButton", false}}) {
+        auto* o = engine.FindObject(name);
+        ASSERT_NE(o, nullptr) << name;
+        auto* data = o->GetComponent<KestrelTools::Controls::ZButtonData>();
+        ASSERT_NE(data, nullptr) << name;
+        EXPECT_EQ(data->key, "canvas_map_visible");
+        EXPECT_EQ(data->value, open) << name;
+        EXPECT_EQ(soundOf(*o), "sound_play/button") << name;
+    }
+    auto* tile = engine.FindObject("Tile" + std::to_string(Game::Levels().size()));
+    ASSERT_NE(tile, nullptr) << "one map tile a level";
     for (const auto& [name, key] : std::vector<std::pair<const char*, const char*>>{
              {"SoundToggle", "settings_sound"}, {"VibrationToggle", "settings_vibration"}}) {
         auto* o = engine.FindObject(name);

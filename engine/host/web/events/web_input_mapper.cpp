@@ -74,6 +74,12 @@ void WebInputMapper::MouseUp(int button, glm::vec2 at) {
     Pointer(PointerPhase::Release, at);
 }
 
+void WebInputMapper::Wheel(double deltaY, int deltaMode) {
+    // one notch is about 100 pixels or 3 lines in today's browsers; a page, a few notches
+    const double perNotch = deltaMode == 0 ? 100.0 : deltaMode == 1 ? 3.0 : 1.0 / 3.0;
+    if (deltaY != 0.0) input_.QueueWheel(static_cast<float>(-deltaY / perNotch));
+}
+
 bool WebInputMapper::Key(std::string_view code, bool down, bool repeat) {
     auto key = MapDomKey(code);
     if (!key) return false;

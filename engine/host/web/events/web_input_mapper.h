@@ -35,6 +35,8 @@ public:
     void MouseDown(int button, glm::vec2 at);
     void MouseMove(glm::vec2 at);
     void MouseUp(int button, glm::vec2 at);
+    // A DOM WheelEvent's deltaY in its deltaMode (0 pixels, 1 lines, 2 pages); positive scrolls down.
+    void Wheel(double deltaY, int deltaMode);
     // True when the key is the game's, so the page should not act on it too.
     bool Key(std::string_view code, bool down, bool repeat);
     // The page lost sight or focus: nothing held then is ever released to us, so end it here.

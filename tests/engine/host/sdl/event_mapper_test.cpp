@@ -105,6 +105,23 @@ TEST(EventMapper, TouchAndMouseAreOnePointerAndSynthesisedCopiesAreDropped) {
                   {PointerPhase::Press, 225, 200}, {PointerPhase::Move, 225, 400}, {PointerPhase::Release, 225, 400}}));
 }
 
+TEST(EventMapper, TheWheelTurnsInNotchesAwayFromTheUser) {
+    EventMapper m;
+    auto wheel = [](int y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y, e.wheel.direction = direction, e.wheel.which = which;
+        return e;
+    };
+    std::vector<float> notches;
+    for (const HostEvent& h :
+         MapAll(m,
+                {wheel(2, SDL_MOUSEWHEEL_NORMAL), wheel(1, SDL_MOUSEWHEEL_FLIPPED), wheel(0, SDL_MOUSEWHEEL_NORMAL),
+                 wheel(3, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)}))
+        if (h.kind == Kind::Wheel) notches.push_back(h.value);
+    EXPECT_EQ(notches, (std::vector<float>{2.0f, -1.0f})) << "a sideways turn and a touch's copy are no wheel";
+}
+
 TEST(EventMapper, LosingFocusWhileHeldReleasesThePointer) {
     EventMapper m;
     m.SetSizes(100, 100, 100, 100);

@@ -16,7 +16,8 @@ class InputRecorderTest : public testing_support::EngineTest {};
 
 TEST_F(InputRecorderTest, ARecordedSessionPlaysBackAsTheSameInput) {
     engine::InputRecorder rec;
-    HostEvent press(Kind::Pointer), move(Kind::Pointer), release(Kind::Pointer), key(Kind::Key), axis(Kind::Axis);
+    HostEvent press(Kind::Pointer), move(Kind::Pointer), release(Kind::Pointer), key(Kind::Key), axis(Kind::Axis),
+        wheel(Kind::Wheel);
     press.pointer = {engine::PointerPhase::Press, {12.5f, 700.0f}};
     move.pointer = {engine::PointerPhase::Move, {0.1f, 333.33334f}};
     release.pointer = {engine::PointerPhase::Release, {0.1f, 333.33334f}};
@@ -24,10 +25,12 @@ TEST_F(InputRecorderTest, ARecordedSessionPlaysBackAsTheSameInput) {
     key.down = true;
     axis.axis = "Horizontal";
     axis.value = -0.62f;
+    wheel.value = -1.5f;
     rec.Record(0, press);
     rec.Record(0, axis);
     rec.Record(2, move);
     rec.Record(2, key);
+    rec.Record(3, wheel);
     rec.Record(5, release);
     rec.Record(5, HostEvent(Kind::FocusLost));  // not game input: left out
 
@@ -36,7 +39,7 @@ TEST_F(InputRecorderTest, ARecordedSessionPlaysBackAsTheSameInput) {
               std::string::npos)
         << script;
     auto commands = engine::ParseScript(script, engine::ScriptVerbs());
-    ASSERT_EQ(commands.size(), 5u);
+    ASSERT_EQ(commands.size(), 6u);
 
     std::ostringstream out;
     engine::ScriptHost host{engine, out};
@@ -52,6 +55,7 @@ TEST_F(InputRecorderTest, ARecordedSessionPlaysBackAsTheSameInput) {
         if (frame == 2) {
             EXPECT_TRUE(engine.input.GetKeyDown(engine::KeyCode::Alpha3));
         }
+        EXPECT_FLOAT_EQ(engine.input.wheel(), frame == 3 ? -1.5f : 0.0f);
     }
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].position, press.pointer.position);

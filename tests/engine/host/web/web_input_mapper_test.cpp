@@ -61,6 +61,20 @@ TEST(WebInputMapper, MouseAndTouchDoNotShareThePointer) {
     EXPECT_EQ(Frame(input), (std::vector<Seen>{{PointerPhase::Press, 2, 2}}));
 }
 
+TEST(WebInputMapper, WheelDeltasBecomeNotchesInEveryMode) {
+    Input input;
+    WebInputMapper m(input);
+    m.Wheel(-100.0, 0);  // pixels: one notch up
+    m.Wheel(6.0, 1);     // lines: two notches down
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.wheel(), -1.0f);
+    m.Wheel(1.0, 2);  // a page down
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.wheel(), -3.0f);
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.wheel(), 0.0f) << "a turn counts in one frame only";
+}
+
 TEST(WebInputMapper, KeysByPositionWithRepeatsAndStrayReleasesDropped) {
     struct Case {
         const char* code;

@@ -1,0 +1,17 @@
+#pragma once
+// Coins taken on a level since it was last won. The flow counts a coin as pending until
+// the next win, and a lost or restarted level keeps its pending coins, so a coin taken
+// before a loss or a restart must stay taken on the level's retries: otherwise it could
+// be taken, and banked, twice. The memory is the run's, like the pending count: it lives
+// in the data store under "coins_taken_" and the level's name, as the coins' indices in
+// the level's list ("0 2"), and is forgotten when that level is won.
+#include <string>
+#include <vector>
+
+namespace Tagalong {
+
+std::vector<int> TakenCoins(const std::string& level);
+void MarkCoinTaken(const std::string& level, int index);
+void ForgetTakenCoins(const std::string& level);
+
+}  // namespace Tagalong

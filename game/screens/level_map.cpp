@@ -1,0 +1,219 @@
+#include "game/screens/level_map.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "game/flow/custom_levels.h"
+#include "game/flow/game.h"
+#include "game/flow/guest_level.h"
+#include "toolkit/core/handler.h"
+#include "toolkit/ui/alert_params.h"
+#include "toolkit/ui/buttons.h"
+
+namespace Tagalong {
+
+namespace {
+
+// A finger moving this many pixels is scrolling the map, not tapping a tile.
+constexpr float kTapSlop = 12.0f;
+
+template <class T>
+engine::Ref<T> Part(engine::SceneObject& tile, const char* path) {
+    engine::Transform* t = tile.transform().Find(path);
+    return t ? engine::Ref<T>(t->object().GetComponent<T>()) : nullptr;
+}
+
+}  // namespace
+
+void LevelMap::OnStart() {
+    if (transform().childCount() > 0) content = dynamic_cast<engine::RectTransform*>(transform().GetChild(0));
+    Build();
+    Game::Data().Bind<bool>("canvas_map_visible", KestrelTools::Core::Handler<bool>::Of<&LevelMap::Show>(this));
+    Game::Event().Bind<std::string>("map_tile", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnTile>(this));
+    Game::Event().Bind<std::string>("map_make", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMake>(this));
+}
+
+void LevelMap::Build() {
+    auto& e = engine();
+    if (!tilePrefab || !content) {
+        e.console.Error("LevelMap: needs its tilePrefab set and a first child laid out as a rectangle", &object());
+        return;
+    }
+    const int n = static_cast<int>(Game::Levels().size());
+    const int rows = (n + columns - 1) / std::max(columns, 1);
+    content->sizeDelta = {pitch.x * static_cast<float>(columns), margin * 2.0f + pitch.y * static_cast<float>(rows)};
+    for (int i = 0; i < n; ++i) {
+        engine::SceneObject* o = Place(i, margin, std::to_string(i));
+        if (!o) return;
+        o->SetName("Tile" + std::to_string(i + 1));
+        Tile tile{o->GetComponent<engine::Image>(), Part<engine::Text>(*o, "Number"), {}, nullptr};
+        for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
+            tile.stars.push_back(Part<engine::Image>(*o, star));
+        if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
+        tiles_.push_back(std::move(tile));
+    }
+    BuildMyLevels(margin + pitch.y * static_cast<float>(rows));
+    content->sizeDelta.y += footer;
+}
+
+engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
+    engine::SceneObject* o = engine().Instantiate(*tilePrefab, content.get());
+    if (!o) return nullptr;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&o->transform())) {
+        const int row = i / columns, col = i % columns;
+        rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
+        rt->anchoredPosition = {(static_cast<float>(col) - static_cast<float>(columns - 1) * 0.5f) * pitch.x,
+                                -(top + (static_cast<float>(row) + 0.5f) * pitch.y)};
+    }
+    for (auto* button : o->GetComponents<KestrelTools::Controls::ZButtonEvent>())
+        if (button->key == "map_tile") button->arg = arg;
+    return o;
+}
+
+// Below the shipped levels (whose rows end `top` below the map's top): a heading, then a
+// tile for each of the player's own levels, numbered from 1 in their own colour, starless.
+void LevelMap::BuildMyLevels(float top) {
+    mine_ = CustomLevels::Load(engine());
+    if (mine_.empty() || !headingPrefab) return;
+    if (engine::SceneObject* heading = engine().Instantiate(*headingPrefab, content.get()))
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(&heading->transform())) {
+            rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
+            rt->anchoredPosition = {0.0f, -(top + headingHeight * 0.5f)};
+        }
+    const int n = static_cast<int>(mine_.size());
+    for (int i = 0; i < n; ++i) {
+        engine::SceneObject* o = Place(i, top + headingHeight, "my:" + std::to_string(i));
+        if (!o) return;
+        o->SetName("MyTile" + std::to_string(i + 1));
+        if (auto* back = o->GetComponent<engine::Image>()) back->color = myColor;
+        if (auto number = Part<engine::Text>(*o, "Number")) {
+            number->text = std::to_string(i + 1);
+            number->color = glm::vec4(1.0f);
+        }
+        for (const char* part : {"Stars", "Lock"})
+            if (engine::Transform* t = o->transform().Find(part)) t->object().SetActive(false);
+    }
+    const int rows = (n + columns - 1) / std::max(columns, 1);
+    content->sizeDelta.y += headingHeight + pitch.y * static_cast<float>(rows);
+}
+
+int LevelMap::NextIndex() const {
+    const int n = static_cast<int>(tiles_.size());
+    if (n == 0) return -1;
+    const int i = Game::Prefs().level % n;
+    return i < 0 ? i + n : i;
+}
+
+LevelMap::State LevelMap::StateOf(int index) const {
+    if (index == NextIndex()) return State::Next;
+    // every level has been won once the levels have come round
+    const int level = Game::Prefs().level;
+    return level >= 0 && level < static_cast<int>(tiles_.size()) && index > level ? State::Locked : State::Open;
+}
+
+void LevelMap::Refresh() {
+    const auto& levels = Game::Levels();
+    int earned = 0;
+    for (size_t i = 0; i < tiles_.size() && i < levels.size(); ++i) {
+        const Tile& t = tiles_[i];
+        const State state = StateOf(static_cast<int>(i));
+        const int stars = Game::Stars().StarsOf(levels[i].name);
+        earned += stars;
+        if (t.back) t.back->color = state == State::Next ? nextColor : state == State::Locked ? lockedColor : openColor;
+        if (t.number) {
+            t.number->text = std::to_string(i + 1);
+            t.number->color = state == State::Open ? glm::vec4(0.16f, 0.2f, 0.42f, 1.0f) : glm::vec4(1.0f);
+        }
+        for (size_t s = 0; s < t.stars.size(); ++s)
+            if (t.stars[s]) {
+                t.stars[s]->object().SetActive(state != State::Locked);
+                t.stars[s]->color = static_cast<int>(s) < stars ? starColor : noStarColor;
+            }
+        if (t.lock) t.lock->SetActive(state == State::Locked);
+    }
+    const int n = static_cast<int>(levels.size());
+    const int round = n > 0 && Game::Prefs().level > 0 ? Game::Prefs().level / n + 1 : 1;
+    Game::Data().Set("map_round", round > 1 ? "ROUND " + std::to_string(round) : std::string());
+    Game::Data().Set("map_stars", std::to_string(earned) + "/" + std::to_string(3 * n));
+}
+
+void LevelMap::Show(bool visible) {
+    shown_ = visible;
+    if (!visible) return;
+    Refresh();
+    // the next level's row in the middle of the view
+    const int next = std::max(NextIndex(), 0);
+    const float rowMiddle = margin + (static_cast<float>(next / std::max(columns, 1)) + 0.5f) * pitch.y;
+    ScrollTo(rowMiddle - ViewHeight() * 0.5f);
+}
+
+float LevelMap::ViewHeight() const {
+    const auto* rt = dynamic_cast<const engine::RectTransform*>(&transform());
+    const auto rect = rt ? rt->CanvasRectangle() : std::nullopt;
+    return rect ? rect->height : 0.0f;
+}
+
+void LevelMap::ScrollTo(float offset) {
+    if (!content) return;
+    const float most = std::max(0.0f, content->sizeDelta.y - ViewHeight());
+    scroll_ = std::clamp(offset, 0.0f, most);
+    content->anchoredPosition.y = scroll_;
+}
+
+void LevelMap::OnPointerDrag(const engine::PointerEventData& e) {
+    dragged_ += std::abs(e.delta.x) + std::abs(e.delta.y);
+    const engine::Canvas* canvas = engine::CanvasOf(object());
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    // the tiles follow the finger: up the screen moves them up
+    ScrollTo(scroll_ + e.delta.y / (scale > 0.0f ? scale : 1.0f));
+}
+
+void LevelMap::OnFrame() {
+    auto& input = engine().input;
+    // the tap that ends a drag has been delivered by now, in this frame's input phase
+    if (!input.pointerHeld()) dragged_ = 0.0f;
+    if (!shown_) return;
+    float rows = -input.wheel();
+    if (input.GetKeyDown(engine::KeyCode::UpArrow) || input.GetKeyDown(engine::KeyCode::W)) rows -= 1.0f;
+    if (input.GetKeyDown(engine::KeyCode::DownArrow) || input.GetKeyDown(engine::KeyCode::S)) rows += 1.0f;
+    if (rows != 0.0f) ScrollTo(scroll_ + rows * pitch.y);
+    if (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace))
+        Game::Data().Set("canvas_map_visible", false);
+}
+
+void LevelMap::OnMake(const KestrelTools::Core::Text&) { OpenEditor(engine()); }
+
+void LevelMap::PlayMine(size_t index) {
+    if (index < mine_.size()) PlayGuest(engine(), mine_[index], false);
+}
+
+void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {
+    if (dragged_ > kTapSlop || !arg) return;
+    if (arg->rfind("my:", 0) == 0) {
+        std::size_t index = 0;
+        const std::string number = arg->substr(3);
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
+        if (ec == std::errc() && end == number.data() + number.size()) PlayMine(index);
+        return;
+    }
+    int index = -1;
+    try {
+        index = std::stoi(*arg);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(tiles_.size())) return;
+    const State state = StateOf(index);
+    if (state == State::Locked) {
+        KestrelTools::Utils::AlertParams::Build("LOCKED").SetTime(0.8f).Show(engine());
+        return;
+    }
+    Game::Data().Set("replay_level", state == State::Next ? -1 : index);
+    Game::Fsm().Signal<std::string>("map_play");
+}
+
+}  // namespace Tagalong

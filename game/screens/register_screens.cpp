@@ -1,0 +1,14 @@
+#include "game/screens/register_screens.h"
+
+#include "engine/core/component_registry.h"
+#include "game/screens/level_map.h"
+#include "game/screens/result_stars.h"
+
+namespace Tagalong {
+
+void RegisterScreenComponents(engine::ComponentRegistry& registry) {
+    registry.Add<LevelMap>();
+    registry.Add<ResultStars>();
+}
+
+}  // namespace Tagalong

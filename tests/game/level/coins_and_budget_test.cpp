@@ -1,0 +1,157 @@
+// Coins on the board and the move budget, played in the shipped play world.
+#include "game/level/z_coin.h"
+#include "tests/game/level/level_fixture.h"
+#include "toolkit/core/kestrel_helpers.h"
+#include "toolkit/ui/alert_params.h"
+
+namespace level_test {
+namespace {
+
+using KestrelTools::Utils::AlertParams;
+using KestrelTools::Utils::KestrelHelpers;
+
+class CoinsAndBudget : public LevelTest {
+protected:
+    CoinsAndBudget() {
+        // restarts load the game scene, which here is the play world too
+        WriteContent("scenes/Play.json", R"({"objects": [{"template": "templates/PlayWorld"}]})");
+    }
+    void Play(Tagalong::LevelData level, int moves = 0, float stepDuration = 0.1f) {
+        level.moves = moves;
+        LevelTest::Play(level, 0.5f, stepDuration);
+        Game::Event().BindGlobal("show_alert",
+                                 KestrelTools::Core::Handler<AlertParams>::Of(
+                                     this, 1, [this](const AlertParams& a) { alerts.push_back(a.text); }));
+    }
+    int CoinsOnBoard() const {
+        engine::Transform* group = builder->transform().Find("CoinsGroup");
+        int n = 0;
+        for (int i = 0; group && i < group->childCount(); ++i)
+            n += !group->GetChild(i)->object().GetComponent<Tagalong::ZCoin>()->taken();
+        return n;
+    }
+    // After a reload of the game scene: through the lobby into play again.
+    void PlayAgain() {
+        Frames(2);
+        Game::Fsm().Signal("btn_play");
+        Frames(1);
+        builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
+        ASSERT_NE(builder, nullptr);
+    }
+    std::vector<std::string> alerts;
+};
+
+TEST_F(CoinsAndBudget, ACoinOnTheRunnersPathIsCountedOnceAndKnocksNoBotOut) {
+    // the bot sits out of the runner's row; the coin is the first child of its group, as
+    // the bot is of its own, so a coin taken for a bot would knock this bot out
+    Play(Grid({"...0", "....", "R$.."}));
+    ASSERT_EQ(CoinsOnBoard(), 1);
+    Swipe({1.0f, 0.0f});
+    Settle();
+    EXPECT_EQ(Game::Data().Get<int>("pending_coins", 0), 1);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(std::find(KestrelHelpers::msg_win.begin(), KestrelHelpers::msg_win.end(), alerts[0]),
+              KestrelHelpers::msg_win.end())
+        << "a praise alert: " << alerts[0];
+    EXPECT_EQ(builder->rules().bots().size(), 1u) << "the coin never entered the runner's catch trigger";
+    EXPECT_EQ(Game::Data().Get<std::string>("bots_left", ""), "0/1");
+    EXPECT_EQ(CoinsOnBoard(), 0);
+    EXPECT_EQ(Errors(), 0);
+    Swipe({-1.0f, 0.0f});  // back across the coin's cell: it is gone
+    Settle();
+    EXPECT_EQ(Game::Data().Get<int>("pending_coins", 0), 1);
+}
+
+TEST_F(CoinsAndBudget, ACoinTakenBeforeARestartStaysTakenUntilTheLevelIsWon) {
+    Play(Grid({"R$.0"}));
+    Swipe({1.0f, 0.0f});  // takes the coin and catches the bot: won
+    Settle();
+    ASSERT_EQ(State(), "States.SResult");
+    EXPECT_EQ(Game::Prefs().coins, 1);
+
+    Game::Fsm().Signal("result_ok");  // the only level again: its coin is back for the new win
+    Frames(2);
+    builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
+    ASSERT_EQ(State(), "States.SPlay");
+    EXPECT_EQ(CoinsOnBoard(), 1);
+    Swipe({1.0f, 0.0f});
+    Frames(6);  // the coin is taken a third of a cell in; the bot is caught only at the far end
+    EXPECT_EQ(Game::Data().Get<int>("pending_coins", 0), 1);
+    Game::Fsm().Signal("restart");
+    Frames(2);
+    builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
+    EXPECT_EQ(CoinsOnBoard(), 0) << "no coin to take a second time on the retry";
+    Swipe({1.0f, 0.0f});
+    Settle();
+    ASSERT_EQ(State(), "States.SResult");
+    EXPECT_EQ(Game::Prefs().coins, 2) << "banked once";
+}
+
+TEST_F(CoinsAndBudget, TheLastMoveEndingWithABotLeftLosesTheLevel) {
+    // the bot is walled into a pocket the runner never enters
+    Play(Grid({"..#0", "R.#."}), 1);
+    EXPECT_EQ(Game::Data().Get<std::string>("moves_left", ""), "1");
+    EXPECT_TRUE(Game::Data().Get<bool>("moves_limited", false));
+    Swipe({1.0f, 0.0f});
+    EXPECT_EQ(Game::Data().Get<std::string>("moves_left", ""), "0");
+    Settle();
+    EXPECT_EQ(State(), "States.SMessage");
+    EXPECT_EQ(Game::Data().Get<std::string>("message_text", ""), "YOU LOSE");
+    EXPECT_EQ(Game::Data().Get<std::string>("message_button_text", ""), "RESTART");
+    Game::Fsm().Signal("msg_ok");
+    PlayAgain();
+    EXPECT_EQ(Game::Data().Get<std::string>("moves_left", ""), "1") << "the restart has the whole budget again";
+}
+
+TEST_F(CoinsAndBudget, NoMoveBeyondTheBudgetAndSwipesUsedUpInASlideCostNothing) {
+    // the bot is walled in for good
+    Play(Grid({"..#0", "R.##", "...."}), 2);
+    Swipe({0.0f, -1.0f});
+    Swipe({1.0f, 0.0f});  // while the runner slides: used up without a move
+    EXPECT_EQ(Game::Data().Get<std::string>("moves_left", ""), "1");
+    Settle();
+    Swipe({1.0f, 0.0f});
+    Frames(20);  // the runner has arrived; the level is not yet counted as lost
+    ASSERT_EQ(State(), "States.SPlay");
+    Swipe({-1.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(builder->rules().runner(), glm::ivec2(3, 0)) << "no move beyond the budget";
+    EXPECT_EQ(Game::Data().Get<std::string>("moves_left", ""), "0");
+    Settle();
+    EXPECT_EQ(Game::Data().Get<std::string>("message_text", ""), "YOU LOSE");
+}
+
+TEST_F(CoinsAndBudget, ASwipeIntoAWallIsAMoveAndCanBeTheLast) {
+    Play(Grid({"..#0", "R.#."}), 1);
+    Swipe({-1.0f, 0.0f});
+    Settle();
+    EXPECT_EQ(Game::Data().Get<std::string>("message_text", ""), "YOU LOSE");
+}
+
+TEST_F(CoinsAndBudget, AnInstantLastCatchWinsRatherThanLoses) {
+    // with instant slides the catch is seen in the physics step after the move has ended
+    Play(Grid({"R..0"}), 1, 0.0f);
+    Swipe({1.0f, 0.0f});
+    Settle();
+    EXPECT_EQ(State(), "States.SResult");
+}
+
+TEST_F(CoinsAndBudget, AWinLeavesItsMovesAndStarsForTheFlow) {
+    Tagalong::LevelData level = Grid({"R..0", "####"});
+    level.stars = {1, 2};
+    Play(level, 5);
+    EXPECT_EQ(Game::Data().Get<std::string>("level_name", ""), "Drawn");
+    Swipe({0.0f, -1.0f});
+    Settle();
+    Swipe({0.0f, 1.0f});
+    Settle();
+    Swipe({1.0f, 0.0f});
+    Settle();
+    ASSERT_EQ(State(), "States.SResult") << "two swipes into walls, then the catch";
+    EXPECT_EQ(Game::Data().Get<int>("moves_used", 0), 3);
+    EXPECT_EQ(Game::Data().Get<int>("result_stars", 0), 1);
+    EXPECT_EQ(Game::Stars().StarsOf("Drawn"), 1);
+}
+
+}  // namespace
+}  // namespace level_test

@@ -1,0 +1,215 @@
+// The level map and the result's stars on the shipped screens and levels.
+#include <nlohmann/json.hpp>
+
+#include "app/game_setup.h"
+#include "engine/audio/audio_playback.h"
+#include "engine/host/common/ui_verbs.h"
+#include "engine/ui/image.h"
+#include "game/flow/game.h"
+#include "game/flow/guest_level.h"
+#include "game/screens/level_map.h"
+#include "tests/support/engine_fixture.h"
+#include "toolkit/ui/alert_params.h"
+
+namespace {
+
+class LevelMapTest : public testing_support::EngineTest {
+protected:
+    static int ShippedLevels() {
+        int n = 0;
+        for (const auto& f :
+             std::filesystem::directory_iterator(std::filesystem::path(TAGALONG_CONTENT_DIR) / "levels"))
+            n += f.path().extension() == ".json";
+        return n;
+    }
+    // The shipped game with saved progress at `level` and the stars given, booted into the lobby.
+    void Boot(int level, const nlohmann::json& stars = nlohmann::json::array(),
+              const nlohmann::json& mine = nlohmann::json::array()) {
+        const auto file = dir() / "save.json";
+        const nlohmann::json save = {{"prefs_data", nlohmann::json({{"level", level}, {"coins", 0}}).dump()},
+                                     {"stars_data", nlohmann::json({{"levels", stars}}).dump()},
+                                     {"custom_levels", mine.dump()}};
+        std::ofstream(file) << save.dump();
+        engine.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &engine.console);
+        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        tagalong_app::MakeGameSetup().install(engine);
+        engine.Boot("Boot");
+        Frames(40);
+        Game::Event().BindGlobal(
+            "show_alert",
+            KestrelTools::Core::Handler<KestrelTools::Utils::AlertParams>::Of(
+                this, 1, [this](const KestrelTools::Utils::AlertParams& a) { alerts.push_back(a.text); }));
+    }
+    glm::vec2 Centre(const std::string& name) {
+        std::string why;
+        auto at = engine::ShownUiCentre(engine, name, why);
+        EXPECT_TRUE(at) << why;
+        return at.value_or(glm::vec2(0.0f));
+    }
+    void Tap(const std::string& name) {
+        const glm::vec2 at = Centre(name);
+        engine.input.QueuePointer({engine::PointerPhase::Press, at});
+        engine.input.QueuePointer({engine::PointerPhase::Release, at});
+        Frames(1);
+    }
+    void OpenMap() {
+        Tap("MapButton");
+        Frames(30);
+        map = engine.FindFirstObjectOfType<Tagalong::LevelMap>();
+        ASSERT_NE(map, nullptr);
+    }
+    engine::SceneObject& Tile(int number) { return *engine.FindObject("Tile" + std::to_string(number)); }
+    glm::vec4 StarColour(int tile, int star) {
+        return Tile(tile)
+            .transform()
+            .Find("Stars/Star" + std::to_string(star))
+            ->object()
+            .GetComponent<engine::Image>()
+            ->color;
+    }
+    bool Locked(int tile) { return Tile(tile).transform().Find("Lock")->object().activeSelf(); }
+    std::string State() { return Game::Fsm().currentState()->ToString(); }
+
+    Tagalong::LevelMap* map = nullptr;
+    std::vector<std::string> alerts;
+    const glm::vec4 gold{1.0f, 0.8f, 0.15f, 1.0f};
+};
+
+TEST_F(LevelMapTest, TilesShowTheStarsTheNextLevelAndTheLockedOnes) {
+    Boot(2, nlohmann::json::parse(R"([{"name": "Level01", "stars": 3, "moves": 2},
+                                      {"name": "Level02", "stars": 1, "moves": 9}])"));
+    OpenMap();
+    EXPECT_EQ(StarColour(1, 3), gold);
+    EXPECT_EQ(StarColour(2, 1), gold);
+    EXPECT_NE(StarColour(2, 2), gold);
+    EXPECT_FALSE(Locked(3)) << "the next level";
+    EXPECT_TRUE(Locked(4));
+    EXPECT_EQ(Tile(3).GetComponent<engine::Image>()->color, map->nextColor);
+    const int n = static_cast<int>(Game::Levels().size());
+    EXPECT_EQ(Game::Data().Get<std::string>("map_stars", ""), "4/" + std::to_string(3 * n));
+    EXPECT_EQ(Game::Data().Get<std::string>("map_round", "?"), "");
+
+    Tap("Tile4");
+    EXPECT_EQ(alerts, std::vector<std::string>{"LOCKED"});
+    EXPECT_EQ(State(), "States.SLobby");
+    Tap("Tile1");  // a won level: played again, straight from its load
+    Frames(3);
+    EXPECT_EQ(State(), "States.SPlay");
+    EXPECT_EQ(Game::Data().Get<std::string>("level_display", ""), "LEVEL 1");
+    EXPECT_EQ(Game::Data().Get<int>("replay_level", -1), 0);
+    EXPECT_FALSE(Game::Data().Get<bool>("canvas_map_visible", true));
+}
+
+TEST_F(LevelMapTest, OnceTheLevelsComeRoundNothingIsLockedAndTheRoundIsShown) {
+    const int n = ShippedLevels();
+    Boot(n + 4);
+    OpenMap();
+    ASSERT_EQ(static_cast<int>(Game::Levels().size()), n);
+    EXPECT_EQ(Game::Data().Get<std::string>("map_round", ""), "ROUND 2");
+    for (int tile = 1; tile <= n; ++tile) EXPECT_FALSE(Locked(tile)) << tile;
+    Tap("Tile5");  // the next level: play on from the progress
+    Frames(3);
+    EXPECT_EQ(State(), "States.SPlay");
+    EXPECT_EQ(Game::Data().Get<int>("replay_level", 0), -1);
+    EXPECT_EQ(Game::Data().Get<std::string>("level_display", ""), "LEVEL 5");
+}
+
+TEST_F(LevelMapTest, ScrollsByDragWheelAndKeysAndADragIsNoTap) {
+    Boot(ShippedLevels() + 1);  // every tile open, the next one in the first row: no scroll to show it
+    OpenMap();
+    EXPECT_EQ(map->scroll(), 0.0f);
+    // a tile of the third row dragged up the screen by 300 pixels: it follows the finger, which lets go over it
+    const glm::vec2 from = Centre("Tile9");
+    engine.input.QueuePointer({engine::PointerPhase::Press, from});
+    for (int i = 1; i <= 3; ++i) engine.input.QueuePointer({engine::PointerPhase::Move, from - glm::vec2(0, 100 * i)});
+    engine.input.QueuePointer({engine::PointerPhase::Release, from - glm::vec2(0, 300)});
+    Frames(1);
+    const float perPixel = 720.0f / static_cast<float>(engine.screen.width);
+    EXPECT_NEAR(map->scroll(), 300.0f * perPixel, 0.01f);
+    EXPECT_EQ(State(), "States.SLobby") << "the drag played no level";
+
+    engine.input.QueueWheel(1.0f);  // away from the player: back up by a row
+    Frames(1);
+    EXPECT_NEAR(map->scroll(), 300.0f * perPixel - map->pitch.y, 0.01f);
+    engine.input.QueueKey(engine::KeyCode::UpArrow, true);
+    Frames(1);
+    EXPECT_EQ(map->scroll(), 0.0f) << "never above the first row";
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    const float most = map->scroll();
+    engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    EXPECT_EQ(map->scroll(), most) << "never below the last row";
+    EXPECT_GT(most, 0.0f);
+
+    engine.input.QueueKey(engine::KeyCode::Escape, true);
+    Frames(1);
+    engine.input.QueueKey(engine::KeyCode::Escape, false);
+    Frames(1);
+    EXPECT_FALSE(Game::Data().Get<bool>("canvas_map_visible", true));
+}
+
+TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEditor) {
+    Boot(3, nlohmann::json::array(), nlohmann::json::parse(R"([
+        {"name": "MY LEVEL 1", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 2}]},
+        {"name": "MY LEVEL 2", "levelSize": {"x": 4, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 3, "y": 2}]}])"));
+    OpenMap();
+    ASSERT_NE(engine.FindObject("MyLevelsHeading"), nullptr);
+    ASSERT_NE(engine.FindObject("MyTile2"), nullptr);
+    EXPECT_EQ(engine.FindObject("MyTile3"), nullptr);
+    EXPECT_EQ(engine.FindObject("MyTile2")->GetComponent<engine::Image>()->color, map->myColor);
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);  // down to the last row
+    Frames(1);
+    Tap("MyTile2");
+    Frames(3);
+    EXPECT_EQ(State(), "States.SPlay");
+    EXPECT_EQ(Game::Data().Get<std::string>("level_display", ""), "MY LEVEL 2");
+    ASSERT_NE(Tagalong::CurrentGuest(engine), nullptr);
+    EXPECT_EQ(Tagalong::CurrentGuest(engine)->level.levelSize, glm::ivec2(4, 3));
+    EXPECT_FALSE(Tagalong::CurrentGuest(engine)->fromEditor);
+
+    Game::Fsm().Signal("pause");
+    Game::Fsm().Signal("msg_home");
+    Frames(3);
+    EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr) << "home is the player's own game";
+    OpenMap();
+    Tap("MapMakeButton");
+    EXPECT_EQ(State(), "States.SEdit");
+    Frames(2);
+    EXPECT_EQ(engine.scenes.activeSceneName(), "LevelEditor");
+}
+
+TEST_F(LevelMapTest, TheResultsStarsPopInOneByOneWithASoundEach) {
+    Boot(0);
+    Game::Fsm().Signal("btn_play");
+    Frames(1);
+    Game::Data().Set("result_stars", 2);
+    Game::Fsm().Signal("win");
+    auto stars = [this] {
+        std::vector<glm::vec4> out;
+        for (int i = 1; i <= 3; ++i)
+            out.push_back(engine.FindObject("ResultCanvas")
+                              ->transform()
+                              .Find("Window/Card/Stars/Star" + std::to_string(i))
+                              ->object()
+                              .GetComponent<engine::Image>()
+                              ->color);
+        return out;
+    };
+    auto starSounds = [this] {
+        int n = 0;
+        for (const auto& p : engine.Service<engine::AudioPlayback>().played()) n += p.clipName == "star";
+        return n;
+    };
+    EXPECT_EQ(starSounds(), 0) << "not before the screen has slid in";
+    Frames(25);  // 0.42 s: the first star
+    EXPECT_EQ(stars()[0], gold);
+    EXPECT_NE(stars()[1], gold);
+    EXPECT_EQ(starSounds(), 1);
+    Frames(60);
+    EXPECT_EQ(stars()[1], gold);
+    EXPECT_NE(stars()[2], gold) << "a third star was not earned";
+    EXPECT_EQ(starSounds(), 2);
+}
+
+}  // namespace
