@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# the unit tests (g++), the level checker on the shipped levels, the
+# the unit tests (g++), clang-tidy's checks, the level checker on the shipped levels, the
 # benchmarks briefly as a smoke check, the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), the game killed
 # while it saves and soaked through 200 levels, the fuzz targets briefly,
@@ -14,6 +14,9 @@ echo "== build and unit tests (g++, the dev preset)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+
+echo "== clang-tidy (bugprone and performance checks; a finding fails)"
+JOBS=$jobs tools/tidy.sh
 
 echo "== shipped levels (a level with an error fails)"
 build/dev/tagalong --check-levels

@@ -147,7 +147,8 @@ void LevelMap::Show(bool visible) {
     Refresh();
     // the next level's row in the middle of the view
     const int next = std::max(NextIndex(), 0);
-    const float rowMiddle = margin + (static_cast<float>(next / std::max(columns, 1)) + 0.5f) * pitch.y;
+    const int row = next / std::max(columns, 1);  // whole rows above the next level's
+    const float rowMiddle = margin + (static_cast<float>(row) + 0.5f) * pitch.y;
     ScrollTo(rowMiddle - ViewHeight() * 0.5f);
 }
 

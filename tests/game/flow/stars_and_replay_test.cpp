@@ -75,6 +75,7 @@ TEST_F(StarsAndReplay, WinningTheLastLevelSaysSoAndTheCycleGoesOn) {
                                  this, 1, [&](const KestrelTools::Utils::AlertParams& a) { shown.push_back(a); }));
     auto texts = [&] {
         std::vector<std::string> out;
+        out.reserve(shown.size());
         for (const auto& a : shown) out.push_back(a.text);
         return out;
     };
