@@ -24,7 +24,7 @@ BoardOnScreen::BoardOnScreen(const LevelData& level, glm::vec3 origin)
       origin_(origin),
       walls_(static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y), false) {
     for (const glm::ivec2& w : level.walls)
-        if (Inside(w)) walls_[static_cast<size_t>(w.y * size_.x + w.x)] = true;
+        if (Inside(w)) walls_[Index(w)] = true;
 }
 
 std::optional<BoardOnScreen> BoardOnScreen::Played(engine::Engine& engine) {
@@ -39,7 +39,11 @@ std::optional<BoardOnScreen> BoardOnScreen::Played(engine::Engine& engine) {
 
 bool BoardOnScreen::Inside(glm::ivec2 c) const { return c.x >= 0 && c.y >= 0 && c.x < size_.x && c.y < size_.y; }
 
-bool BoardOnScreen::IsWall(glm::ivec2 c) const { return Inside(c) && walls_[static_cast<size_t>(c.y * size_.x + c.x)]; }
+bool BoardOnScreen::IsWall(glm::ivec2 c) const { return Inside(c) && walls_[Index(c)]; }
+
+size_t BoardOnScreen::Index(glm::ivec2 c) const {
+    return static_cast<size_t>(c.y) * static_cast<size_t>(size_.x) + static_cast<size_t>(c.x);
+}
 
 std::optional<glm::ivec2> BoardOnScreen::Pick(const engine::Camera& camera, glm::vec2 screen) const {
     const glm::vec3 floor = camera.ScreenToWorldAtHeight(screen, 0.0f) - origin_;

@@ -41,6 +41,7 @@ public:
 
 private:
     bool Inside(glm::ivec2 cell) const;
+    size_t Index(glm::ivec2 cell) const;  // of a cell inside
 
     glm::ivec2 size_;
     glm::vec3 origin_;
