@@ -5,11 +5,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/host/common/options.h"
 #include "engine/host/common/ui_verbs.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_components.h"
+#include "game/editor/register_editor.h"
 #include "game/feel/register_feel.h"
 #include "game/flow/game.h"
 #include "game/level/register_level.h"
@@ -32,20 +34,23 @@ void RegisterAllComponents(engine::Engine& engine) {
     Tagalong::RegisterLevelComponents(registry);
     Tagalong::RegisterFeelComponents(registry);
     Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
+    Tagalong::RegisterEditorComponents(registry);
     Tagalong::RegisterScreenComponents(registry);
     KestrelTools::GameLinks::Of(engine).Install(GameUiLinks());
 }
 
-engine::GameSetup MakeGameSetup() {
+engine::GameSetup MakeGameSetup(const Launch& launch) {
     engine::GameSetup setup;
-    setup.firstScene = "Boot";
-    setup.install = [](engine::Engine& engine) {
+    setup.firstScene = launch.FirstScene();
+    setup.install = [launch](engine::Engine& engine) {
         RegisterAllComponents(engine);
         // the game's own hooks first: Load must run before anything else of the system
         Game::Install(engine);
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
         engine.AddAfterFirstSceneHook([] { KestrelTools::Core::EZ::Init(); });
+        launch.Install(engine);
     };
+    setup.checkOptions = [](const engine::RunOptions& o) { return o.edit.empty() ? "" : EditFileProblem(o.edit); };
     // a game left in the background pauses rather than playing on unseen
     setup.onFocusLost = [](engine::Engine&) {
         if (Game::Data().Get<bool>("is_playing", false)) Game::Fsm().Signal("pause");

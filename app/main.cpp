@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     (void)argc, (void)argv;
-    return engine::RunWeb(tagalong_app::MakeGameSetup(), TAGALONG_WEB_CONTENT);
+    return engine::RunWeb(tagalong_app::MakeGameSetup({"", engine::PageAddressFragment()}), TAGALONG_WEB_CONTENT);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--check-levels")
@@ -35,11 +35,13 @@ int main(int argc, char** argv) {
     }
     if (!options.headless) {
 #ifdef TAGALONG_DESKTOP
-        return engine::RunDesktop(options, tagalong_app::MakeGameSetup(), TAGALONG_CONTENT_DIR, std::cout, std::cerr);
+        return engine::RunDesktop(options, tagalong_app::MakeGameSetup({options.edit, ""}), TAGALONG_CONTENT_DIR,
+                                  std::cout, std::cerr);
 #else
         std::cerr << "tagalong: this build has no window; run it with --headless\n";
         return 1;
 #endif
     }
-    return engine::RunHeadless(options, tagalong_app::MakeGameSetup(), TAGALONG_CONTENT_DIR, std::cout, std::cerr);
+    return engine::RunHeadless(options, tagalong_app::MakeGameSetup({options.edit, ""}), TAGALONG_CONTENT_DIR,
+                               std::cout, std::cerr);
 }

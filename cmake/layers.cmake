@@ -13,7 +13,7 @@ set(TAGALONG_LAYER_FOLDERS
   engine/input engine/core engine/physics engine/render engine/ui engine/audio
   engine/host/common engine/host/gl engine/host/headless engine/host/sdl
   engine/host/web/events engine/host/web
-  toolkit/core toolkit/ui game/flow game/level game/feel game/race game/screens app)
+  toolkit/core toolkit/ui game/flow game/level game/feel game/race game/screens game/editor app)
 
 # engine/host/common -> tagalong_engine_host_common
 function(tagalong_layer_name out folder)

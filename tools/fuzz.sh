@@ -35,7 +35,7 @@ for t in "${targets[@]}"; do
   log=build/fuzz/$t.log
   mkdir -p "$found"
   dict=()
-  case "$t" in level | game_settings | settings | prefs | scene | template) dict=(-dict=tests/fuzz/json.dict) ;; esac
+  case "$t" in level | level_link | game_settings | settings | prefs | scene | template) dict=(-dict=tests/fuzz/json.dict) ;; esac
   run=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$t-" "${dict[@]}")
   if ! "$bin" "${run[@]}" -runs=0 "$corpus" >"$log" 2>&1 ||
      { [ "$seconds" -gt 0 ] && ! "$bin" "${run[@]}" -max_total_time="$seconds" "$found" "$corpus" >>"$log" 2>&1; }; then

@@ -94,4 +94,9 @@ void Application::Vibrate(int milliseconds) {
     if (vibrateHook) vibrateHook(milliseconds);
 }
 
+std::optional<std::string> Application::ShareLink(const std::string& fragment) {
+    if (!shareLinkHook) return std::nullopt;
+    return shareLinkHook(fragment);
+}
+
 }  // namespace engine

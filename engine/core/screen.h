@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Screen {
 class Application {
 public:
     std::string productName = "Tagalong";
+    // A folder of the player's own, where files made for them go (a level to pass on);
+    // empty when the host has none.
+    std::string playerFolder;
 
     // Opens http and https addresses only; anything else is refused with an error line.
     bool OpenURL(const std::string& url);
@@ -42,9 +46,14 @@ public:
     void Vibrate(int milliseconds);
 
     bool vibrationEnabled = true;
+    // Passes on a link to this game with `fragment` after its '#', the host's own way:
+    // the web page puts it in its address and copies it, the headless runner prints it.
+    // What the player is told of it ("link copied"), or none when the host has no way.
+    std::optional<std::string> ShareLink(const std::string& fragment);
 
     std::function<void(const std::string&)> openUrlHook;
     std::function<void(int)> vibrateHook;
+    std::function<std::string(const std::string&)> shareLinkHook;
     std::vector<std::string> openedUrls;  // every address handed to the platform
     std::vector<int> vibrations;          // every vibration handed to the platform, in milliseconds
 

@@ -11,7 +11,7 @@ struct NamedKey {
     const char* name;
     KeyCode code;
 };
-constexpr std::array<NamedKey, 12> kNamed{{
+constexpr std::array<NamedKey, 18> kNamed{{
     {"Backspace", KeyCode::Backspace},
     {"Tab", KeyCode::Tab},
     {"Return", KeyCode::Return},
@@ -22,6 +22,12 @@ constexpr std::array<NamedKey, 12> kNamed{{
     {"RightArrow", KeyCode::RightArrow},
     {"LeftArrow", KeyCode::LeftArrow},
     {"F11", KeyCode::F11},
+    {"LeftShift", KeyCode::LeftShift},
+    {"RightShift", KeyCode::RightShift},
+    {"LeftControl", KeyCode::LeftControl},
+    {"RightControl", KeyCode::RightControl},
+    {"LeftCommand", KeyCode::LeftCommand},
+    {"RightCommand", KeyCode::RightCommand},
     {"None", KeyCode::None},
     {"Enter", KeyCode::Return},
 }};

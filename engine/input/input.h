@@ -57,6 +57,12 @@ enum class KeyCode : int {
     RightArrow,
     LeftArrow,
     F11 = 292,
+    RightShift = 303,
+    LeftShift,
+    RightControl,
+    LeftControl,
+    RightCommand = 309,  // the Mac's command keys
+    LeftCommand,
 };
 
 // "Escape", "R", "UpArrow", "Alpha1" ... and back; none for an unknown name.

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/coin_memory.h"
+#include "game/flow/guest_level.h"
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
@@ -29,6 +30,8 @@ int Sum(long long a, long long b) {
         std::clamp<long long>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+const Tagalong::GuestLevel* Guest(const AState& state) { return Tagalong::CurrentGuest(state.Fsm->engine()); }
+
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
     from.Fsm->Go(std::make_shared<S>(std::forward<A>(args)...));
@@ -36,6 +39,7 @@ void GoTo(AState& from, A&&... args) {
 
 // A level picked on the map is played without the lobby once its scene has loaded.
 void PlayPickedLevel(AState& from) {
+    Tagalong::SetGuest(from.Fsm->engine(), std::nullopt);  // a pick on the map is the player's own game
     Game::Data().Set("map_pick", true);
     GoTo<SLoad>(from);
 }
@@ -80,6 +84,8 @@ void SInit::Enter() {
 
 void SLoad::Enter() {
     SetTimeScale(*this, 0.0f);
+    // a guest's coins are never banked, so none stays taken: every try has them all
+    if (const Tagalong::GuestLevel* guest = Guest(*this)) Tagalong::ForgetTakenCoins(guest->level.name);
     Game::Data().Set("loader_visible", true);
     Game::StateMachine* fsm = Fsm;
     fsm->engine().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
@@ -89,10 +95,11 @@ void SLoad::Enter() {
 void SLoad::Exit() {
     Game::Event().Invoke("reset_level");
     const int level = Game::Prefs().level;
-    Game::Data().Set("level_title", "LEVEL " + Decimal(level));
-    // numbered from 1 for players, and by the level's place in the cycle
+    const Tagalong::GuestLevel* guest = Guest(*this);
+    Game::Data().Set("level_title", guest ? guest->level.name : "LEVEL " + Decimal(level));
+    // numbered from 1 for players, and by the level's place in the cycle; a guest by its name
     const int index = Game::PlayIndex();
-    Game::Data().Set("level_display", "LEVEL " + Decimal((index < 0 ? level : index) + 1));
+    Game::Data().Set("level_display", guest ? guest->level.name : "LEVEL " + Decimal((index < 0 ? level : index) + 1));
     Game::Data().Set("level_cur", Decimal(level));
     Game::Data().Set("level_next", Decimal(Sum(level, 1)));
     Game::Data().Set("loader_visible", false);
@@ -104,7 +111,7 @@ void SLobby::Enter() {
         GoTo<SPlay>(*this);
         return;
     }
-    if (Game::Data().Get<bool>("skip_lobby", false)) {
+    if (Guest(*this) || Game::Data().Get<bool>("skip_lobby", false)) {
         GoTo<SPlay>(*this);
         return;
     }
@@ -127,12 +134,15 @@ void SPlay::Enter() {
     SetTimeScale(*this, 1.0f);
     Game::Data().Set("is_playing", true);
     Game::Data().Set("canvas_gameplay_visible", true);
+    const Tagalong::GuestLevel* guest = Guest(*this);
+    Game::Data().Set("canvas_trial_visible", guest && guest->fromEditor);
 }
 
 void SPlay::Exit() {
     SetTimeScale(*this, 0.0f);
     Game::Data().Set("is_playing", false);
     Game::Data().Set("canvas_gameplay_visible", false);
+    Game::Data().Set("canvas_trial_visible", false);
 }
 
 void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
@@ -140,9 +150,12 @@ void SPlay::Signal(const KestrelTools::Controls::JoystickSignal& signal) {
 }
 
 void SPlay::Signal(const std::string& signal) {
+    const Tagalong::GuestLevel* guest = Guest(*this);
+    const bool trial = guest && guest->fromEditor;
     if (signal == "get_coin") {
         std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
         KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
+        if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get<int>("pending_coins", 0);
         Game::Data().Set("pending_coins", Sum(pending, 1));
         Game::Data().Set("total_coins", KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
@@ -151,6 +164,10 @@ void SPlay::Signal(const std::string& signal) {
     } else if (signal == "restart") {
         GoTo<SLoad>(*this);
     } else if (signal == "win") {
+        if (guest) {
+            GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : "NEXT");
+            return;
+        }
         PrefsManager& prefs = Game::Prefs();
         // a level replayed from the map banks its coins and stars but leaves the progress where it is
         const bool replay = Game::Data().Get<int>("replay_level", -1) >= 0;
@@ -165,7 +182,12 @@ void SPlay::Signal(const std::string& signal) {
             TellOfANewRound(Fsm->engine(), prefs.level / n + 1);
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == "lose") {
-        GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());
+        if (trial)
+            GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>());
+        else
+            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());
+    } else if (signal == "home" && trial) {
+        GoTo<SEdit>(*this);
     }
 }
 
@@ -192,6 +214,12 @@ void SMessage::Signal(const std::string& signal) {
     } else if (signal == "msg_restart") {
         GoTo<SLoad>(*this);
     } else if (signal == "msg_home") {
+        const Tagalong::GuestLevel* guest = Guest(*this);
+        if (guest && guest->fromEditor) {
+            GoTo<SEdit>(*this);
+            return;
+        }
+        Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // home from a shared level is the player's own game
         Game::Data().Set("skip_lobby", false);
         Game::Data().Set("replay_level", -1);  // the lobby plays on from the progress
         GoTo<SLoad>(*this);
@@ -203,7 +231,9 @@ void SResult::Enter() {
     Game::Data().Set("result_title", msgText);
     Game::Data().Set("result_button_text", btnText);
     Game::Data().Set("canvas_result_visible", true);
-    Game::Data().Set("skip_lobby", true);
+    // a trial leaves the game as it was: HOME from the editor still shows the lobby
+    const Tagalong::GuestLevel* guest = Guest(*this);
+    if (!guest || !guest->fromEditor) Game::Data().Set("skip_lobby", true);
 }
 
 void SResult::Exit() {
@@ -213,10 +243,25 @@ void SResult::Exit() {
 }
 
 void SResult::Signal(const std::string& signal) {
-    if (signal == "result_ok")
-        GoTo<SLoad>(*this);
-    else if (signal == "map_play")
+    if (signal == "map_play") {
         PlayPickedLevel(*this);
+        return;
+    }
+    if (signal != "result_ok") return;
+    const Tagalong::GuestLevel* guest = Guest(*this);
+    if (guest && guest->fromEditor) {
+        GoTo<SEdit>(*this);
+        return;
+    }
+    Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // a shared level played, the game goes on where the player was
+    GoTo<SLoad>(*this);
+}
+
+void SEdit::Enter() {
+    Tagalong::SetGuest(Fsm->engine(), std::nullopt);
+    SetTimeScale(*this, 1.0f);  // the board's figures idle as they do when the editor is the first scene
+    Game::Data().Set("loader_visible", true);
+    Fsm->engine().scenes.LoadSceneAsync("LevelEditor", [] { Game::Data().Set("loader_visible", false); });
 }
 
 }  // namespace States

@@ -1,5 +1,5 @@
 #pragma once
-// The game's six screens as states of Game's state machine.
+// The game's six screens as states of Game's state machine, and the editor's.
 #include <memory>
 #include <string>
 
@@ -76,6 +76,14 @@ public:
 
     std::string msgText;
     std::string btnText;
+};
+
+// The level editor's scene: the flow waits there, answering nothing, until the editor
+// starts a trial or goes back to the game.
+class SEdit : public AState {
+public:
+    void Enter() override;
+    std::string ToString() const override { return "States.SEdit"; }
 };
 
 }  // namespace States

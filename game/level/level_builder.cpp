@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
+#include "game/flow/guest_level.h"
 #include "game/level/level_view.h"
 #include "game/level/z_coin.h"
 #include "toolkit/core/handler.h"
@@ -30,8 +31,16 @@ void LevelBuilder::OnStart() {
                                        Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
 
+void LevelBuilder::OnDestroyed() {
+    // a binding the bus already dropped at a scene unload is simply not found
+    Game::Event().Unbind<JoystickSignal>("joystick_updated",
+                                         Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
+}
+
 bool LevelBuilder::ChooseLevel() {
     auto& console = engine().console;
+    if (const GuestLevel* guest = CurrentGuest(engine()); !data && guest)
+        data = std::make_shared<LevelData>(guest->level);
     if (!data) {
         const int i = Game::PlayIndex();
         if (i < 0) {

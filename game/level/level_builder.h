@@ -42,6 +42,8 @@ public:
     }
 
     void OnStart() override;
+    // A builder may go before its scene does (the editor replaces its board at every change).
+    void OnDestroyed() override;
 
     // Knocks out the bot at `index` of the bots still in play.
     void KillBot(int index);

@@ -167,16 +167,20 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
         if (const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
             stats.swipes.push_back(*swipes);
     std::sort(stats.swipes.begin(), stats.swipes.end());
+    AddAutoplay(level, std::move(stats), report);
+    return report;
+}
+
+void AddAutoplay(const LevelData& level, AutoplayStats stats, LevelReport& report) {
     report.suggestion = Suggest(stats);
-    if (level.moves > 0 && stats.WonWithin(level.moves) * 100 < kMinBudgetWins * seeds) {
+    if (level.moves > 0 && stats.WonWithin(level.moves) * 100 < kMinBudgetWins * stats.seeds) {
         std::string what = "the autoplayer wins within " + std::to_string(level.moves) + " moves in " +
-            std::to_string(stats.WonWithin(level.moves)) + " of " + std::to_string(seeds) + " games, under " +
+            std::to_string(stats.WonWithin(level.moves)) + " of " + std::to_string(stats.seeds) + " games, under " +
             std::to_string(kMinBudgetWins) + "%";
         if (report.suggestion) what += "; a budget of " + std::to_string(report.suggestion->moves) + " wins 90%";
         report.warnings.push_back({"moves", what});
     }
     report.autoplay = std::move(stats);
-    return report;
 }
 
 }  // namespace Tagalong

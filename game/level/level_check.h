@@ -55,5 +55,8 @@ struct LevelReport {
 
 // Checks `level` and, unless it has errors, autoplays it once for each seed 1 to `seeds`.
 LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds);
+// What the autoplayer's games (`stats.swipes` ascending) say of `level`, added to a report of
+// its checks: a suggested budget and marks, and a warning when its budget is seldom won.
+void AddAutoplay(const LevelData& level, AutoplayStats stats, LevelReport& report);
 
 }  // namespace Tagalong

@@ -1,12 +1,15 @@
 #include "game/screens/level_map.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "game/flow/custom_levels.h"
 #include "game/flow/game.h"
+#include "game/flow/guest_level.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/ui/buttons.h"
@@ -31,6 +34,7 @@ void LevelMap::OnStart() {
     Build();
     Game::Data().Bind<bool>("canvas_map_visible", KestrelTools::Core::Handler<bool>::Of<&LevelMap::Show>(this));
     Game::Event().Bind<std::string>("map_tile", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnTile>(this));
+    Game::Event().Bind<std::string>("map_make", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMake>(this));
 }
 
 void LevelMap::Build() {
@@ -43,23 +47,58 @@ void LevelMap::Build() {
     const int rows = (n + columns - 1) / std::max(columns, 1);
     content->sizeDelta = {pitch.x * static_cast<float>(columns), margin * 2.0f + pitch.y * static_cast<float>(rows)};
     for (int i = 0; i < n; ++i) {
-        engine::SceneObject* o = e.Instantiate(*tilePrefab, content.get());
+        engine::SceneObject* o = Place(i, margin, std::to_string(i));
         if (!o) return;
         o->SetName("Tile" + std::to_string(i + 1));
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(&o->transform())) {
-            const int row = i / columns, col = i % columns;
-            rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
-            rt->anchoredPosition = {(static_cast<float>(col) - static_cast<float>(columns - 1) * 0.5f) * pitch.x,
-                                    -(margin + (static_cast<float>(row) + 0.5f) * pitch.y)};
-        }
-        for (auto* button : o->GetComponents<KestrelTools::Controls::ZButtonEvent>())
-            if (button->key == "map_tile") button->arg = std::to_string(i);
         Tile tile{o->GetComponent<engine::Image>(), Part<engine::Text>(*o, "Number"), {}, nullptr};
         for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
             tile.stars.push_back(Part<engine::Image>(*o, star));
         if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
         tiles_.push_back(std::move(tile));
     }
+    BuildMyLevels(margin + pitch.y * static_cast<float>(rows));
+    content->sizeDelta.y += footer;
+}
+
+engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
+    engine::SceneObject* o = engine().Instantiate(*tilePrefab, content.get());
+    if (!o) return nullptr;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&o->transform())) {
+        const int row = i / columns, col = i % columns;
+        rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
+        rt->anchoredPosition = {(static_cast<float>(col) - static_cast<float>(columns - 1) * 0.5f) * pitch.x,
+                                -(top + (static_cast<float>(row) + 0.5f) * pitch.y)};
+    }
+    for (auto* button : o->GetComponents<KestrelTools::Controls::ZButtonEvent>())
+        if (button->key == "map_tile") button->arg = arg;
+    return o;
+}
+
+// Below the shipped levels (whose rows end `top` below the map's top): a heading, then a
+// tile for each of the player's own levels, numbered from 1 in their own colour, starless.
+void LevelMap::BuildMyLevels(float top) {
+    mine_ = CustomLevels::Load(engine());
+    if (mine_.empty() || !headingPrefab) return;
+    if (engine::SceneObject* heading = engine().Instantiate(*headingPrefab, content.get()))
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(&heading->transform())) {
+            rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
+            rt->anchoredPosition = {0.0f, -(top + headingHeight * 0.5f)};
+        }
+    const int n = static_cast<int>(mine_.size());
+    for (int i = 0; i < n; ++i) {
+        engine::SceneObject* o = Place(i, top + headingHeight, "my:" + std::to_string(i));
+        if (!o) return;
+        o->SetName("MyTile" + std::to_string(i + 1));
+        if (auto* back = o->GetComponent<engine::Image>()) back->color = myColor;
+        if (auto number = Part<engine::Text>(*o, "Number")) {
+            number->text = std::to_string(i + 1);
+            number->color = glm::vec4(1.0f);
+        }
+        for (const char* part : {"Stars", "Lock"})
+            if (engine::Transform* t = o->transform().Find(part)) t->object().SetActive(false);
+    }
+    const int rows = (n + columns - 1) / std::max(columns, 1);
+    content->sizeDelta.y += headingHeight + pitch.y * static_cast<float>(rows);
 }
 
 int LevelMap::NextIndex() const {
@@ -147,8 +186,21 @@ void LevelMap::OnFrame() {
         Game::Data().Set("canvas_map_visible", false);
 }
 
+void LevelMap::OnMake(const KestrelTools::Core::Text&) { OpenEditor(engine()); }
+
+void LevelMap::PlayMine(size_t index) {
+    if (index < mine_.size()) PlayGuest(engine(), mine_[index], false);
+}
+
 void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {
     if (dragged_ > kTapSlop || !arg) return;
+    if (arg->rfind("my:", 0) == 0) {
+        std::size_t index = 0;
+        const std::string number = arg->substr(3);
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
+        if (ec == std::errc() && end == number.data() + number.size()) PlayMine(index);
+        return;
+    }
     int index = -1;
     try {
         index = std::stoi(*arg);

@@ -12,6 +12,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/flow/level_data.h"
 #include "toolkit/core/references.h"
 
 namespace Tagalong {
@@ -23,25 +24,36 @@ namespace Tagalong {
 // next one plays on from the progress. The tiles scroll by drag, mouse wheel and keys.
 // The map refreshes each time its screen shows ("canvas_map_visible") and publishes the
 // header's texts: "map_round" ("ROUND 2" once the levels have come round, else empty) and
-// "map_stars" (stars earned of all, "12/120").
+// "map_stars" (stars earned of all, "12/120"). After the shipped levels, under a heading,
+// come the levels the player made in the editor ("custom_levels"): a tap plays one as a
+// guest, which moves no progress. The event "map_make" opens the editor.
 class LevelMap : public engine::Component, public engine::PointerDragHandler {
     ENGINE_COMPONENT("Tagalong.LevelMap")
 public:
     // One tile: an image with a "Number" label, "Stars/Star1" to "Star3" images, a "Lock"
     // object, and a ZButtonEvent with the key "map_tile" whose argument becomes the level's index.
     std::shared_ptr<const engine::Template> tilePrefab;
+    // Placed above the player's own levels, when there are any: a row of its own.
+    std::shared_ptr<const engine::Template> headingPrefab;
     int columns = 4;
     glm::vec2 pitch{160.0f, 180.0f};  // canvas units from one tile to the next
     float margin = 40.0f;             // above the first row and below the last
+    float headingHeight = 110.0f;     // the heading's row
+    float footer = 0.0f;              // room below the last row for what floats over the map's bottom
     glm::vec4 nextColor{0.22f, 0.8f, 0.36f, 1.0f};
     glm::vec4 openColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 lockedColor{0.62f, 0.68f, 0.8f, 1.0f};
     glm::vec4 starColor{1.0f, 0.8f, 0.15f, 1.0f};
     glm::vec4 noStarColor{0.84f, 0.87f, 0.93f, 1.0f};
+    glm::vec4 myColor{0.65f, 0.4f, 0.9f, 1.0f};  // a level of the player's own
 
     template <class F>
     static void SceneFields(F& field) {
         field("tilePrefab", &LevelMap::tilePrefab);
+        field("headingPrefab", &LevelMap::headingPrefab);
+        field("headingHeight", &LevelMap::headingHeight);
+        field("footer", &LevelMap::footer);
+        field("myColor", &LevelMap::myColor);
         field("columns", &LevelMap::columns);
         field("pitch", &LevelMap::pitch);
         field("margin", &LevelMap::margin);
@@ -68,6 +80,11 @@ private:
     enum class State { Next, Open, Locked };
 
     void Build();
+    // A tile for the level at `i` of its section, whose first row's top is `top` below the map's.
+    engine::SceneObject* Place(int i, float top, const std::string& arg);
+    void BuildMyLevels(float top);
+    void OnMake(const KestrelTools::Core::Text&);
+    void PlayMine(size_t index);
     void Refresh();
     void Show(bool visible);
     void OnTile(const KestrelTools::Core::Text& arg);
@@ -78,8 +95,9 @@ private:
 
     engine::Ref<engine::RectTransform> content;
     std::vector<Tile> tiles_;
-    float scroll_ = 0.0f;   // how far the tiles are moved up, canvas units
-    float dragged_ = 0.0f;  // pixels dragged in the gesture now held; a long drag is no tap
+    std::vector<LevelData> mine_;  // the player's own levels, as the tiles after the shipped ones show them
+    float scroll_ = 0.0f;          // how far the tiles are moved up, canvas units
+    float dragged_ = 0.0f;         // pixels dragged in the gesture now held; a long drag is no tap
     bool shown_ = false;
 };
 

@@ -18,6 +18,7 @@ tagalong_probe(engine/render engine/ui/canvas.h refused)                     # a
 tagalong_probe(engine/host/common engine/host/headless/headless_host.h refused)  # the shared host code -> a host
 tagalong_probe(game/race game/level/level_builder.h refused)                 # across, to a folder not linked
 tagalong_probe(game/level game/flow/game.h builds)                           # down, to what it links
+tagalong_probe(game/level game/editor/level_edit.h refused)                  # the game's play -> its editor
 
 add_test(NAME Layers.UpwardIncludesFailTheBuild
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} "-DPROBES=${probes}"

@@ -12,6 +12,12 @@ struct RunResult {
     std::string out;  // standard output; standard error is folded in when asked
 };
 
+// The window on SDL's offscreen driver and Mesa's software rasteriser, no display needed.
+// Mesa's drivers are unloaded by exit, so what they keep shows up under the leak checker
+// as leaks from unknown modules that no suppression can name.
+constexpr const char* kOffscreenWindow =
+    "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0";
+
 inline RunResult RunTagalong(const std::string& args, bool withStderr = false, const std::string& env = "") {
     std::string cmd = env + (env.empty() ? "" : " ") + std::string(TAGALONG_BINARY) + " " + args +
         (withStderr ? " 2>&1" : " 2>/dev/null");

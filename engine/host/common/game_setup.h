@@ -6,6 +6,7 @@ namespace engine {
 
 class Engine;
 class ScriptVerbs;
+struct RunOptions;
 
 // What a program adds to a run on any host: component types, start-up hooks, script verbs.
 struct GameSetup {
@@ -13,6 +14,9 @@ struct GameSetup {
     std::function<void(Engine&)> install;
     std::function<void(ScriptVerbs&)> verbs;
     std::function<void(Engine&)> onFocusLost;  // windowed hosts: the window lost focus
+    // What the game finds wrong with the command line before anything is read or made
+    // (a level file that --edit cannot open), or empty.
+    std::function<std::string(const RunOptions&)> checkOptions;
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ std::vector<std::string> Split(const std::string& v, char sep) {
 const char* RunUsage() {
     return "usage: tagalong [--headless] [--fps N] [--seed N] [--frames N] [--screen WxH] [--dpi D]\n"
            "                [--safe-area X,Y,W,H] [--content DIR] [--save FILE] [--scene NAME]\n"
-           "                [--script FILE] [--screenshot FILE] [--record FILE]\n";
+           "                [--script FILE] [--screenshot FILE] [--record FILE] [--edit LEVEL.json]\n";
 }
 
 RunOptions ParseRunOptions(const std::vector<std::string>& args) {
@@ -94,6 +94,8 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             o.save = value();
         } else if (a == "--scene") {
             o.scene = value();
+        } else if (a == "--edit") {
+            o.edit = value();
         } else if (a == "--script") {
             o.script = value();
         } else if (a == "--screenshot") {

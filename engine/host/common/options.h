@@ -26,6 +26,7 @@ struct RunOptions {
     std::string content;                 // empty: the project's content folder
     std::string save;                    // empty: a new file in a temporary folder
     std::string scene;                   // empty: the game's first scene
+    std::string edit;                    // a level file the game opens in its editor, and saves back to
     std::string script;
     std::string screenshot;  // desktop: write a PNG after `frames` frames
     std::string record;      // desktop: write the session's input as a script

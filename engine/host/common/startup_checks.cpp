@@ -30,24 +30,35 @@ std::string SceneProblem(const std::string& scene, const std::string& content) {
     return "--scene: no scene named \"" + scene + "\" in " + (fs::path(content) / "scenes").string();
 }
 
-}  // namespace
-
-std::string SaveFileProblem(const std::string& path) {
+// Why `path` cannot be a file that `option` writes, or empty when it can: a regular file
+// (or a link to one), or a new file in a folder that exists.
+std::string FileProblem(const std::string& option, const std::string& path, const char* whyAFile) {
     std::error_code ec;
     const fs::file_status own = fs::symlink_status(path, ec);
-    if (own.type() == fs::file_type::none) return "--save: cannot look at " + path + " (" + ec.message() + ")";
+    if (own.type() == fs::file_type::none) return option + ": cannot look at " + path + " (" + ec.message() + ")";
     if (own.type() == fs::file_type::not_found) {
         fs::path folder = fs::path(path).parent_path();
         if (folder.empty() || fs::is_directory(folder, ec)) return "";
-        return "--save: no folder at " + folder.string() + " to keep " + path + " in";
+        return option + ": no folder at " + folder.string() + " to keep " + path + " in";
     }
     const fs::file_status target = fs::status(path, ec);
     // a link that leads nowhere names a file still to be made
     if (target.type() == fs::file_type::regular || target.type() == fs::file_type::not_found) return "";
     const bool link = own.type() == fs::file_type::symlink;
     const bool folder = target.type() == fs::file_type::directory;
-    return "--save: " + path + " is " + (link ? "a link to " : "") + (folder ? "a folder" : "not a regular file") +
-        "; the settings go in a file of their own";
+    return option + ": " + path + " is " + (link ? "a link to " : "") + (folder ? "a folder" : "not a regular file") +
+        "; " + whyAFile;
+}
+
+std::string EditProblem(const RunOptions& o) {
+    if (!o.scene.empty()) return "--edit opens the level editor; it cannot be used with --scene";
+    return FileProblem("--edit", o.edit, "a level is a file of its own");
+}
+
+}  // namespace
+
+std::string SaveFileProblem(const std::string& path) {
+    return FileProblem("--save", path, "the settings go in a file of their own");
 }
 
 bool CheckStartup(const RunOptions& o, const GameSetup& setup, const std::string& defaultContent, Startup& startup,
@@ -59,6 +70,8 @@ bool CheckStartup(const RunOptions& o, const GameSetup& setup, const std::string
         problem = "--content: no folder at " + startup.content;
     if (problem.empty() && !o.scene.empty()) problem = SceneProblem(o.scene, startup.content);
     if (problem.empty() && !o.save.empty()) problem = SaveFileProblem(o.save);
+    if (problem.empty() && !o.edit.empty()) problem = EditProblem(o);
+    if (problem.empty() && setup.checkOptions) problem = setup.checkOptions(o);
     if (!problem.empty()) {
         err << "tagalong: " << problem << "\n";
         return false;

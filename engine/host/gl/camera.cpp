@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 
 namespace engine::gl {
@@ -41,14 +40,9 @@ glm::vec3 ViewUp(const TiltedCamera& c) {
 }
 
 TiltedCamera FromSceneCamera(const Camera& camera, float tiltDegrees) {
-    const Transform& t = camera.transform();
-    const glm::vec3 eye = t.position();
-    const glm::vec3 forward = t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     TiltedCamera view;
-    view.target = {eye.x, 0.0f, eye.z};
-    if (forward.y < -0.01f) view.target = eye + forward * (-eye.y / forward.y);
-    view.target.y = 0.0f;
-    view.halfHeight = camera.orthographicSize > 0.0f ? camera.orthographicSize : 5.0f;
+    view.target = camera.ViewTarget();
+    view.halfHeight = camera.ViewHalfHeight();
     view.tiltDegrees = tiltDegrees;
     return view;
 }

@@ -19,7 +19,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr float kTilt = 30.0f;
+constexpr float kTilt = Camera::kViewTiltDegrees;
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.35f));
 const glm::vec3 kLightColor{0.62f, 0.6f, 0.56f};  // warm sun
 const glm::vec3 kAmbient{0.5f, 0.53f, 0.6f};      // cool sky fill

@@ -48,6 +48,10 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::st
     // the manual clock has no display: the density and rate are the configured ones
     engine.screen.currentRefreshRate = 60;
     ConfigureEngine(engine, o, defaultContent);
+    engine.application.shareLinkHook = [&out](const std::string& fragment) {
+        out << "link: #" << fragment << "\n";
+        return std::string("link printed");
+    };
     if (setup.install) setup.install(engine);
     engine.Boot(o.scene.empty() ? setup.firstScene : o.scene);
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -321,6 +322,11 @@ int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::str
     if (int status = OpenWindow(d)) return status;
     if (!ChooseSaveFile(d)) return 1;
     if (int status = SetUpEngine(d, startup.content, defaultContent)) return status;
+    // files for the player go to their home folder, or beside a save they named (a test's)
+    const char* home = std::getenv("HOME");
+    d.engine->application.playerFolder = !options.save.empty() ? fs::absolute(options.save).parent_path().string()
+        : home                                                 ? home
+                                                               : "";
     if (setup.install) setup.install(*d.engine);
     d.engine->Boot(d.o.scene.empty() ? setup.firstScene : d.o.scene);
 

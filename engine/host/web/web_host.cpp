@@ -11,6 +11,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/engine.h"
 #include "engine/host/gl/renderer.h"
+#include "engine/host/web/address.h"
 #include "engine/host/web/events/web_input_mapper.h"
 #include "engine/host/web/inspector.h"
 #include "engine/host/web/local_storage_backend.h"
@@ -220,6 +221,8 @@ void WatchContext(WebRun& run) {
 
 }  // namespace
 
+std::string PageAddressFragment() { return page::AddressFragment(); }
+
 int RunWeb(const GameSetup& setup, const std::string& content) {
     std::string error;
     if (!OpenWebGl2(kCanvas, error)) {
@@ -245,6 +248,7 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
             run->Once("vibrate", "vibration: this browser has none; vibration is left out");
     };
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
+    engine.application.shareLinkHook = [](const std::string& fragment) { return page::ShareFragment(fragment); };
 
     run->audio = std::make_unique<WebAudio>(engine.Service<Mixer>());
     if (!run->audio->available()) run->Once("audio", "audio: " + run->audio->error() + "; running muted");

@@ -10,5 +10,7 @@ namespace engine {
 // animation frames on the real clock. Returns at once; the game runs on in the
 // browser's event loop. Returns 1 (the page saying why) when it cannot run.
 int RunWeb(const GameSetup& setup, const std::string& content);
+// The page's address after its '#', as the game was opened ("editor", "level=…").
+std::string PageAddressFragment();
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/host/common/ui_verbs.h"
 #include "engine/ui/image.h"
 #include "game/flow/game.h"
+#include "game/flow/guest_level.h"
 #include "game/screens/level_map.h"
 #include "tests/support/engine_fixture.h"
 #include "toolkit/ui/alert_params.h"
@@ -22,10 +23,12 @@ protected:
         return n;
     }
     // The shipped game with saved progress at `level` and the stars given, booted into the lobby.
-    void Boot(int level, const nlohmann::json& stars = nlohmann::json::array()) {
+    void Boot(int level, const nlohmann::json& stars = nlohmann::json::array(),
+              const nlohmann::json& mine = nlohmann::json::array()) {
         const auto file = dir() / "save.json";
         const nlohmann::json save = {{"prefs_data", nlohmann::json({{"level", level}, {"coins", 0}}).dump()},
-                                     {"stars_data", nlohmann::json({{"levels", stars}}).dump()}};
+                                     {"stars_data", nlohmann::json({{"levels", stars}}).dump()},
+                                     {"custom_levels", mine.dump()}};
         std::ofstream(file) << save.dump();
         engine.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &engine.console);
         engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
@@ -144,6 +147,36 @@ TEST_F(LevelMapTest, ScrollsByDragWheelAndKeysAndADragIsNoTap) {
     engine.input.QueueKey(engine::KeyCode::Escape, false);
     Frames(1);
     EXPECT_FALSE(Game::Data().Get<bool>("canvas_map_visible", true));
+}
+
+TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEditor) {
+    Boot(3, nlohmann::json::array(), nlohmann::json::parse(R"([
+        {"name": "MY LEVEL 1", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 2}]},
+        {"name": "MY LEVEL 2", "levelSize": {"x": 4, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 3, "y": 2}]}])"));
+    OpenMap();
+    ASSERT_NE(engine.FindObject("MyLevelsHeading"), nullptr);
+    ASSERT_NE(engine.FindObject("MyTile2"), nullptr);
+    EXPECT_EQ(engine.FindObject("MyTile3"), nullptr);
+    EXPECT_EQ(engine.FindObject("MyTile2")->GetComponent<engine::Image>()->color, map->myColor);
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);  // down to the last row
+    Frames(1);
+    Tap("MyTile2");
+    Frames(3);
+    EXPECT_EQ(State(), "States.SPlay");
+    EXPECT_EQ(Game::Data().Get<std::string>("level_display", ""), "MY LEVEL 2");
+    ASSERT_NE(Tagalong::CurrentGuest(engine), nullptr);
+    EXPECT_EQ(Tagalong::CurrentGuest(engine)->level.levelSize, glm::ivec2(4, 3));
+    EXPECT_FALSE(Tagalong::CurrentGuest(engine)->fromEditor);
+
+    Game::Fsm().Signal("pause");
+    Game::Fsm().Signal("msg_home");
+    Frames(3);
+    EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr) << "home is the player's own game";
+    OpenMap();
+    Tap("MapMakeButton");
+    EXPECT_EQ(State(), "States.SEdit");
+    Frames(2);
+    EXPECT_EQ(engine.scenes.activeSceneName(), "LevelEditor");
 }
 
 TEST_F(LevelMapTest, TheResultsStarsPopInOneByOneWithASoundEach) {

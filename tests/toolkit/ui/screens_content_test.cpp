@@ -54,7 +54,7 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
     // the result panel shows through the hold that lets the last caught bot fly first
     EXPECT_EQ(panels,
               (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible", "canvas_message_visible",
-                                     "result_panel_visible", "canvas_map_visible"}));
+                                     "result_panel_visible", "canvas_map_visible", "canvas_trial_visible"}));
     auto* hold = engine.FindFirstObjectOfType<Tagalong::ResultHold>();
     ASSERT_NE(hold, nullptr);
     EXPECT_EQ(hold->key + " -> " + hold->panelKey, "canvas_result_visible -> result_panel_visible");

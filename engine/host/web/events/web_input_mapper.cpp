@@ -13,7 +13,7 @@ std::optional<KeyCode> MapDomKey(std::string_view code) {
         std::string_view code;
         KeyCode key;
     };
-    static constexpr std::array<Named, 10> kNamed{{
+    static constexpr std::array<Named, 16> kNamed{{
         {"Enter", KeyCode::Return},
         {"NumpadEnter", KeyCode::Return},
         {"Escape", KeyCode::Escape},
@@ -24,6 +24,12 @@ std::optional<KeyCode> MapDomKey(std::string_view code) {
         {"ArrowDown", KeyCode::DownArrow},
         {"ArrowLeft", KeyCode::LeftArrow},
         {"ArrowRight", KeyCode::RightArrow},
+        {"ShiftLeft", KeyCode::LeftShift},
+        {"ShiftRight", KeyCode::RightShift},
+        {"ControlLeft", KeyCode::LeftControl},
+        {"ControlRight", KeyCode::RightControl},
+        {"MetaLeft", KeyCode::LeftCommand},
+        {"MetaRight", KeyCode::RightCommand},
     }};
     for (const auto& n : kNamed)
         if (n.code == code) return n.key;

@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
+
+#include "engine/host/gl/scene_pass.h"
+#include "engine/render/camera.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -38,6 +43,33 @@ TEST(TiltedCamera, ForwardIsUpTheScreenRightIsRightAndTheTargetIsCentred) {
     EXPECT_NEAR(Ndc(c, top).y, 1, 1e-5f);
     c.distance = 80;
     EXPECT_NEAR(Ndc(c, top).y, 1, 1e-5f);
+}
+
+// The game points at the screen through the scene camera (a tap's cell); the renderer
+// must draw the world where the camera says it is.
+class DrawnWhereTheCameraSays : public testing_support::EngineTest {};
+
+TEST_F(DrawnWhereTheCameraSays, AsTheRendererDrawsIt) {
+    engine.screen.width = 390;
+    engine.screen.height = 844;
+    auto& o = engine.CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    o.transform().localPosition = {1.5f, 20.0f, -2.0f};
+    o.transform().localRotation = glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f)));
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.orthographicSize = 6.5f;
+    const TiltedCamera view = engine::gl::ScenePass::ViewOf(engine);
+    for (const glm::vec3 world :
+         {glm::vec3(0, 0, 0), glm::vec3(-2, 0, 3.5f), glm::vec3(4, 1, -1), glm::vec3(1, 1.2f, 5)}) {
+        const glm::vec3 ndc = Ndc(view, world, 390.0f / 844.0f);
+        const glm::vec2 drawn{(ndc.x + 1) * 0.5f * 390.0f, (ndc.y + 1) * 0.5f * 844.0f};
+        const glm::vec2 said = camera.WorldToScreen(world);
+        EXPECT_NEAR(said.x, drawn.x, 0.01f) << world.x << "," << world.y << "," << world.z;
+        EXPECT_NEAR(said.y, drawn.y, 0.01f) << world.x << "," << world.y << "," << world.z;
+        const glm::vec3 back = camera.ScreenToWorldAtHeight(said, world.y);
+        EXPECT_NEAR(back.x, world.x, 1e-3f);
+        EXPECT_NEAR(back.z, world.z, 1e-3f);
+    }
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ TEST(EventMapper, KeysMapToKeyCodesAndFullScreenShortcutsStayWithTheHost) {
                                            {SDLK_ESCAPE, KeyCode::Escape},
                                            {SDLK_SPACE, KeyCode::Space},
                                            {SDLK_F1, std::nullopt},
-                                           {SDLK_LSHIFT, std::nullopt}})
+                                           {SDLK_LSHIFT, KeyCode::LeftShift},
+                                           {SDLK_RCTRL, KeyCode::RightControl},
+                                           {SDLK_LGUI, KeyCode::LeftCommand}})
         EXPECT_EQ(engine::MapKey(c.sdl), c.key) << c.sdl;
 
     EventMapper m;

@@ -17,10 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
-// Mesa's drivers are unloaded by exit, so what they keep shows up under the
-// leak checker as leaks from unknown modules that no suppression can name.
-const char* const kOffscreen =
-    "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0";
+const char* const kOffscreen = testing_support::kOffscreenWindow;
 
 class Screenshot : public ::testing::Test {
 protected:
@@ -66,8 +63,8 @@ Pixels Load(const std::string& path) {
 
 // A scene of our own: a floor with walls, a runner, two bots and a knocked-out
 // one, a particle burst, and two canvases (a higher one listed first).
-const std::string kScene = "--content " +
-    (fs::path(__FILE__).parent_path() / "../../../fixtures/render_scene").string() + " --scene LevelEditor";
+const std::string kFixture = (fs::path(__FILE__).parent_path() / "../../../fixtures/render_scene").string();
+const std::string kScene = "--content " + kFixture + " --scene LevelEditor";
 
 bool Sky(const unsigned char* c) { return c[2] > 220 && c[0] > 90 && c[0] < 220 && c[1] > 170 && c[2] > c[0] + 25; }
 bool Grass(const unsigned char* c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; }
@@ -117,7 +114,7 @@ TEST_F(Screenshot, TheSceneShowsFloorFiguresAndCanvasesInTheirOrder) {
 
 TEST_F(Screenshot, AnEmptySceneIsJustTheSky) {
     std::string png = Path("empty.png");
-    ASSERT_EQ(Shoot(png, "--scene LevelEditor --frames 2").status, 0);
+    ASSERT_EQ(Shoot(png, "--content " + kFixture + " --scene Empty --frames 2").status, 0);
     Pixels p = Load(png);
     ASSERT_EQ(p.width, 450);
     EXPECT_EQ(p.Count(0, 800, Sky), p.width * p.height)

@@ -91,7 +91,10 @@ TEST(WebInputMapper, KeysByPositionWithRepeatsAndStrayReleasesDropped) {
         {"Space", KeyCode::Space},
         {"F5", std::nullopt},
         {"Keyw", std::nullopt},
-        {"ShiftLeft", std::nullopt},
+        {"ShiftLeft", KeyCode::LeftShift},
+        {"ControlRight", KeyCode::RightControl},
+        {"MetaLeft", KeyCode::LeftCommand},
+        {"AltLeft", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::MapDomKey(c.code), c.key) << c.code;
 

@@ -1,0 +1,14 @@
+#pragma once
+// The page's address as the game reads and writes it: the part after its '#'.
+#include <string>
+
+namespace engine::page {
+
+// The address's fragment without its '#' ("editor", "level=…"), or empty.
+std::string AddressFragment();
+// Puts `fragment` in the page's address, in place of the one there (no new history
+// entry, no reload), and copies the whole address for the player to paste; returns what
+// the player is told of it.
+std::string ShareFragment(const std::string& fragment);
+
+}  // namespace engine::page

@@ -1,0 +1,31 @@
+#include "game/editor/editor_session.h"
+
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "game/editor/level_file.h"
+
+namespace Tagalong {
+
+EditorSession& EditorSession::Get(engine::Engine& engine) { return engine.Service<EditorSession>(); }
+
+void EditorSession::OpenFile(const std::string& path) {
+    file_ = path;
+    LevelFileRead read = ReadLevelFile(path);
+    fileProblem_ = read.why;
+    if (read.level) {
+        edit_.emplace(std::move(*read.level));
+        return;
+    }
+    LevelData blank = LevelEdit::Blank();
+    blank.name = std::filesystem::path(path).stem().string();
+    edit_.emplace(std::move(blank));
+    if (!fileProblem_.empty()) engine_.console.Error(fileProblem_ + "; the editor will not save over it");
+}
+
+LevelEdit& EditorSession::edit() {
+    if (!edit_) edit_.emplace(LevelEdit::Blank());
+    return *edit_;
+}
+
+}  // namespace Tagalong

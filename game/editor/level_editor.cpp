@@ -1,0 +1,346 @@
+#include "game/editor/level_editor.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/custom_levels.h"
+#include "game/editor/editor_session.h"
+#include "game/editor/level_file.h"
+#include "game/editor/level_link.h"
+#include "game/flow/game.h"
+#include "game/flow/guest_level.h"
+#include "game/level/board_on_screen.h"
+#include "game/level/level_builder.h"
+#include "toolkit/core/handler.h"
+
+namespace Tagalong {
+
+namespace {
+
+using engine::KeyCode;
+using KestrelTools::Core::Handler;
+
+struct NamedTool {
+    const char* name;
+    Tool tool;
+    KeyCode key;
+};
+constexpr NamedTool kTools[] = {
+    {"runner", Tool::Runner, KeyCode::Alpha1}, {"wall", Tool::Wall, KeyCode::Alpha2},
+    {"bot", Tool::Bot, KeyCode::Alpha3},       {"coin", Tool::Coin, KeyCode::Alpha4},
+    {"erase", Tool::Erase, KeyCode::Alpha5},
+};
+
+// Around the grid the board shows a margin, and above its back row the height of the
+// walls and figures standing there, which the tilted view shows.
+constexpr float kMargin = 0.3f;
+constexpr float kFigureHeight = 1.2f;
+
+// Where the desktop writes a level to pass on, in the player's folder.
+constexpr const char* kSharedFolder = "Tagalong levels";
+
+// A saved level's file keeps its name (a new share of it replaces the last); a level not
+// saved yet takes a new name, so that no file already there is written over. A name from
+// the settings file never leaves the folder: only letters, digits, blanks, '-' and '_'.
+std::string SharedFileName(const std::filesystem::path& dir, const std::string& name) {
+    std::string safe;
+    for (const char c : name)
+        safe += std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_' ? c : '_';
+    if (!safe.empty()) return safe + ".json";
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::string file = "NEW LEVEL " + std::to_string(n) + ".json";
+        if (!std::filesystem::exists(dir / file, ec)) return file;
+    }
+}
+
+std::string ToolKey(const char* name) { return std::string("editor_tool_") + name; }
+
+glm::vec3 GridOrigin(glm::ivec2 size) {
+    return {-static_cast<float>(size.x - 1) * 0.5f, 0.0f, -static_cast<float>(size.y - 1) * 0.5f};
+}
+
+}  // namespace
+
+template <class F>
+void LevelEditor::ForEachBinding(F bind) {
+    using H = Handler<std::string>;
+    bind("editor_tool", H::Of<&LevelEditor::OnTool>(this));
+    bind("editor_size", H::Of<&LevelEditor::OnSize>(this));
+    bind("editor_moves", H::Of<&LevelEditor::OnMoves>(this));
+    bind("editor_stars", H::Of<&LevelEditor::OnStars>(this));
+    bind("editor_suggest", H::Of<&LevelEditor::OnSuggest>(this));
+    bind("editor_undo", H::Of<&LevelEditor::OnUndo>(this));
+    bind("editor_redo", H::Of<&LevelEditor::OnRedo>(this));
+    bind("editor_new", H::Of<&LevelEditor::OnNew>(this));
+    bind("editor_test", H::Of<&LevelEditor::OnTest>(this));
+    bind("editor_save", H::Of<&LevelEditor::OnSave>(this));
+    bind("editor_share", H::Of<&LevelEditor::OnShare>(this));
+    bind("editor_home", H::Of<&LevelEditor::OnHome>(this));
+}
+
+void LevelEditor::OnStart() {
+    ForEachBinding([](const char* name, const auto& h) { Game::Event().Bind<std::string>(name, h); });
+    PickTool(Session().tool);
+    Show();
+}
+
+void LevelEditor::OnDestroyed() {
+    // bindings the bus already dropped at a scene unload are simply not found
+    ForEachBinding([](const char* name, const auto& h) { Game::Event().Unbind<std::string>(name, h); });
+}
+
+void LevelEditor::OnFrame() {
+    Keys();
+    if (Session().edit().revision() != shown_) Show();
+    if (!status_.done()) {
+        status_.Step(kSwipesPerFrame);
+        if (status_.done() && noteUntilDone_) note_.clear();
+        ShowStatus();
+    }
+    FrameCamera();
+}
+
+EditorSession& LevelEditor::Session() const { return EditorSession::Get(engine()); }
+
+void LevelEditor::Keys() {
+    const engine::Input& in = engine().input;
+    const bool command = in.GetKey(KeyCode::LeftControl) || in.GetKey(KeyCode::RightControl) ||
+        in.GetKey(KeyCode::LeftCommand) || in.GetKey(KeyCode::RightCommand);
+    const bool shift = in.GetKey(KeyCode::LeftShift) || in.GetKey(KeyCode::RightShift);
+    if (command) {
+        if (in.GetKeyDown(KeyCode::Z) && !shift) OnUndo({});
+        if ((in.GetKeyDown(KeyCode::Z) && shift) || in.GetKeyDown(KeyCode::Y)) OnRedo({});
+        if (in.GetKeyDown(KeyCode::S)) OnSave({});
+        return;
+    }
+    for (const NamedTool& t : kTools)
+        if (in.GetKeyDown(t.key)) PickTool(t.tool);
+}
+
+void LevelEditor::PickTool(Tool tool) {
+    Session().tool = tool;
+    for (const NamedTool& t : kTools) Game::Data().Set(ToolKey(t.name), t.tool == tool);
+}
+
+void LevelEditor::Show() {
+    LevelEdit& edit = Session().edit();
+    shown_ = edit.revision();
+    const LevelData& level = edit.level();
+    if (board_) engine().Destroy(*board_);
+    board_ = nullptr;
+    if (board) {
+        if (engine::SceneObject* made = engine().Instantiate(*board)) {
+            board_ = made;
+            if (auto* builder = made->GetComponent<LevelBuilder>()) builder->data = std::make_shared<LevelData>(level);
+        }
+    }
+    status_.Check(level, Game::Settings().suicideChance);
+    note_.clear();
+    ShowStatus();
+    Game::Data().Set("editor_title", Title());
+    Game::Data().Set("editor_width", std::to_string(level.levelSize.x));
+    Game::Data().Set("editor_depth", std::to_string(level.levelSize.y));
+    Game::Data().Set("editor_moves", level.moves > 0 ? std::to_string(level.moves) : std::string("-"));
+    Game::Data().Set("editor_stars",
+                     level.stars.size() == 2 ? std::to_string(level.stars[0]) + "/" + std::to_string(level.stars[1])
+                                             : std::string("-"));
+    // written when they change only: each write resets a button's tint
+    if (canUndo_ != edit.CanUndo()) Game::Data().Set("btn_editor_undo_active", *(canUndo_ = edit.CanUndo()));
+    if (canRedo_ != edit.CanRedo()) Game::Data().Set("btn_editor_redo_active", *(canRedo_ = edit.CanRedo()));
+}
+
+void LevelEditor::ShowStatus() {
+    // written when they change only: every write is a binder's trace line
+    const std::string line = status_.Line();
+    if (line != line_) Game::Data().Set("editor_status", line_ = line);
+    const std::string note = !note_.empty() ? note_ : !SuggestionHint().empty() ? SuggestionHint() : status_.Warning();
+    if (note != noteShown_) Game::Data().Set("editor_note", noteShown_ = note);
+}
+
+std::string LevelEditor::SuggestionHint() const {
+    if (!status_.done() || !status_.suggestion()) return "";
+    const Suggestion& s = *status_.suggestion();
+    const LevelData& level = Session().edit().level();
+    if (level.moves == s.moves && level.stars == s.stars) return "";
+    return "tap for " + std::to_string(s.moves) + " moves, stars at " + std::to_string(s.stars[0]) + " and " +
+        std::to_string(s.stars[1]);
+}
+
+void LevelEditor::Note(const std::string& text) {
+    note_ = text;
+    noteUntilDone_ = false;
+    ShowStatus();
+}
+
+std::string LevelEditor::Title() const {
+    const std::string& file = Session().file();
+    if (!file.empty()) return std::filesystem::path(file).filename().string();
+    const std::string& name = Session().edit().level().name;
+    return name.empty() ? "NEW LEVEL" : name;
+}
+
+// The tilted view shows the grid's depth at cos(tilt) of a cell a row, and the height of
+// what stands on it at sin(tilt): the view is sized and placed so that all of it fills
+// this element's rectangle.
+void LevelEditor::FrameCamera() {
+    engine::Camera* camera = engine::Camera::main(engine());
+    const auto* rt = dynamic_cast<const engine::RectTransform*>(&transform());
+    const std::optional<engine::ScreenRect> area = rt ? rt->ScreenRectangle() : std::nullopt;
+    if (!camera || !area || area->width <= 0 || area->height <= 0) return;
+    const glm::vec2 size(Session().edit().level().levelSize);
+    const float t = glm::radians(engine::Camera::kViewTiltDegrees);
+    const float wide = size.x + 2 * kMargin;
+    const float tall = size.y * std::cos(t) + kFigureHeight * std::sin(t) + 2 * kMargin;
+    const float pixelsPerUnit = std::min(area->width / wide, area->height / tall);
+    const engine::Screen& s = engine().screen;
+    camera->orthographicSize = static_cast<float>(s.height) / (2.0f * pixelsPerUnit);
+    // the grid's middle at the rectangle's middle; its height above the back row lifts it
+    const float x = (static_cast<float>(s.width) * 0.5f - (area->x + area->width * 0.5f)) / pixelsPerUnit;
+    const float up = (area->y + area->height * 0.5f - static_cast<float>(s.height) * 0.5f) / pixelsPerUnit;
+    const float z = (kFigureHeight * std::sin(t) * 0.5f - up) / std::cos(t);
+    glm::vec3 eye = camera->transform().position();
+    camera->transform().SetPosition({x, eye.y, z});
+}
+
+std::optional<glm::ivec2> LevelEditor::CellAt(glm::vec2 screen) const {
+    const engine::Camera* camera = engine::Camera::main(engine());
+    if (!camera) return std::nullopt;
+    const LevelData& level = Session().edit().level();
+    return BoardOnScreen(level, GridOrigin(level.levelSize)).Pick(*camera, screen);
+}
+
+void LevelEditor::OnPointerPress(const engine::PointerEventData& e) {
+    dragCell_ = CellAt(e.position);
+    if (dragCell_) Session().edit().Press(Session().tool, *dragCell_);
+}
+
+void LevelEditor::OnPointerDrag(const engine::PointerEventData& e) {
+    const std::optional<glm::ivec2> cell = CellAt(e.position);
+    if (!cell || cell == dragCell_) return;
+    dragCell_ = cell;
+    Session().edit().Drag(*cell);
+}
+
+void LevelEditor::OnPointerRelease(const engine::PointerEventData&) {
+    dragCell_.reset();
+    Session().edit().Release();
+}
+
+void LevelEditor::OnTool(const Text& arg) {
+    for (const NamedTool& t : kTools)
+        if (arg == t.name) PickTool(t.tool);
+}
+
+void LevelEditor::OnSize(const Text& arg) {
+    const glm::ivec2 delta = arg == "width+" ? glm::ivec2(1, 0)
+        : arg == "width-"                    ? glm::ivec2(-1, 0)
+        : arg == "depth+"                    ? glm::ivec2(0, 1)
+        : arg == "depth-"                    ? glm::ivec2(0, -1)
+                                             : glm::ivec2(0);
+    std::string why;
+    if (delta != glm::ivec2(0) && !Session().edit().Resize(delta, why)) Note(why);
+}
+
+void LevelEditor::OnMoves(const Text& arg) {
+    const LevelData& level = Session().edit().level();
+    Session().edit().SetMarks(level.moves + (arg == "+" ? 1 : -1), level.stars);
+}
+
+// Both marks move together; below one move the marks go, and come back from [1, 2].
+void LevelEditor::OnStars(const Text& arg) {
+    const LevelData& level = Session().edit().level();
+    const int step = arg == "+" ? 1 : -1;
+    std::vector<int> stars = level.stars;
+    if (stars.size() != 2)
+        stars = step > 0 ? std::vector<int>{1, 2} : std::vector<int>{};
+    else if (stars[0] + step < 1)
+        stars.clear();
+    else
+        stars = {stars[0] + step, stars[1] + step};
+    Session().edit().SetMarks(level.moves, std::move(stars));
+}
+
+void LevelEditor::OnSuggest(const Text&) {
+    if (!status_.done()) {
+        Note("the autoplayer is still trying the level");
+        noteUntilDone_ = true;  // the suggestion, once there, takes its place
+        return;
+    }
+    if (!status_.suggestion())
+        return Note(status_.HasErrors() ? "no suggestion for a level that cannot be played"
+                                        : "no suggestion: the autoplayer wins under 90% of its tries");
+    Session().edit().SetMarks(status_.suggestion()->moves, status_.suggestion()->stars);
+}
+
+void LevelEditor::OnUndo(const Text&) { Session().edit().Undo(); }
+void LevelEditor::OnRedo(const Text&) { Session().edit().Redo(); }
+
+void LevelEditor::OnNew(const Text&) {
+    LevelData blank = LevelEdit::Blank();
+    // a file keeps its name; a new level of the player's gets one when it is first saved
+    if (!Session().file().empty()) blank.name = Session().edit().level().name;
+    Session().edit().Replace(std::move(blank));
+}
+
+std::string LevelEditor::Refusal(const char* doing) const {
+    if (!status_.HasErrors()) return "";
+    return std::string("not ") + doing + ": " + status_.report().errors.front().what;
+}
+
+void LevelEditor::OnTest(const Text&) {
+    if (std::string no = Refusal("tested"); !no.empty()) return Note(no);
+    LevelData level = Session().edit().level();
+    level.name = "TEST";  // the game's top bar has room for a short title only
+    PlayGuest(engine(), std::move(level), true);
+}
+
+void LevelEditor::OnSave(const Text&) {
+    if (std::string no = Refusal("saved"); !no.empty()) return Note(no);
+    EditorSession& session = Session();
+    if (!session.file().empty()) {
+        std::string error;
+        if (!session.fileProblem().empty())
+            Note("not saved: " + session.file() + " could not be read, so it is left as it was");
+        else if (WriteLevelFile(session.file(), session.edit().level(), error))
+            Note("saved to " + Title());
+        else
+            Note("not saved: " + error);
+        return;
+    }
+    LevelData level = session.edit().level();
+    if (level.name.empty()) level.name = CustomLevels::FreeName(engine());
+    if (!CustomLevels::Put(engine(), level)) return Note("not saved: the settings cannot be written");
+    session.edit().Rename(level.name);
+    Game::Data().Set("editor_title", Title());
+    Note("saved as " + level.name);
+}
+
+void LevelEditor::OnShare(const Text&) {
+    if (std::string no = Refusal("shared"); !no.empty()) return Note(no);
+    const LevelData& level = Session().edit().level();
+    if (std::optional<std::string> told = engine().application.ShareLink(LevelLinkFragment(level))) return Note(*told);
+    // the desktop: a level file for the player to pass on
+    const std::string& folder = engine().application.playerFolder;
+    if (folder.empty()) return Note("not shared: there is no folder to write the level to");
+    const std::filesystem::path dir = std::filesystem::path(folder) / kSharedFolder;
+    const std::string file = SharedFileName(dir, level.name);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::string error;
+    if (ec || !WriteLevelFile((dir / file).string(), level, error))
+        return Note("not shared: " + (ec ? ec.message() : error));
+    engine().console.Log("level file written: " + (dir / file).string());
+    Note("written: " + std::string(kSharedFolder) + "/" + file);
+}
+
+void LevelEditor::OnHome(const Text&) { LeaveEditor(engine()); }
+
+}  // namespace Tagalong

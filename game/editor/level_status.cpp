@@ -1,0 +1,56 @@
+#include "game/editor/level_status.h"
+
+#include <algorithm>
+
+namespace Tagalong {
+
+namespace {
+
+constexpr size_t kShortWarning = 44;  // characters: one line of the status at its size on a phone
+
+}  // namespace
+
+void LevelStatus::Check(const LevelData& level, float suicideChance) {
+    level_ = level;
+    report_ = CheckLevel(level, suicideChance, 0);
+    player_.reset();
+    stats_ = AutoplayStats{kTries, {}};
+    nextSeed_ = 1;
+    if (report_->errors.empty()) player_.emplace(level, suicideChance);
+}
+
+void LevelStatus::Step(int swipes) {
+    if (!player_) return;
+    for (int played = 0; played < swipes && nextSeed_ <= kTries; ++nextSeed_) {
+        const auto won = player_->Play(static_cast<std::uint64_t>(nextSeed_), kMaxAutoplaySwipes);
+        played += won ? *won : kMaxAutoplaySwipes;
+        if (won) stats_.swipes.insert(std::upper_bound(stats_.swipes.begin(), stats_.swipes.end(), *won), *won);
+    }
+    if (nextSeed_ <= kTries) return;
+    player_.reset();
+    AddAutoplay(level_, std::move(stats_), *report_);
+}
+
+std::string LevelStatus::Line() const {
+    if (!report_) return "";
+    if (!report_->errors.empty()) {
+        const size_t more = report_->errors.size() - 1;
+        return "cannot play: " + report_->errors.front().what +
+            (more ? " (" + std::to_string(more) + " more)" : std::string());
+    }
+    if (player_) return "autoplay: " + std::to_string(nextSeed_ - 1) + " of " + std::to_string(kTries) + " tries...";
+    const AutoplayStats& stats = *report_->autoplay;
+    std::string line = "won by autoplay in " + std::to_string(stats.Won() * 100 / kTries) + "% of " +
+        std::to_string(kTries) + " tries";
+    if (stats.Won() > 0) line += ", about " + std::to_string(stats.Median()) + " swipes";
+    return line;
+}
+
+std::string LevelStatus::Warning() const {
+    if (!report_ || report_->warnings.empty()) return "";
+    std::string text = report_->warnings.front().what;
+    if (text.size() > kShortWarning) text = text.substr(0, kShortWarning - 3) + "...";
+    return text;
+}
+
+}  // namespace Tagalong

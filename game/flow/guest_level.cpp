@@ -1,0 +1,49 @@
+#include "game/flow/guest_level.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "game/flow/game.h"
+#include "game/flow/states.h"
+
+namespace Tagalong {
+
+namespace {
+
+struct GuestSlot {
+    explicit GuestSlot(engine::Engine&) {}
+    std::optional<GuestLevel> guest;
+};
+
+GuestSlot& Slot(engine::Engine& engine) { return engine.Service<GuestSlot>(); }
+
+// A scene that started without the flow (the editor as first scene) starts it here.
+void Load() {
+    if (Game::Fsm().currentState())
+        Game::Fsm().Go(std::make_shared<States::SLoad>());
+    else
+        Game::Fsm().Go(std::make_shared<States::SInit>());
+}
+
+}  // namespace
+
+const GuestLevel* CurrentGuest(engine::Engine& engine) {
+    const auto& g = Slot(engine).guest;
+    return g ? &*g : nullptr;
+}
+
+void SetGuest(engine::Engine& engine, std::optional<GuestLevel> guest) { Slot(engine).guest = std::move(guest); }
+
+void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor) {
+    SetGuest(engine, GuestLevel{std::move(level), fromEditor});
+    Load();
+}
+
+void OpenEditor(engine::Engine&) { Game::Fsm().Go(std::make_shared<States::SEdit>()); }
+
+void LeaveEditor(engine::Engine& engine) {
+    SetGuest(engine, std::nullopt);
+    Load();
+}
+
+}  // namespace Tagalong

@@ -1,0 +1,32 @@
+#pragma once
+// A level played from outside the level list: the one on the editor's board, a shared
+// link, a level the player made. It plays like any other but moves no progress and banks
+// no coins; a level tried from the editor goes back to the editor when it ends.
+#include <optional>
+
+#include "game/flow/level_data.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace Tagalong {
+
+struct GuestLevel {
+    LevelData level;
+    bool fromEditor = false;  // a win, a loss and HOME go back to the editor
+};
+
+// The guest the game scene plays when it next loads, or null: then the level list is played.
+const GuestLevel* CurrentGuest(engine::Engine& engine);
+// The guest for the next loads, without starting anything (a link opened at start).
+void SetGuest(engine::Engine& engine, std::optional<GuestLevel> guest);
+
+// Plays `level` as a guest: loading, then play at once, past the lobby.
+void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor);
+// The editor's scene, from wherever the flow is (the map's MAKE).
+void OpenEditor(engine::Engine& engine);
+// From the editor back to the game: loading, then the lobby.
+void LeaveEditor(engine::Engine& engine);
+
+}  // namespace Tagalong

@@ -1,0 +1,160 @@
+#include "game/editor/level_edit.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/level/level_fixture.h"
+
+namespace {
+
+using Tagalong::LevelEdit;
+using Tagalong::Tool;
+
+// The level as rows from the top, as the level tests draw them ('R' runner, '#' wall, '0'… bots, '$' coins).
+std::vector<std::string> Rows(const Tagalong::LevelData& level) {
+    std::vector<std::string> rows(static_cast<size_t>(level.levelSize.y),
+                                  std::string(static_cast<size_t>(level.levelSize.x), '.'));
+    auto at = [&](glm::ivec2 c) -> char& {
+        return rows[static_cast<size_t>(level.levelSize.y - 1 - c.y)][static_cast<size_t>(c.x)];
+    };
+    for (auto w : level.walls) at(w) = '#';
+    for (auto c : level.coins) at(c) = '$';
+    for (size_t i = 0; i < level.bots.size(); ++i) at(level.bots[i]) = static_cast<char>('0' + i);
+    at(level.startPos) = 'R';
+    return rows;
+}
+
+TEST(LevelEdit, EachToolOnEachKindOfCell) {
+    struct Case {
+        const char* what;
+        Tool tool;
+        glm::ivec2 cell;
+        std::vector<std::string> after;
+        bool changed;
+    };
+    // before:  "#.0"
+    //          "R.$"
+    const std::vector<Case> cases{
+        {"the runner moves, and takes the cell over", Tool::Runner, {0, 1}, {"R.0", "..$"}, true},
+        {"the runner onto itself", Tool::Runner, {0, 0}, {"#.0", "R.$"}, false},
+        {"a wall on the floor", Tool::Wall, {1, 0}, {"#.0", "R#$"}, true},
+        {"a wall replaces a bot", Tool::Wall, {2, 1}, {"#.#", "R.$"}, true},
+        {"a wall tapped again goes", Tool::Wall, {0, 1}, {"..0", "R.$"}, true},
+        {"no wall on the runner", Tool::Wall, {0, 0}, {"#.0", "R.$"}, false},
+        {"a bot on the floor comes last", Tool::Bot, {1, 0}, {"#.0", "R1$"}, true},
+        {"a bot replaces a wall", Tool::Bot, {0, 1}, {"1.0", "R.$"}, true},
+        {"a bot tapped again goes", Tool::Bot, {2, 1}, {"#..", "R.$"}, true},
+        {"no bot on the runner", Tool::Bot, {0, 0}, {"#.0", "R.$"}, false},
+        {"erasing a wall", Tool::Erase, {0, 1}, {"..0", "R.$"}, true},
+        {"erasing the floor", Tool::Erase, {1, 1}, {"#.0", "R.$"}, false},
+        {"the runner is never erased", Tool::Erase, {0, 0}, {"#.0", "R.$"}, false},
+        {"off the grid", Tool::Wall, {3, 0}, {"#.0", "R.$"}, false},
+        {"a coin on the floor", Tool::Coin, {1, 1}, {"#$0", "R.$"}, true},
+        {"a coin tapped again goes", Tool::Coin, {2, 0}, {"#.0", "R.."}, true},
+        {"a coin replaces a bot", Tool::Coin, {2, 1}, {"#.$", "R.$"}, true},
+        {"no coin on the runner", Tool::Coin, {0, 0}, {"#.0", "R.$"}, false},
+        {"a bot replaces a coin", Tool::Bot, {2, 0}, {"#.0", "R.1"}, true},
+        {"erasing a coin", Tool::Erase, {2, 0}, {"#.0", "R.."}, true},
+    };
+    for (const Case& c : cases) {
+        LevelEdit edit(level_test::Grid({"#.0", "R.$"}));
+        EXPECT_EQ(edit.Press(c.tool, c.cell), c.changed) << c.what;
+        edit.Release();
+        EXPECT_EQ(Rows(edit.level()), c.after) << c.what;
+        EXPECT_EQ(edit.CanUndo(), c.changed) << c.what;
+    }
+}
+
+TEST(LevelEdit, ADragPaintsOrTakesAwayWallsAndIsOneStepToUndo) {
+    LevelEdit edit(level_test::Grid({"....", "R..."}));
+    edit.Press(Tool::Wall, {1, 1});
+    edit.Drag({2, 1});
+    edit.Drag({2, 0});
+    edit.Drag({0, 0});  // the runner's cell is passed over
+    edit.Release();
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{".##.", "R.#."}));
+    // a stroke that starts on a wall takes walls away, and leaves the floor as it is
+    edit.Press(Tool::Wall, {2, 1});
+    edit.Drag({3, 1});
+    edit.Drag({2, 0});
+    edit.Release();
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{".#..", "R..."}));
+    // bots are placed by a press alone
+    edit.Press(Tool::Bot, {3, 1});
+    edit.Drag({3, 0});
+    edit.Release();
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{".#.0", "R..."}));
+
+    ASSERT_TRUE(edit.Undo());
+    ASSERT_TRUE(edit.Undo());
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{".##.", "R.#."}));
+    ASSERT_TRUE(edit.Redo());
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{".#..", "R..."}));
+    // a new change drops what could be redone
+    edit.Press(Tool::Erase, {1, 1});
+    edit.Release();
+    EXPECT_FALSE(edit.CanRedo());
+    EXPECT_FALSE(edit.Redo());
+}
+
+TEST(LevelEdit, ResizingDropsWhatFallsOffAndStaysInsideThePhonesLimits) {
+    LevelEdit edit(level_test::Grid({"..0#", "...R"}));
+    std::string why;
+    ASSERT_TRUE(edit.Resize({-1, 0}, why));
+    // the runner steps inside, onto the bot's column; the wall and nothing else goes
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{"..0", "..R"}));
+    ASSERT_TRUE(edit.Resize({0, 1}, why));
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{"...", "..0", "..R"}));
+    ASSERT_TRUE(edit.Resize({-1, 0}, why));
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{"..", "..", ".R"}));
+    EXPECT_FALSE(edit.Resize({-1, 0}, why));
+    EXPECT_EQ(why, "width is at least 2");
+    EXPECT_TRUE(edit.Undo());
+    EXPECT_EQ(Rows(edit.level()), (std::vector<std::string>{"...", "..0", "..R"}));
+
+    Tagalong::LevelData eleven;
+    eleven.levelSize = {11, 9};
+    LevelEdit wide(eleven);
+    EXPECT_FALSE(wide.Resize({1, 0}, why)) << "12 + 9/3 + 1 cells across is too many";
+    EXPECT_EQ(why, "a 12x9 grid does not fit a phone held upright");
+    EXPECT_TRUE(wide.Resize({-1, 0}, why));
+}
+
+TEST(LevelEdit, TheBudgetAndStarMarksStayInRangeAndInOrder) {
+    LevelEdit edit(LevelEdit::Blank());
+    struct Case {
+        int moves;
+        std::vector<int> stars, keptStars;
+        int keptMoves;
+    };
+    for (const Case& c : std::vector<Case>{{12, {6, 9}, {6, 9}, 12},
+                                           {-3, {0, 4}, {1, 4}, 0},
+                                           {5000, {7, 3}, {7, 7}, LevelEdit::kMaxMoves},
+                                           {4, {2}, {}, 4}}) {
+        edit.SetMarks(c.moves, c.stars);
+        EXPECT_EQ(edit.level().moves, c.keptMoves) << c.moves;
+        EXPECT_EQ(edit.level().stars, c.keptStars) << c.moves;
+    }
+    EXPECT_FALSE(edit.SetMarks(4, {})) << "nothing changed, no step";
+    EXPECT_TRUE(edit.Undo());
+    EXPECT_EQ(edit.level().stars, (std::vector<int>{7, 7}));
+}
+
+TEST(LevelEdit, ANameGivenOnSavingHoldsInEveryStep) {
+    LevelEdit edit(LevelEdit::Blank());
+    edit.Press(Tool::Bot, {2, 3});
+    edit.Release();
+    edit.Rename("MY LEVEL 1");
+    edit.Undo();
+    EXPECT_EQ(edit.level().name, "MY LEVEL 1");
+    edit.Redo();
+    EXPECT_EQ(edit.level().name, "MY LEVEL 1");
+    const int before = edit.revision();
+    edit.Replace(LevelEdit::Blank());
+    EXPECT_GT(edit.revision(), before);
+    EXPECT_EQ(edit.level().name, "");
+}
+
+}  // namespace

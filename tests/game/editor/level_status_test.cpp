@@ -1,0 +1,45 @@
+#include "game/editor/level_status.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/level/level_fixture.h"
+
+namespace {
+
+using Tagalong::LevelStatus;
+
+TEST(LevelStatus, PlayedAFewAtATimeItFindsWhatTheCheckerFindsInOneGo) {
+    const Tagalong::LevelData level = level_test::Grid({"..#.0", ".....", "#.#..", "R...1"});
+    LevelStatus status;
+    status.Check(level, 0.5f);
+    EXPECT_EQ(status.Line(), "autoplay: 0 of 100 tries...");
+    int steps = 0;
+    while (!status.done()) {
+        status.Step(30);
+        ++steps;
+    }
+    EXPECT_GT(steps, 3) << "the tries were spread over steps";
+    const auto whole = Tagalong::CheckLevel(level, 0.5f, 100);
+    ASSERT_TRUE(whole.autoplay);
+    EXPECT_EQ(status.report().autoplay->swipes, whole.autoplay->swipes);
+    ASSERT_TRUE(whole.suggestion) << "the fixture is won often enough for a budget";
+    ASSERT_TRUE(status.suggestion());
+    EXPECT_EQ(status.suggestion()->moves, whole.suggestion->moves);
+    EXPECT_EQ(status.suggestion()->stars, whole.suggestion->stars);
+    EXPECT_EQ(status.Line(),
+              "won by autoplay in " + std::to_string(whole.autoplay->Won()) + "% of 100 tries, about " +
+                  std::to_string(whole.autoplay->Median()) + " swipes");
+}
+
+TEST(LevelStatus, AnErrorIsTheLineAndNoTryIsMade) {
+    LevelStatus status;
+    status.Check(level_test::Grid({"R.."}), 0.5f);
+    EXPECT_TRUE(status.done());
+    EXPECT_TRUE(status.HasErrors());
+    EXPECT_EQ(status.Line(), "cannot play: no bot: there is nothing to catch");
+    status.Check(level_test::Grid({"R#0", "##."}), 0.5f);
+    EXPECT_EQ(status.Line(), "cannot play: the runner can never reach (2, 1)");
+    EXPECT_EQ(status.Warning(), "cells the runner never crosses: (2, 0) (2...") << "shortened to one line";
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The level editor on a phone: a level made by touch from "#editor", shared as a link
+// (in the address and copied), and the link opened in a new page plays that level;
+// a link that holds no sound level is refused and the game starts as usual.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import { buildDir, dump, errorsIn, openGame, phone, startBrowser, swipe } from "./browser.mjs";
+
+const shots = join(buildDir, "..", "web-shots");
+let run;
+before(async () => {
+  run = await startBrowser();
+  mkdirSync(shots, { recursive: true });
+});
+after(async () => { await run?.close(); });
+
+const locate = async (page, name) => {
+  const at = await page.evaluate((n) => window.Module.tagalongLocate(n), name);
+  assert.ok(!at.why, `${name}: ${at.why}`);
+  return at;
+};
+
+// Where a finger meets a cell of the board: the game's aim in canvas pixels, in CSS pixels.
+async function cell(page, x, y) {
+  const printed = await page.evaluate((c) => window.Module.tagalongCommand(c), `cell ${x} ${y}`);
+  const m = /^cell: \S+ \S+ at (\S+) (\S+)$/m.exec(printed);
+  assert.ok(m, `cell ${x} ${y} printed ${JSON.stringify(printed)}`);
+  return page.evaluate(([px, py]) => {
+    const c = document.getElementById("canvas");
+    const r = c.getBoundingClientRect();
+    return { x: r.left + px * r.width / c.width, y: r.top + py * r.height / c.height };
+  }, [Number(m[1]), Number(m[2])]);
+}
+
+async function tap(page, at) {
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForTimeout(120);  // a few frames: the board follows the change
+}
+
+test("a level made by touch is shared as a link that plays it in a new page", async () => {
+  const context = await run.browser.newContext(phone);
+  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: run.url });
+  const editor = await openGame(context, run.url);
+  await editor.goto("#editor");
+  await editor.page.waitForFunction(() => !window.Module.tagalongLocate("ToolRunner").why);
+  const page = editor.page;
+  for (const [tool, x, y] of [["ToolRunner", 0, 0], ["ToolWall", 1, 1], ["ToolBot", 2, 2]]) {
+    await tap(page, await locate(page, tool));
+    await tap(page, await cell(page, x, y));
+  }
+  assert.match(await dump(page, "editor_status"), /^(won by autoplay in \d+% of 100 tries|autoplay: )/);
+  await page.screenshot({ path: join(shots, "editor.png") });
+
+  await tap(page, await locate(page, "EditorShare"));
+  const link = page.url();
+  assert.match(link, /#level=[A-Za-z0-9_-]+$/);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+  assert.equal(await dump(page, "editor_note"), "link copied, and in the address bar");
+
+  const shared = await openGame(context, run.url);
+  await shared.goto(link.slice(run.url.length));
+  await shared.waitForLine("FSM.Go States.SPlay");
+  assert.equal(await dump(shared.page, "level_title"), "SHARED");
+  // the board is the level made: 5 by 7
+  await cell(shared.page, 4, 6);
+  await shared.page.evaluate(() => window.Module.tagalongCommand("cell 5 0"));
+  await shared.waitForLine("error: cell 5 0: cell (5, 0) is outside the 5x7 grid");
+  // the runner on (0, 0) with a wall on (1, 1): a swipe up slides it along the left edge
+  await shared.page.waitForTimeout(400);
+  const from = shared.lines.length;
+  const start = await cell(shared.page, 0, 3);
+  await swipe(shared.page, start, { x: start.x, y: start.y - 120 });
+  await shared.waitForLine("log: Debug:    Move(False)", { from });
+  await shared.page.screenshot({ path: join(shots, "shared-level.png") });
+  assert.deepEqual(errorsIn(editor.lines), []);
+  assert.deepEqual(errorsIn(shared.lines), ["error: cell 5 0: cell (5, 0) is outside the 5x7 grid"]);
+  await context.close();
+});
+
+test("a link that holds no level to play is refused and the game starts as usual", async () => {
+  const context = await run.browser.newContext(phone);
+  const game = await openGame(context, run.url);
+  await game.goto("#level=eyJsZXZlbFNpemUiOiB7IngiOiAzLCAieSI6IDN9fQ");  // a 3x3 grid without a bot
+  await game.waitForLine("FSM.Go States.SLobby");
+  assert.deepEqual(errorsIn(game.lines), [
+    "error: The level link in the address is refused: the level cannot be played: bots: no bot: there is nothing to catch",
+  ]);
+  await context.close();
+});
