@@ -79,7 +79,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         isMoving = false;
         Game::Event().Invoke(kMoveBlocked, dir);
         // the bots' new cells are already written: show them, so figures and grid agree
-        QueueEndOfMove(*EZ::Spawn(false), AnimateBots());
+        QueueEndOfMove(*EZ::SpawnPlay(), AnimateBots());
         return;
     }
 
@@ -89,7 +89,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     const engine::Ref<engine::Animator> playerAnim =
         Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
     const engine::Ref<LevelBuilder> self(this);
-    auto q = EZ::Spawn(false);
+    auto q = EZ::SpawnPlay();
     q->Add([=] {
         if (player) Face(*player, playerDest - playerSrc);
         FadeTo(playerAnim, "Walk");
@@ -125,7 +125,7 @@ void LevelBuilder::EndOfMove() {
     // moves end in any order, so only the last to settle decides
     if (!OutOfMoves() || pendingWinTests > 0) return;
     const engine::Ref<LevelBuilder> self(this);
-    EZ::Spawn(false)->Wait(kLoseGrace)->Add([self] {
+    EZ::SpawnPlay()->Wait(kLoseGrace)->Add([self] {
         if (self && !self->Bots.empty()) Game::Fsm().Signal<std::string>("lose");
     });
 }
@@ -149,7 +149,7 @@ float LevelBuilder::AnimateBots() {
         const float d = glm::length(botDest - botSrc) * stepDuration;
         longest = glm::max(longest, d);
 
-        auto ez1 = EZ::Spawn(false);
+        auto ez1 = EZ::SpawnPlay();
         EZ::EZQueue* queue = ez1.get();  // a step may kill its own queue; a shared owner here would never be freed
         ez1->Add([=] {
             FadeTo(anim, "Run");
@@ -203,7 +203,7 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
     if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>())
         mesh->material().color = {0.5f, 0.5f, 0.5f, 1.0f};
     const engine::Ref<engine::SceneObject> gone(&figure);
-    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
+    EZ::SpawnPlay()->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
         if (gone) e.Destroy(*gone);
     });
 }

@@ -30,7 +30,7 @@ std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Wait(std::function<bool()> ready) {
         hasCurrent_ = false;
         if (!set_) return;  // killed earlier in this tick: nothing follows anyway
         QueueSet::Slot& slot = set_->slots_[slot_];
-        slot.startTime = clock_->realtimeSinceStartup;
+        slot.startTime = *clock_;
         slot.duration = -std::numeric_limits<float>::infinity();
     });
 }

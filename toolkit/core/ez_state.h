@@ -20,6 +20,7 @@ struct EZ::State {
     std::deque<std::function<void()>> heavyQueue;
     QueueSet ezes;
     QueueSet ezes_global;
+    QueueSet ezes_play;  // scene queues on the engine's scaled time
 };
 
 }  // namespace KestrelTools::Core
