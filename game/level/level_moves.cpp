@@ -76,10 +76,11 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     const glm::ivec2 src = rules_->runner();
     const glm::ivec2 dest = rules_->SlideRunner(dir);
     if (dest == src) {
-        isMoving = false;
         Game::Event().Invoke(kMoveBlocked, dir);
         // the bots' new cells are already written: show them, so figures and grid agree
-        QueueEndOfMove(*EZ::SpawnPlay(), AnimateBots());
+        const float slides = AnimateBots();
+        QueueEndOfMove(*EZ::SpawnPlay(), slides);
+        SettleAfter(slides);
         return;
     }
 
@@ -95,16 +96,26 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         FadeTo(playerAnim, "Walk");
         Game::Event().Invoke(kMoveStarted, dir);
     });
-    q->Add(glm::length(playerDest - playerSrc) * Game::Settings().StepDuration, [=](float t) {
+    const float slide = glm::length(playerDest - playerSrc) * Game::Settings().StepDuration;
+    q->Add(slide, [=](float t) {
         if (player) player->localPosition = playerSrc + (playerDest - playerSrc) * glm::clamp(t, 0.0f, 1.0f);
     });
     q->Add([=] {
-        if (self) self->isMoving = false;
         FadeTo(playerAnim, "Idle");
         Game::Event().Invoke(kMoveEnded, dir);
     });
 
-    QueueEndOfMove(*q, AnimateBots());
+    const float slides = AnimateBots();
+    QueueEndOfMove(*q, slides);
+    SettleAfter(glm::max(slide, slides));
+}
+
+void LevelBuilder::SettleAfter(float seconds) {
+    // spawned after the slides' queues, so it ends in the tick where the last of them does, after it
+    const engine::Ref<LevelBuilder> self(this);
+    EZ::SpawnPlay()->Wait(seconds)->Add([self] {
+        if (self) self->isMoving = false;
+    });
 }
 
 void LevelBuilder::QueueEndOfMove(EZ::EZQueue& q, float after) {
