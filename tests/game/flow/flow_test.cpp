@@ -124,19 +124,33 @@ TEST_F(FlowTest, PauseAndContinueMakeAFreshPlayState) {
     EXPECT_EQ(engine.time.timeScale, 1.0f);
 }
 
-TEST_F(FlowTest, LoseAndRestartReloadThePlayScene) {
+// RETRY and the R key ("restart"), the pause's RESTART and the lost level's reload the level
+// straight into play, with or without a win before them; only the program's start and HOME
+// show the lobby.
+TEST_F(FlowTest, EveryRestartGoesStraightBackIntoPlayAndOnlyHomeShowsTheLobby) {
+    struct Case {
+        std::vector<const char*> signals;
+        const char* settled;  // once the level has loaded
+    };
+    const std::vector<Case> cases = {
+        {{"restart"}, "States.SPlay"},        {{"pause", "msg_restart"}, "States.SPlay"},
+        {{"lose", "msg_ok"}, "States.SPlay"}, {{"pause", "msg_home"}, "States.SLobby"},
+        {{"restart"}, "States.SPlay"},        {{"win", "result_ok"}, "States.SPlay"},
+        {{"lose", "msg_ok"}, "States.SPlay"}, {{"pause", "msg_home"}, "States.SLobby"},
+    };
     BootToLobby();
+    EXPECT_EQ(State(), "States.SLobby");
     Game::Fsm().Signal("btn_play");
-    Game::Fsm().Signal("lose");
-    EXPECT_EQ(Value<std::string>("message_text"), "YOU LOSE");
-    Game::Fsm().Signal("msg_ok");
-    EXPECT_EQ(State(), "States.SLoad");
-    EXPECT_TRUE(Value<bool>("loader_visible"));
-    Frames(1);
-    EXPECT_EQ(State(), "States.SLobby") << "no win yet: the lobby shows again";
-    Game::Fsm().Signal("btn_play");
-    Game::Fsm().Signal("restart");
-    EXPECT_EQ(State(), "States.SLoad");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        ASSERT_EQ(State(), "States.SPlay");
+        for (const char* signal : cases[i].signals) Game::Fsm().Signal(signal);
+        EXPECT_EQ(State(), "States.SLoad");
+        EXPECT_TRUE(Value<bool>("loader_visible"));
+        Frames(1);
+        EXPECT_EQ(State(), cases[i].settled);
+        if (State() == "States.SLobby") Game::Fsm().Signal("btn_play");
+    }
 }
 
 // The pause message's own signals, and the same signals on the message of a lost level.

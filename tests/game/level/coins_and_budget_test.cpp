@@ -32,11 +32,10 @@ protected:
             n += !group->GetChild(i)->object().GetComponent<Tagalong::ZCoin>()->taken();
         return n;
     }
-    // After a reload of the game scene: through the lobby into play again.
+    // After a restart: the game scene reloads straight into play.
     void PlayAgain() {
-        Frames(2);
-        Game::Fsm().Signal("btn_play");
-        Frames(1);
+        Frames(3);
+        ASSERT_EQ(State(), "States.SPlay");
         builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
         ASSERT_NE(builder, nullptr);
     }
