@@ -14,6 +14,7 @@
 #include "game/editor/register_editor.h"
 #include "game/feel/register_feel.h"
 #include "game/flow/game.h"
+#include "game/level/level_check.h"
 #include "game/level/register_level.h"
 #include "game/race/register_race.h"
 #include "game/screens/register_screens.h"
@@ -45,7 +46,7 @@ engine::GameSetup MakeGameSetup(const Launch& launch) {
     setup.install = [launch](engine::Engine& engine) {
         RegisterAllComponents(engine);
         // the game's own hooks first: Load must run before anything else of the system
-        Game::Install(engine);
+        Game::Install(engine, &Tagalong::PlayErrors);
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
         engine.AddAfterFirstSceneHook([] { KestrelTools::Core::EZ::Init(); });
         launch.Install(engine);

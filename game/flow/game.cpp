@@ -19,6 +19,7 @@ struct Game::Context {
     std::unique_ptr<StarsData> stars;
     KestrelTools::Utils::GameSettings settings;
     std::vector<Tagalong::LevelData> levels;
+    LevelCheck levelCheck;
 };
 
 Game::Context& Game::context() { return engine::Engine::Current().Service<Context>(); }
@@ -78,6 +79,9 @@ void Game::Load() {
     for (const std::string& name : e.resources.List("levels", ".json")) {
         auto level = e.resources.LoadRecord<Tagalong::LevelData>(name);
         if (!level) continue;  // the loader has named the file and the fault
+        const std::vector<std::string> faults = c.levelCheck ? c.levelCheck(*level) : std::vector<std::string>{};
+        for (const std::string& fault : faults) e.console.Error(e.resources.DisplayPath(name, ".json") + ": " + fault);
+        if (!faults.empty()) continue;
         level->name = engine::ResourceStem(name);
         c.levels.push_back(std::move(*level));
     }
@@ -94,7 +98,8 @@ void Game::AfterLoad() {
     Fsm().Go(std::make_shared<States::SInit>());
 }
 
-void Game::Install(engine::Engine& engine) {
+void Game::Install(engine::Engine& engine, LevelCheck check) {
+    engine.Service<Context>().levelCheck = std::move(check);
     engine.AddBeforeFirstSceneHook([] { Game::Load(); });
     engine.AddAfterFirstSceneHook([] { Game::AfterLoad(); });
 }

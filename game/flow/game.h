@@ -1,6 +1,8 @@
 #pragma once
 // The game's static context: everything the flow, the gameplay and the screens share.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/flow/game_settings.h"
@@ -30,7 +32,9 @@ public:
     static KestrelTools::Utils::GameSettings& Settings();
     static std::vector<Tagalong::LevelData>& Levels();
 
-    // Before the first scene: the screen, the saved progress, the tuning and the levels.
+    // Before the first scene: the screen, the saved progress, the tuning and the levels; a
+    // level file that cannot be read, or that the installed check refuses, is named in an
+    // error line and left out.
     static void Load();
     // After the first scene has loaded: starts the flow unless the scene is "LevelEditor".
     static void AfterLoad();
@@ -43,8 +47,10 @@ public:
     static int RequestedHeight(int width, int height);
     static int VSyncCountFor(int refreshRate);
 
-    // Installs the start-up hooks on an engine.
-    static void Install(engine::Engine& engine);
+    // The faults that leave a level unplayable, each "field: what"; none for a playable level.
+    using LevelCheck = std::function<std::vector<std::string>(const Tagalong::LevelData&)>;
+    // Installs the start-up hooks on an engine; Load skips a level `check` finds faults in.
+    static void Install(engine::Engine& engine, LevelCheck check);
 
 private:
     struct Context;

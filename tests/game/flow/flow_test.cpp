@@ -54,6 +54,43 @@ TEST_F(FlowTest, FirstStartOnANewDevice) {
     EXPECT_FLOAT_EQ(Game::Settings().botTimeout, 2.0f) << "members not in the asset keep the new-asset values";
 }
 
+// A level the checker finds unplayable is left out with the checker's own lines; the rest play.
+TEST_F(FlowTest, ALevelTheCheckerRefusesIsLeftOutWithItsErrorLines) {
+    struct Case {
+        const char* fields;  // beside a 5x5 grid
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        {R"("startPos": {"x": 7, "y": 7}, "bots": [{"x": 2, "y": 2}])", {"startPos: (7, 7) is outside the 5x5 grid"}},
+        {R"("bots": [])", {"bots: no bot: there is nothing to catch"}},
+        {R"("bots": [{"x": 0, "y": 0}])", {"bots[0]: is the runner's cell, startPos"}},
+        {R"("bots": [{"x": 4, "y": 4}], "walls": [{"x": 9, "y": 0}])", {"walls[0]: (9, 0) is outside the 5x5 grid"}},
+        {R"("bots": [{"x": 4, "y": 4}], "moves": -3)", {"moves: is negative; 0 or leaving it out means no budget"}},
+        {R"("bots": [{"x": 4, "y": 4}], "stars": [5, 2])",
+         {"stars: expected [three_star_moves, two_star_moves], 1 or more, the first no larger than the second"}},
+        {R"("bots": [{"x": 4, "y": 4}], "walls": [{"x": 2, "y": 0}], "coins": [{"x": 2, "y": 0}, {"x": 0, "y": 0}])",
+         {"coins[0]: (2, 0) is a wall", "coins[1]: is the runner's cell, startPos"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        WriteContent("levels/Level1.json", std::string(R"({"levelSize": {"x": 5, "y": 5}, )") + c.fields + "}");
+        engine::Engine fresh;
+        fresh.resources.SetRoot((dir() / "content").string());
+        std::vector<std::string> errors;
+        fresh.console.SetSink([&](const engine::ConsoleEntry& e) {
+            if (e.type == engine::LogType::Error) errors.push_back(e.text);
+        });
+        tagalong_app::MakeGameSetup().install(fresh);
+        fresh.Boot("Boot");
+        std::vector<std::string> expected;
+        for (const std::string& e : c.errors)
+            expected.push_back(fresh.resources.DisplayPath("levels/Level1", ".json") + ": " + e);
+        EXPECT_EQ(errors, expected);
+        ASSERT_EQ(Game::Levels().size(), 2u);
+        EXPECT_EQ(Game::Levels()[0].name, "Level10") << "the others play on";
+    }
+}
+
 TEST_F(FlowTest, TheLevelEditorSceneStartsNoStateButLoadsEverything) {
     WriteContent("scenes/LevelEditor.json", R"({"objects": []})");
     UseSave(R"({"prefs_data": "{\"level\": 4, \"coins\": 2}"})");
