@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -29,6 +31,21 @@ TEST_F(EngineTest, ListingAFolderGivesNamesInFileOrder) {
     EXPECT_TRUE(engine.resources.List("missing", ".json").empty());
     EXPECT_FALSE(engine.resources.LoadText("nothing-here").has_value()) << "a missing asset is not an error here";
     EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(EngineTest, AnAssetThatIsThereButCannotBeOpenedIsNamed) {
+    WriteContent("levels/Level1.json", "{}");
+    // no descriptor left to open it with: as root, the one refusal that permissions cannot give
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit none{0, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool loaded = engine.resources.LoadText("levels/Level1", ".json").has_value();
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"error: " + engine.resources.DisplayPath("levels/Level1", ".json") +
+                                       ": cannot be read"});
 }
 
 struct Tiny {
