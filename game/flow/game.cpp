@@ -47,8 +47,7 @@ int Game::PlayIndex() {
     if (n == 0) return -1;
     const int replay = Data().Get<int>("replay_level", -1);
     if (replay >= 0 && replay < n) return replay;
-    const int i = Prefs().level % n;
-    return i < 0 ? i + n : i;  // a damaged save: keep the cycle going forwards rather than stop the game
+    return Prefs().level % n;  // never negative: the saved progress refuses that
 }
 
 int Game::RequestedHeight(int width, int height) {

@@ -259,8 +259,9 @@ TEST_F(FlowTest, JoystickSignalsInPlayAreRepublished) {
 }
 
 TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
-    for (const char* bad : {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})",
-                            R"({"level":1e400,"coins":0})", R"({"level": 18446744073709551615})"}) {
+    for (const char* bad :
+         {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})", R"({"level":1e400,"coins":0})",
+          R"({"level": 18446744073709551615})", R"({"level": -5, "coins": 3})", R"({"level": 4, "coins": -3})"}) {
         nlohmann::json save = {{"prefs_data", bad}};
         UseSave(save.dump());
         lines.clear();
