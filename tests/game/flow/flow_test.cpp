@@ -279,6 +279,32 @@ TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
     }
 }
 
+TEST_F(FlowTest, ATuningValueOutOfRangeRefusesTheAssetNamingTheField) {
+    struct Case {
+        const char* asset;
+        const char* error;  // "" when the asset is taken
+    };
+    const Case cases[] = {
+        {R"({"StepDuration": 0, "botTimeout": 0, "suicideChance": 1, "SwipeLength": 0.01})", ""},
+        {R"({"suicideChance": 0})", ""},
+        {R"({"SwipeLength": 0})", "SwipeLength: expected more than 0, found 0"},
+        {R"({"SwipeLength": -0.3})", "SwipeLength: expected more than 0, found -0.3"},
+        {R"({"StepDuration": -1})", "StepDuration: expected 0 or more seconds, found -1"},
+        {R"({"botTimeout": -2})", "botTimeout: expected 0 or more seconds, found -2"},
+        {R"({"suicideChance": 1.5})", "suicideChance: expected 0 to 1, found 1.5"},
+        {R"({"suicideChance": -0.1})", "suicideChance: expected 0 to 1, found -0.1"},
+    };
+    for (const Case& c : cases) {
+        WriteContent("GameSettings.json", c.asset);
+        lines.clear();
+        const bool taken = engine.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings").has_value();
+        EXPECT_EQ(taken, *c.error == '\0') << c.asset;
+        if (taken) continue;
+        ASSERT_EQ(lines.size(), 1u) << c.asset;
+        EXPECT_EQ(lines[0], "error: " + engine.resources.DisplayPath("GameSettings", ".json") + ": " + c.error);
+    }
+}
+
 TEST_F(FlowTest, MissingTuningAndLevelsAreReportedAndTheGameGoesOn) {
     std::filesystem::remove(dir() / "content" / "GameSettings.json");
     std::filesystem::remove_all(dir() / "content" / "levels");
