@@ -37,7 +37,7 @@ void RegisterAllComponents(engine::Engine& engine) {
     Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
     Tagalong::RegisterEditorComponents(registry);
     Tagalong::RegisterScreenComponents(registry);
-    KestrelTools::GameLinks::Of(engine).Install(GameUiLinks());
+    KestrelTools::GameLinks::Of(engine).Install(GameUiLinks(engine));
 }
 
 engine::GameSetup MakeGameSetup(const Launch& launch) {
@@ -53,8 +53,8 @@ engine::GameSetup MakeGameSetup(const Launch& launch) {
     };
     setup.checkOptions = [](const engine::RunOptions& o) { return o.edit.empty() ? "" : EditFileProblem(o.edit); };
     // a game left in the background pauses rather than playing on unseen
-    setup.onFocusLost = [](engine::Engine&) {
-        if (Game::Data().Get<bool>("is_playing", false)) Game::Fsm().Signal("pause");
+    setup.onFocusLost = [](engine::Engine& engine) {
+        if (Game::Data(engine).Get<bool>("is_playing", false)) Game::Fsm(engine).Signal("pause");
     };
     setup.verbs = [](engine::ScriptVerbs& verbs) {
         engine::RegisterUiVerbs(verbs);

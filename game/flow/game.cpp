@@ -22,16 +22,23 @@ struct Game::Context {
     LevelCheck levelCheck;
 };
 
-Game::Context& Game::context() { return engine::Engine::Current().Service<Context>(); }
+Game::Context& Game::context() { return context(engine::Engine::Current()); }
+Game::Context& Game::context(engine::Engine& engine) { return engine.Service<Context>(); }
 
 Game::StateMachine& Game::Fsm() { return context().fsm; }
+Game::StateMachine& Game::Fsm(engine::Engine& engine) { return context(engine).fsm; }
 KestrelTools::Core::EventManager& Game::Event() { return context().event; }
+KestrelTools::Core::EventManager& Game::Event(engine::Engine& engine) { return context(engine).event; }
 KestrelTools::Core::ObservableData& Game::Data() { return context().data; }
+KestrelTools::Core::ObservableData& Game::Data(engine::Engine& engine) { return context(engine).data; }
 KestrelTools::Utils::GameSettings& Game::Settings() { return context().settings; }
 std::vector<Tagalong::LevelData>& Game::Levels() { return context().levels; }
+std::vector<Tagalong::LevelData>& Game::Levels(engine::Engine& engine) { return context(engine).levels; }
 
-PrefsManager& Game::Prefs() {
-    auto& c = context();
+PrefsManager& Game::Prefs() { return Prefs(engine::Engine::Current()); }
+
+PrefsManager& Game::Prefs(engine::Engine& engine) {
+    auto& c = context(engine);
     if (!c.prefs) c.prefs = std::make_unique<PrefsManager>(c.engine);
     return *c.prefs;
 }
@@ -56,9 +63,8 @@ int Game::RequestedHeight(int width, int height) {
 
 int Game::VSyncCountFor(int refreshRate) { return refreshRate > 70 ? 2 : 1; }
 
-void Game::Load() {
-    Context& c = context();
-    engine::Engine& e = c.engine;
+void Game::Load(engine::Engine& e) {
+    Context& c = context(e);
     e.screen.SetResolution(720, RequestedHeight(e.screen.width, e.screen.height), true, 60);
     e.screen.vSyncCount = VSyncCountFor(e.screen.currentRefreshRate);
 
@@ -92,13 +98,13 @@ void Game::Load() {
     for (const auto& level : c.levels) Log::Debug(level.name);
 }
 
-void Game::AfterLoad() {
-    if (context().engine.scenes.activeSceneName() == "LevelEditor") return;
-    Fsm().Go(std::make_shared<States::SInit>());
+void Game::AfterLoad(engine::Engine& engine) {
+    if (engine.scenes.activeSceneName() == "LevelEditor") return;
+    Fsm(engine).Go(std::make_shared<States::SInit>());
 }
 
 void Game::Install(engine::Engine& engine, LevelCheck check) {
-    engine.Service<Context>().levelCheck = std::move(check);
-    engine.AddBeforeFirstSceneHook([] { Game::Load(); });
-    engine.AddAfterFirstSceneHook([] { Game::AfterLoad(); });
+    context(engine).levelCheck = std::move(check);
+    engine.AddBeforeFirstSceneHook([&engine] { Game::Load(engine); });
+    engine.AddAfterFirstSceneHook([&engine] { Game::AfterLoad(engine); });
 }
