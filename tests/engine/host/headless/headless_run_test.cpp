@@ -45,6 +45,14 @@ TEST(HeadlessRun, TheDefaultSaveIsATemporaryFileThatIsRemoved) {
     fs::create_directories(tmp);
     EXPECT_EQ(RunTagalong("--headless --frames 2", false, "TMPDIR=" + tmp.string()).status, 0);
     EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary save folder goes with the run";
+    // no folder can be made there: the run stops rather than save in the folder it started in
+    for (const std::string& bad : {(dir / "missing").string(), std::string("/proc")}) {
+        const auto r = RunTagalong("--headless --frames 2", true, "cd '" + dir.string() + "' && TMPDIR=" + bad);
+        EXPECT_EQ(r.status, 1) << bad;
+        EXPECT_NE(r.out.find("error: cannot make a temporary folder for the run's settings"), std::string::npos)
+            << r.out;
+        EXPECT_FALSE(fs::exists(dir / "settings.json")) << bad;
+    }
     fs::remove_all(dir);
 }
 
