@@ -39,6 +39,18 @@ TEST(HeadlessRun, BadArgumentsAndScriptsExitWithStatusTwoBeforeTheFirstFrame) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessRun, HelpPrintsTheUsageOfEveryModeAndExitsWithZero) {
+    for (const char* help : {"--help", "-h"}) {
+        const auto r = RunTagalong(help);
+        EXPECT_EQ(r.status, 0) << help;
+        EXPECT_EQ(r.out.rfind("usage: tagalong [--headless]", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("tagalong --check-levels [--seeds N]"), std::string::npos) << r.out;
+    }
+    const auto bad = RunTagalong("--safe-area 0,0,0,0", true);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("tagalong --check-levels"), std::string::npos) << "the usage after an error names it too";
+}
+
 TEST(HeadlessRun, TheDefaultSaveIsATemporaryFileThatIsRemoved) {
     fs::path dir = Scratch("save");
     fs::path tmp = dir / "tmp";
