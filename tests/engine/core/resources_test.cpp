@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -34,18 +32,14 @@ TEST_F(EngineTest, ListingAFolderGivesNamesInFileOrder) {
 }
 
 TEST_F(EngineTest, AnAssetThatIsThereButCannotBeOpenedIsNamed) {
-    WriteContent("levels/Level1.json", "{}");
-    // no descriptor left to open it with: as root, the one refusal that permissions cannot give
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const rlimit none{0, limit.rlim_max};
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-    const bool loaded = engine.resources.LoadText("levels/Level1", ".json").has_value();
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-    EXPECT_FALSE(loaded);
-    EXPECT_EQ(lines,
-              std::vector<std::string>{"error: " + engine.resources.DisplayPath("levels/Level1", ".json") +
-                                       ": cannot be read"});
+    // a write-only file that even root cannot read: permissions on a file of our own do not bind root
+    const std::filesystem::path writeOnly = "/proc/sys/vm/drop_caches";
+    if (!std::filesystem::is_regular_file(writeOnly)) GTEST_SKIP() << writeOnly << " is not here";
+    engine.resources.SetRoot(writeOnly.parent_path().string());
+    EXPECT_FALSE(engine.resources.LoadText("drop_caches", "").has_value());
+    EXPECT_EQ(
+        lines,
+        std::vector<std::string>{"error: " + engine.resources.DisplayPath("drop_caches", "") + ": cannot be read"});
 }
 
 struct Tiny {
