@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/feel/result_hold.h"
 #include "game/flow/game.h"
+#include "game/flow/level_events.h"
 #include "tests/support/engine_fixture.h"
 #include "toolkit/ui/buttons.h"
 #include "toolkit/ui/value_binders.h"
@@ -132,6 +133,18 @@ TEST_F(ScreensTest, TheSwipeHintReadsAtFourAndAHalfToOneOverAnyBackdrop) {
         const float a = Luminance(letters), b = Luminance(under);
         EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << backdrop.r;
     }
+}
+
+TEST_F(ScreensTest, TheSwipeHintsPillFadesWithItsText) {
+    Game::Fsm().Signal("btn_play");
+    Frames(2);
+    for (int i = 0; i < 2; ++i) Game::Event().Invoke(Tagalong::kMoveStarted, glm::ivec2(1, 0));
+    Frames(60);
+    auto* pill = engine.FindObject("HintPill");
+    ASSERT_NE(pill, nullptr);
+    const auto graphics = pill->GetComponentsInChildren<engine::Graphic>();
+    ASSERT_GE(graphics.size(), 2u) << "the pill and its text";
+    for (const engine::Graphic* g : graphics) EXPECT_EQ(g->drawColor().a, 0.0f) << g->object().name();
 }
 
 TEST_F(ScreensTest, OverlaysSurviveTheLoadAndTheLoaderIsHiddenInTheLobby) {
