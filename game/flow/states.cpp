@@ -57,15 +57,19 @@ void KeepTheWin() {
     Game::Stars().Save();
 }
 
-// The levels start over: said in two alerts, short enough for a phone's width. The second
+// The levels start over: said in two alerts, short enough for a phone's width, under the
+// result's card (canvas units from the screen's middle), which shows meanwhile. The second
 // waits for a step of its own: the overlay hides its canvas after the first's completion action.
 void TellOfANewRound(engine::Engine& engine, int round) {
     using KestrelTools::Utils::AlertParams;
     const glm::vec4 gold{1.0f, 0.8f, 0.15f, 1.0f};
-    const AlertParams next = AlertParams::Build("ROUND " + Decimal(round)).SetColor(gold).SetTime(1.6f);
+    const glm::vec2 belowTheCard{0.0f, -500.0f};
+    const AlertParams next =
+        AlertParams::Build("ROUND " + Decimal(round)).SetColor(gold).SetTime(1.6f).At(belowTheCard);
     AlertParams::Build("ALL CLEAR!")
         .SetColor(gold)
         .SetTime(1.6f)
+        .At(belowTheCard)
         .OnHide([next, e = &engine] { EZ::SpawnGlobal()->Add([next, e] { next.Show(*e); }); })
         .Show(engine);
 }

@@ -16,10 +16,12 @@
 #include "game/flow/game.h"
 #include "game/flow/level_events.h"
 #include "tests/support/engine_fixture.h"
+#include "toolkit/ui/alert_params.h"
 #include "toolkit/ui/buttons.h"
 #include "toolkit/ui/value_binders.h"
 #include "toolkit/ui/z_bind_canvas.h"
 #include "toolkit/ui/z_bind_audio_source.h"
+#include "toolkit/ui/z_canvas_alerts.h"
 #include "toolkit/ui/z_joystick.h"
 
 namespace screens_test {
@@ -145,6 +147,54 @@ TEST_F(ScreensTest, TheSwipeHintsPillFadesWithItsText) {
     const auto graphics = pill->GetComponentsInChildren<engine::Graphic>();
     ASSERT_GE(graphics.size(), 2u) << "the pill and its text";
     for (const engine::Graphic* g : graphics) EXPECT_EQ(g->drawColor().a, 0.0f) << g->object().name();
+}
+
+// An alert in the colours the game sends (the praise's white, the round's gold) on its band,
+// over the white board, the night-blue panels' backdrop and the sky.
+TEST_F(ScreensTest, AlertsReadAtFourAndAHalfToOneOverAnyBackdrop) {
+    auto* alerts = engine.FindObject("AlertOverlay");
+    ASSERT_NE(alerts, nullptr);
+    auto* overlay = alerts->GetComponent<KestrelTools::Utils::ZCanvasAlerts>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->backdrop);
+    for (const glm::vec4 colour : {glm::vec4(1.0f), glm::vec4(1.0f, 0.8f, 0.15f, 1.0f)}) {
+        KestrelTools::Utils::AlertParams::Build("Good!").SetColor(colour).Show(engine);
+        Frames(30);  // fully shown
+        ASSERT_EQ(overlay->label->color, colour) << "the text as the sender asked";
+        const glm::vec4 band = overlay->backdrop->color;
+        for (const glm::vec3 backdrop :
+             {glm::vec3(1.0f), glm::vec3(0.16f, 0.24f, 0.44f), glm::vec3(0.55f, 0.78f, 0.93f)}) {
+            const glm::vec3 under = glm::mix(backdrop, glm::vec3(band), band.a);
+            const float a = Luminance(glm::vec3(colour)), b = Luminance(under);
+            EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << colour.b << " over " << backdrop.r;
+        }
+    }
+}
+
+// The end of the last level: "ALL CLEAR!", then "ROUND 2", each clear of the result's card.
+TEST_F(ScreensTest, TheNewRoundIsToldBesideTheResultsCard) {
+    Game::Prefs().level = static_cast<int>(Game::Levels().size()) - 1;
+    Game::Fsm().Signal("btn_play");
+    Frames(2);
+    Game::Fsm().Signal("win");
+    auto* card = engine.FindObject("ResultCanvas")->transform().Find("Window/Card");
+    auto* band = engine.FindObject("AlertBand");
+    auto* label = engine.FindObject("AlertBand")->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(label, nullptr);
+    for (const char* said : {"ALL CLEAR!", "ROUND 2"}) {
+        SCOPED_TRACE(said);
+        Frames(60);  // the panel in place, the alert fully shown
+        ASSERT_EQ(label->text, std::optional<std::string>(said));
+        const auto c = static_cast<engine::RectTransform&>(*card).ScreenRectangle();
+        const auto a = static_cast<engine::RectTransform&>(band->transform()).ScreenRectangle();
+        ASSERT_TRUE(c && a);
+        const bool apart = a->y + a->height <= c->y || c->y + c->height <= a->y;
+        EXPECT_TRUE(apart) << "alert " << a->y << " to " << a->y + a->height << ", card " << c->y << " to "
+                           << c->y + c->height;
+        EXPECT_GE(a->y, 0.0f) << "on the screen";
+        Frames(40);  // its time out
+    }
 }
 
 TEST_F(ScreensTest, OverlaysSurviveTheLoadAndTheLoaderIsHiddenInTheLobby) {
