@@ -169,6 +169,7 @@ void SPlay::Signal(const std::string& signal) {
         GoTo<SLoad>(*this);
     } else if (signal == "win") {
         if (guest) {
+            Game::Data().Set("result_earned", std::string());  // a guest banks nothing
             GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : "NEXT");
             return;
         }
@@ -177,7 +178,9 @@ void SPlay::Signal(const std::string& signal) {
         const bool replay = Game::Data().Get<int>("replay_level", -1) >= 0;
         Game::Data().Set("replay_level", -1);
         if (!replay) prefs.level = Sum(prefs.level, 1);
-        prefs.coins = Sum(prefs.coins, Game::Data().Get<int>("pending_coins", 0));
+        const int earned = Game::Data().Get<int>("pending_coins", 0);
+        Game::Data().Set("result_earned", "+" + Decimal(earned));
+        prefs.coins = Sum(prefs.coins, earned);
         Game::Data().Set("pending_coins", 0);
         prefs.Save();
         KeepTheWin();
@@ -186,10 +189,11 @@ void SPlay::Signal(const std::string& signal) {
             TellOfANewRound(Fsm->engine(), prefs.level / n + 1);
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == "lose") {
+        const std::string why = Game::Data().Get<std::string>("lose_reason", "");
         if (trial)
-            GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>());
+            GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>(), false, why);
         else
-            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());
+            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>(), false, why);
     } else if (signal == "home" && trial) {
         GoTo<SEdit>(*this);
     }
@@ -197,6 +201,7 @@ void SPlay::Signal(const std::string& signal) {
 
 void SMessage::Enter() {
     Game::Data().Set("message_text", msgText);
+    Game::Data().Set("message_detail", detail);
     Game::Data().Set("message_button_text", btnText);
     Game::Data().Set("message_paused", paused);
     Game::Data().Set("canvas_message_visible", true);

@@ -50,8 +50,9 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
     for (const auto& l : lines) EXPECT_EQ(l.rfind("error:", 0), std::string::npos) << l;
 
     auto labels = Keys<KestrelTools::Binders::ZBindLabel>();
-    for (const char* key : {"game_title", "total_coins", "level_display", "message_text", "message_button_text",
-                            "result_title", "result_button_text", "moves_left", "bots_left", "map_round", "map_stars"})
+    for (const char* key :
+         {"game_title", "total_coins", "level_display", "message_text", "message_button_text", "result_title",
+          "result_button_text", "moves_left", "bots_left", "map_round", "map_stars", "message_detail", "result_earned"})
         EXPECT_TRUE(labels.count(key)) << key;
     auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
     // the result panel shows through the hold that lets the last caught bot fly first
