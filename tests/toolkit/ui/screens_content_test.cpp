@@ -198,6 +198,27 @@ TEST_F(ScreensTest, TheNewRoundIsToldBesideTheResultsCard) {
     }
 }
 
+// An opaque backdrop hides the scene whole: a see-through one let the board's edge show
+// round the lobby's card and under the loss's.
+TEST_F(ScreensTest, TheScreensBetweenLevelsHideTheBoardWhole) {
+    auto backdrop = [&](const char* canvas) {
+        auto* o = engine.FindObject(canvas);
+        auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
+        return image ? image->drawColor().a : -1.0f;
+    };
+    EXPECT_EQ(backdrop("LobbyCanvas"), 1.0f);
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("lose");
+    Frames(30);
+    EXPECT_EQ(backdrop("MessageCanvas"), 1.0f) << "the loss";
+    Game::Fsm().Signal("msg_ok");
+    Frames(3);
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("win");
+    Frames(30);
+    EXPECT_EQ(backdrop("ResultCanvas"), 1.0f) << "the result";
+}
+
 TEST_F(ScreensTest, OverlaysSurviveTheLoadAndTheLoaderIsHiddenInTheLobby) {
     auto* loader = engine.FindObject("LoaderOverlay");
     auto* alerts = engine.FindObject("AlertOverlay");
