@@ -55,13 +55,16 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
           "result_button_text", "moves_left", "bots_left", "map_round", "map_stars", "message_detail", "result_earned"})
         EXPECT_TRUE(labels.count(key)) << key;
     auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
-    // the result panel shows through the hold that lets the last caught bot fly first
+    // the result panel shows through the hold that lets the last caught bot fly first, and
+    // the HUD stays through it; the swipe area goes with the play state
     EXPECT_EQ(panels,
-              (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible", "canvas_message_visible",
-                                     "result_panel_visible", "canvas_map_visible", "canvas_trial_visible"}));
+              (std::set<std::string>{"canvas_lobby_visible", "hud_visible", "canvas_gameplay_visible",
+                                     "canvas_message_visible", "result_panel_visible", "canvas_map_visible",
+                                     "canvas_trial_visible"}));
     auto* hold = engine.FindFirstObjectOfType<Tagalong::ResultHold>();
     ASSERT_NE(hold, nullptr);
     EXPECT_EQ(hold->key + " -> " + hold->panelKey, "canvas_result_visible -> result_panel_visible");
+    EXPECT_EQ(hold->hudKey + " -> " + hold->hudPanelKey, "canvas_gameplay_visible -> hud_visible");
     for (const char* key : {"is_playing", "message_paused", "settings_sound", "settings_vibration", "moves_limited"})
         EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count(key)) << key;
     // the swipe's length is no bar on the screens: players read it as the level's progress
