@@ -8,6 +8,8 @@ namespace {
 
 constexpr size_t kShortWarning = 44;  // characters: one line of the status at its size on a phone
 
+std::string Count(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+
 }  // namespace
 
 void LevelStatus::Check(const LevelData& level, float suicideChance) {
@@ -42,12 +44,19 @@ std::string LevelStatus::Line() const {
     const AutoplayStats& stats = *report_->autoplay;
     std::string line = "won by autoplay in " + std::to_string(stats.Won() * 100 / kTries) + "% of " +
         std::to_string(kTries) + " tries";
-    if (stats.Won() > 0) line += ", about " + std::to_string(stats.Median()) + " swipes";
+    if (stats.Won() > 0) line += ", about " + Count(stats.Median(), "swipe");
     return line;
 }
 
 std::string LevelStatus::Warning() const {
     if (!report_ || report_->warnings.empty()) return "";
+    // the line counts wins past the budget too, which a player loses: a budget seldom won
+    // within comes first, in words short enough to be read whole
+    const bool budget = std::any_of(report_->warnings.begin(), report_->warnings.end(),
+                                    [](const LevelIssue& w) { return w.where == "moves"; });
+    if (budget && report_->autoplay)
+        return "only " + std::to_string(report_->autoplay->WonWithin(level_.moves) * 100 / kTries) +
+            "% of the tries win within " + Count(level_.moves, "move");
     std::string text = report_->warnings.front().what;
     if (text.size() > kShortWarning) text = text.substr(0, kShortWarning - 3) + "...";
     return text;
