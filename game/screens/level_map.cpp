@@ -10,6 +10,7 @@
 #include "game/flow/custom_levels.h"
 #include "game/flow/game.h"
 #include "game/flow/guest_level.h"
+#include "game/level/level_check.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/ui/buttons.h"
@@ -78,6 +79,12 @@ engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
 // tile for each of the player's own levels, numbered from 1 in their own colour, starless.
 void LevelMap::BuildMyLevels(float top) {
     mine_ = CustomLevels::Load(engine());
+    refused_.clear();
+    for (const LevelData& level : mine_) {
+        const LevelReport report = CheckLevel(level, Game::Settings().suicideChance, 0);
+        const LevelIssue* first = report.errors.empty() ? nullptr : &report.errors.front();
+        refused_.push_back(!first ? std::string() : (first->where.empty() ? "" : first->where + ": ") + first->what);
+    }
     if (mine_.empty() || !headingPrefab) return;
     if (engine::SceneObject* heading = engine().Instantiate(*headingPrefab, content.get()))
         if (auto* rt = dynamic_cast<engine::RectTransform*>(&heading->transform())) {
@@ -89,13 +96,14 @@ void LevelMap::BuildMyLevels(float top) {
         engine::SceneObject* o = Place(i, top + headingHeight, "my:" + std::to_string(i));
         if (!o) return;
         o->SetName("MyTile" + std::to_string(i + 1));
-        if (auto* back = o->GetComponent<engine::Image>()) back->color = myColor;
+        const bool refused = !refused_[static_cast<size_t>(i)].empty();
+        if (auto* back = o->GetComponent<engine::Image>()) back->color = refused ? lockedColor : myColor;
         if (auto number = Part<engine::Text>(*o, "Number")) {
             number->text = std::to_string(i + 1);
             number->color = glm::vec4(1.0f);
         }
-        for (const char* part : {"Stars", "Lock"})
-            if (engine::Transform* t = o->transform().Find(part)) t->object().SetActive(false);
+        if (engine::Transform* t = o->transform().Find("Stars")) t->object().SetActive(false);
+        if (engine::Transform* t = o->transform().Find("Lock")) t->object().SetActive(refused);
     }
     const int rows = (n + columns - 1) / std::max(columns, 1);
     content->sizeDelta.y += headingHeight + pitch.y * static_cast<float>(rows);
@@ -189,7 +197,15 @@ void LevelMap::OnFrame() {
 void LevelMap::OnMake(const KestrelTools::Core::Text&) { OpenEditor(engine()); }
 
 void LevelMap::PlayMine(size_t index) {
-    if (index < mine_.size()) PlayGuest(engine(), mine_[index], false);
+    if (index >= mine_.size()) return;
+    if (!refused_[index].empty()) {
+        engine().console.Error("Saved level \"" + mine_[index].name + "\" (\"" + CustomLevels::kKey + "\", entry " +
+                               std::to_string(index + 1) + ") cannot be played: " + refused_[index] +
+                               "; it is kept as it was saved");
+        KestrelTools::Utils::AlertParams::Build("CANNOT PLAY").SetTime(0.8f).Show(engine());
+        return;
+    }
+    PlayGuest(engine(), mine_[index], false);
 }
 
 void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {

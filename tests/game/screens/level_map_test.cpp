@@ -179,6 +179,33 @@ TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEdito
     EXPECT_EQ(engine.scenes.activeSceneName(), "LevelEditor");
 }
 
+// A saved level the checker refuses (here a bot on a wall) is not played half: its tile is
+// locked, a tap says why, and the list is left as it was saved.
+TEST_F(LevelMapTest, ASavedLevelTheCheckerRefusesIsKeptButNotPlayed) {
+    const auto mine = nlohmann::json::parse(R"([
+        {"name": "ON A WALL", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0},
+         "walls": [{"x": 2, "y": 2}], "bots": [{"x": 2, "y": 2}]},
+        {"name": "FINE", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 2}]}])");
+    Boot(3, nlohmann::json::array(), mine);
+    OpenMap();
+    EXPECT_TRUE(engine.FindObject("MyTile1")->transform().Find("Lock")->object().activeSelf());
+    EXPECT_FALSE(engine.FindObject("MyTile2")->transform().Find("Lock")->object().activeSelf());
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    Tap("MyTile1");
+    Frames(3);
+    EXPECT_EQ(State(), "States.SLobby");
+    EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr);
+    EXPECT_EQ(alerts, std::vector<std::string>{"CANNOT PLAY"});
+    EXPECT_TRUE(
+        LoggedContaining("error: Saved level \"ON A WALL\" (\"custom_levels\", entry 1) cannot be played: bots[0]: "))
+        << testing::PrintToString(lines);
+    EXPECT_EQ(engine.settings.GetString("custom_levels", ""), mine.dump());
+    Tap("MyTile2");
+    Frames(3);
+    EXPECT_EQ(State(), "States.SPlay");
+}
+
 TEST_F(LevelMapTest, TheResultsStarsPopInOneByOneWithASoundEach) {
     Boot(0);
     Game::Fsm().Signal("btn_play");
