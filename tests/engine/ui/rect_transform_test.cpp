@@ -89,6 +89,12 @@ TEST_F(RectLayout, ReferenceResolutionScalesCanvasUnitsToPixels) {
         canvas->matchWidthOrHeight = b.match;
         EXPECT_NEAR(canvas->scaleFactor(), b.scale, 1e-5) << "match " << b.match;
     }
+    // fitted, the tighter side rules: the height on this wider screen, the width on a taller one
+    canvas->fitReference = true;
+    for (auto [reference, scale] : {std::pair{glm::vec2(1000, 1000), 0.5f}, {glm::vec2(4000, 1000), 0.25f}}) {
+        canvas->referenceResolution = reference;
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), scale) << reference.x << "x" << reference.y;
+    }
 }
 
 TEST_F(RectLayout, NoCanvasMeansNoRectangleAndPointerCoordinatesFlip) {
