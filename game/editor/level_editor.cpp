@@ -182,9 +182,9 @@ void LevelEditor::Note(const std::string& text) {
 
 std::string LevelEditor::Title() const {
     const std::string& file = Session().file();
-    if (!file.empty()) return std::filesystem::path(file).filename().string();
+    if (!file.empty()) return BarTitle(std::filesystem::path(file).filename().string());
     const std::string& name = Session().edit().level().name;
-    return name.empty() ? "NEW LEVEL" : name;
+    return name.empty() ? "NEW LEVEL" : BarTitle(name);
 }
 
 // The tilted view shows the grid's depth at cos(tilt) of a cell a row, and the height of
