@@ -18,8 +18,7 @@ bool Holds(const std::vector<glm::ivec2>& cells, glm::ivec2 cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 bool Fits(glm::ivec2 size) {
-    return size.x >= LevelEdit::kMinSide && size.y >= LevelEdit::kMinSide && size.x <= kMaxLevelSide &&
-        size.y <= kMaxLevelSide && !TooWide(size) && !TooDeep(size);
+    return size.x <= kMaxLevelSide && size.y <= kMaxLevelSide && !TooWide(size) && !TooDeep(size);
 }
 
 }  // namespace
@@ -106,14 +105,14 @@ void LevelEdit::Release() { stroking_ = false; }
 
 bool LevelEdit::Resize(glm::ivec2 delta, std::string& why) {
     const glm::ivec2 size = level_.levelSize + delta;
-    if (!Fits(size)) {
-        const bool wider = delta.x != 0;
-        const int side = wider ? size.x : size.y;
-        if (side < kMinSide)
-            why = std::string(wider ? "width" : "depth") + " is at least " + std::to_string(kMinSide);
-        else
-            why = "a " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                " grid does not fit a phone held upright";
+    const bool wider = delta.x != 0;
+    if ((wider ? size.x : size.y) < kMinSide) {
+        why = std::string(wider ? "width" : "depth") + " is at least " + std::to_string(kMinSide);
+        return false;
+    }
+    // a smaller grid is always taken, so that one from a file beyond the limits comes within them
+    if (delta.x + delta.y > 0 && !Fits(size)) {
+        why = "a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " grid does not fit a phone held upright";
         return false;
     }
     const LevelData before = level_;

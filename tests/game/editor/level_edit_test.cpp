@@ -120,6 +120,15 @@ TEST(LevelEdit, ResizingDropsWhatFallsOffAndStaysInsideThePhonesLimits) {
     EXPECT_FALSE(wide.Resize({1, 0}, why)) << "12 + 9/3 + 1 cells across is too many";
     EXPECT_EQ(why, "a 12x9 grid does not fit a phone held upright");
     EXPECT_TRUE(wide.Resize({-1, 0}, why));
+
+    // a file's grid beyond the limits is brought within them a step at a time
+    Tagalong::LevelData huge;
+    huge.levelSize = {20, 20};
+    LevelEdit big(huge);
+    EXPECT_TRUE(big.Resize({-1, 0}, why)) << why;
+    EXPECT_TRUE(big.Resize({0, -1}, why)) << why;
+    EXPECT_EQ(big.level().levelSize, glm::ivec2(19, 19));
+    EXPECT_FALSE(big.Resize({0, 1}, why)) << "nor grown further";
 }
 
 TEST(LevelEdit, TheBudgetAndStarMarksStayInRangeAndInOrder) {
