@@ -46,7 +46,7 @@ void LevelEdit::Changed(const LevelData& before) {
     ++revision_;
     if (stroking_ && stepKept_) return;
     stepKept_ = stroking_;
-    undo_.push_back(before);
+    undo_.push_back({before, piece_});
     if (undo_.size() > kUndoSteps) undo_.erase(undo_.begin());
     redo_.clear();
 }
@@ -152,18 +152,21 @@ void LevelEdit::Replace(LevelData level) {
     level_ = std::move(level);
     stroking_ = false;
     Changed(before);
+    piece_ = ++pieces_;
 }
 
 void LevelEdit::Rename(const std::string& name) {
     level_.name = name;
-    for (LevelData& step : undo_) step.name = name;
-    for (LevelData& step : redo_) step.name = name;
+    for (std::vector<Step>* steps : {&undo_, &redo_})
+        for (Step& step : *steps)
+            if (step.piece == piece_) step.level.name = name;
 }
 
 bool LevelEdit::Undo() {
     if (undo_.empty()) return false;
-    redo_.push_back(std::move(level_));
-    level_ = std::move(undo_.back());
+    redo_.push_back({std::move(level_), piece_});
+    level_ = std::move(undo_.back().level);
+    piece_ = undo_.back().piece;
     undo_.pop_back();
     stroking_ = false;
     ++revision_;
@@ -172,8 +175,9 @@ bool LevelEdit::Undo() {
 
 bool LevelEdit::Redo() {
     if (redo_.empty()) return false;
-    undo_.push_back(std::move(level_));
-    level_ = std::move(redo_.back());
+    undo_.push_back({std::move(level_), piece_});
+    level_ = std::move(redo_.back().level);
+    piece_ = redo_.back().piece;
     redo_.pop_back();
     stroking_ = false;
     ++revision_;

@@ -164,6 +164,17 @@ TEST(LevelEdit, ANameGivenOnSavingHoldsInEveryStep) {
     edit.Replace(LevelEdit::Blank());
     EXPECT_GT(edit.revision(), before);
     EXPECT_EQ(edit.level().name, "");
+
+    // the new board saved under a name of its own: the one before it keeps its own, so that
+    // undone to and saved again it never takes the new one's place
+    edit.Press(Tool::Bot, {0, 6});
+    edit.Release();
+    edit.Rename("MY LEVEL 2");
+    edit.Undo();
+    edit.Undo();
+    EXPECT_EQ(edit.level().name, "MY LEVEL 1");
+    edit.Redo();
+    EXPECT_EQ(edit.level().name, "MY LEVEL 2");
 }
 
 }  // namespace
