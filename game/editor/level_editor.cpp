@@ -161,6 +161,8 @@ void LevelEditor::ShowStatus() {
     // written when they change only: every write is a binder's trace line
     const std::string line = status_.Line();
     if (line != line_) Game::Data().Set("editor_status", line_ = line);
+    const std::string more = status_.LineRest();
+    if (more != moreShown_) Game::Data().Set("editor_status_more", moreShown_ = more);
     const std::string note = !note_.empty() ? note_ : !SuggestionHint().empty() ? SuggestionHint() : status_.Warning();
     if (note != noteShown_) Game::Data().Set("editor_note", noteShown_ = note);
 }
@@ -292,7 +294,8 @@ void LevelEditor::OnNew(const Text&) {
 
 std::string LevelEditor::Refusal(const char* doing) const {
     if (!status_.HasErrors()) return "";
-    return std::string("not ") + doing + ": " + status_.report().errors.front().what;
+    const std::string why = std::string("not ") + doing + ": " + status_.report().errors.front().what;
+    return why.size() <= LevelStatus::kNoteChars ? why : std::string("not ") + doing + ": the lines above say why";
 }
 
 void LevelEditor::OnTest(const Text&) {

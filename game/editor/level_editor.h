@@ -84,7 +84,7 @@ private:
     engine::Ref<engine::SceneObject> board_;
     int shown_ = -1;  // the revision on the board
     LevelStatus status_;
-    std::string line_, note_, noteShown_;
+    std::string line_, moreShown_, note_, noteShown_;
     bool noteUntilDone_ = false;  // the note is about the tries still running
     std::optional<bool> canUndo_, canRedo_;
     std::optional<glm::ivec2> dragCell_;

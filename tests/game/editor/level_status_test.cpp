@@ -54,7 +54,17 @@ TEST(LevelStatus, AnErrorIsTheLineAndNoTryIsMade) {
     EXPECT_EQ(status.Line(), "cannot play: no bot: there is nothing to catch");
     status.Check(level_test::Grid({"R#0", "##."}), 0.5f);
     EXPECT_EQ(status.Line(), "cannot play: the runner can never reach (2, 1)");
-    EXPECT_EQ(status.Warning(), "cells the runner never crosses: (2, 0) (2...") << "shortened to one line";
+    EXPECT_EQ(status.Warning(), "cells the runner never crosses: (2, 0) (2, 1)");
+    EXPECT_EQ(status.LineRest(), "");
+    status.Check(level_test::Grid({"....0", "##...", "R#..."}), 0.5f);
+    EXPECT_EQ(status.Warning(), "cells the runner never crosses: (2, 0) (3, 0) (4, 0) (2...")
+        << "shortened to one line";
+
+    // too long for one line on a phone: broken between words, the rest for the line under it
+    status.Check(level_test::Grid({"....0", ".#$#.", "R...."}), 0.5f);
+    EXPECT_LE(status.Line().size(), LevelStatus::kLineChars);
+    EXPECT_EQ(status.Line() + " " + status.LineRest(),
+              "cannot play: the runner never crosses (2, 1), so the coin can never be taken");
 }
 
 }  // namespace
