@@ -64,12 +64,13 @@ void LevelMap::Build() {
 engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
     engine::SceneObject* o = engine().Instantiate(*tilePrefab, content.get());
     if (!o) return nullptr;
+    const int row = i / columns, col = i % columns;
+    const float middle = top + (static_cast<float>(row) + 0.5f) * pitch.y;
     if (auto* rt = dynamic_cast<engine::RectTransform*>(&o->transform())) {
-        const int row = i / columns, col = i % columns;
         rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
-        rt->anchoredPosition = {(static_cast<float>(col) - static_cast<float>(columns - 1) * 0.5f) * pitch.x,
-                                -(top + (static_cast<float>(row) + 0.5f) * pitch.y)};
+        rt->anchoredPosition = {(static_cast<float>(col) - static_cast<float>(columns - 1) * 0.5f) * pitch.x, -middle};
     }
+    placed_.push_back({o, middle});
     for (auto* button : o->GetComponents<KestrelTools::Controls::ZButtonEvent>())
         if (button->key == "map_tile") button->arg = arg;
     return o;
@@ -171,6 +172,11 @@ void LevelMap::ScrollTo(float offset) {
     const float most = std::max(0.0f, content->sizeDelta.y - ViewHeight());
     scroll_ = std::clamp(offset, 0.0f, most);
     content->anchoredPosition.y = scroll_;
+    // only the rows in view (and one either side) are drawn and laid out: a player may have
+    // made hundreds of levels
+    const float from = scroll_ - pitch.y, to = scroll_ + ViewHeight() + pitch.y;
+    for (const auto& [tile, middle] : placed_)
+        if (tile) tile->SetActive(middle >= from && middle <= to);
 }
 
 void LevelMap::OnPointerDrag(const engine::PointerEventData& e) {

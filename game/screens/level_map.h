@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -98,6 +99,8 @@ private:
 
     engine::Ref<engine::RectTransform> content;
     std::vector<Tile> tiles_;
+    // every tile, shipped or the player's, and its middle's distance below the map's top
+    std::vector<std::pair<engine::Ref<engine::SceneObject>, float>> placed_;
     std::vector<LevelData> mine_;       // the player's own levels, as the tiles after the shipped ones show them
     std::vector<std::string> refused_;  // of mine_: the checker's first error in it, or empty
     float scroll_ = 0.0f;               // how far the tiles are moved up, canvas units
