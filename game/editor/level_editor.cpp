@@ -43,6 +43,10 @@ constexpr NamedTool kTools[] = {
 constexpr float kMargin = 0.3f;
 constexpr float kFigureHeight = 1.2f;
 
+// The status line label's bottom, of its pill's height: over both rows, or the first alone.
+constexpr float kOneLineBottom = 0.36f;
+constexpr float kTwoLinesBottom = 0.66f;
+
 // Where the desktop writes a level to pass on, in the player's folder.
 constexpr const char* kSharedFolder = "Tagalong levels";
 
@@ -162,7 +166,12 @@ void LevelEditor::ShowStatus() {
     const std::string line = status_.Line();
     if (line != line_) Game::Data().Set("editor_status", line_ = line);
     const std::string more = status_.LineRest();
-    if (more != moreShown_) Game::Data().Set("editor_status_more", moreShown_ = more);
+    if (more != moreShown_ || !statusPlaced_) {
+        Game::Data().Set("editor_status_more", moreShown_ = more);
+        if (auto* rt = statusLine ? dynamic_cast<engine::RectTransform*>(&statusLine->transform()) : nullptr)
+            rt->anchorMin.y = more.empty() ? kOneLineBottom : kTwoLinesBottom;
+        statusPlaced_ = true;
+    }
     const std::string note = !note_.empty() ? note_ : !SuggestionHint().empty() ? SuggestionHint() : status_.Warning();
     if (note != noteShown_) Game::Data().Set("editor_note", noteShown_ = note);
 }
