@@ -23,11 +23,9 @@ float Canvas::scaleFactor() const {
     if (Canvas* up = parentCanvas()) return up->scaleFactor();
     const Screen& s = object().engine().screen;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || s.width <= 0 || s.height <= 0) return 1.0f;
-    if (fitReference)
-        return std::min(static_cast<float>(s.width) / referenceResolution.x,
-                        static_cast<float>(s.height) / referenceResolution.y);
     float w = std::log2(static_cast<float>(s.width) / referenceResolution.x);
     float h = std::log2(static_cast<float>(s.height) / referenceResolution.y);
+    if (fitWhole) return std::exp2(std::min(w, h));
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(w + (h - w) * m);
 }
