@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,7 +31,7 @@ private:
     struct Slot {
         float startTime = 0.0f;  // of the current step, or of the next one
         float duration = 0.0f;   // of the current step; minus infinity between steps
-        std::function<void(float)> action;
+        StepAction action;
         EZQueue* queue = nullptr;  // null once the queue has left the set
     };
 
@@ -50,7 +49,7 @@ private:
     std::vector<std::shared_ptr<EZQueue>> incoming_;
     // what a compaction drops, released once the set is whole again (its destructors may spawn or kill)
     std::vector<std::shared_ptr<EZQueue>> releasedQueues_;
-    std::vector<std::function<void(float)>> releasedActions_;
+    std::vector<StepAction> releasedActions_;
     std::size_t live_ = 0;
     std::size_t dropped_ = 0;  // unlinked slots still in slots_
 };

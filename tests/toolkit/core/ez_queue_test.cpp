@@ -338,6 +338,38 @@ TEST_F(EZQueueTest, QueuesKeepTheirOwnStateAsOthersLeaveAndJoin) {
     EXPECT_TRUE(EZ::ezes().Contains(*waiting));
 }
 
+// Spawned queues reuse the memory and step lists of freed ones: a handle kept by a caller
+// must go on naming its own queue, and a reused one must start with nothing of the old.
+TEST_F(EZQueueTest, ReusedQueuesStartAfreshAndKeptHandlesKeepTheirQueue) {
+    Recorder r;
+    Queue kept = EZ::Spawn(false);
+    kept->Add(r.Instant("kept"));
+    Queue old = EZ::Spawn(false);
+    old->Loop()->Add(1.0f, r.Timed("old"))->Wait(1.0f);
+    const std::weak_ptr<EZ::EZQueue> watcher = old;
+    TickAt(0.1f);
+    old->Kill();
+    old.reset();
+    TickAt(0.2f);  // the killed queue's slot is let go here
+    ASSERT_TRUE(watcher.expired());
+    std::vector<Queue> fresh;
+    for (int i = 0; i < 4; ++i) fresh.push_back(EZ::Spawn(false));
+    fresh[0]->Add(r.Instant("fresh"));
+    r.tick = 1;
+    TickAt(0.3f);
+    r.tick = 2;
+    TickAt(5.0f);
+    ExpectCalls(r.calls, {{0, "kept", 1}, {0, "old", 0.1f}, {1, "fresh", 1}});
+    for (const Queue& q : fresh) {
+        EXPECT_NE(q.get(), kept.get());
+        EXPECT_FALSE(q->isLooped());
+    }
+    EXPECT_TRUE(EZ::ezes().empty());
+    kept->Add(r.Instant("again"));  // a queue that has left its set runs nothing more
+    TickAt(6.0f);
+    EXPECT_EQ(r.Count("again"), 0);
+}
+
 TEST(EZQueueLifetime, KillAfterTheEngineIsGoneIsHarmless) {
     Queue kept;
     {
