@@ -147,6 +147,11 @@ struct Tally {
         allocations += made;
         most = std::max(most, made);
     }
+    void Merge(const Tally& other) {
+        frames += other.frames;
+        allocations += other.allocations;
+        most = std::max(most, other.most);
+    }
     double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0; }
 };
 
@@ -154,12 +159,13 @@ struct Tally {
 // each time; held for three frames, as a key press would be. The level starts over
 // once fewer than `fewest` bots are left, or when it is won. Allocations are counted
 // apart for the frames that take the swipe (the move builds its animations then), the
-// frames with a catch, and the other frames, in which the figures only slide.
+// frames with a catch, the frame of a win, and the other frames, in which the figures only
+// slide; and once more for the warm frames alone, after a level's first swipes.
 void BM_PlayMoving(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     const int start = static_cast<int>(state.range(2)), fewest = static_cast<int>(state.range(3));
     auto s = std::make_unique<Session>(w, h, start);
-    constexpr int kPeriod = 120, kHeld = 3;
+    constexpr int kPeriod = 120, kHeld = 3, kWarmSwipes = 3;
     const struct {
         const char* axis;
         float value;
@@ -167,7 +173,8 @@ void BM_PlayMoving(benchmark::State& state) {
     long frame = 0;
     int restarts = 0, errors = 0;
     double bots = 0;
-    Tally swipeFrames, catchFrames, slideFrames;
+    // every frame, and the warm ones: after the level's first swipes, once its lists have grown
+    Tally coldSwipe, coldCatch, coldSlide, warmSwipe, warmCatch, warmSlide, winFrames;
     for (auto _ : state) {
         const long phase = frame % kPeriod;
         const auto& swipe = swipes[(frame / kPeriod) % 4];
@@ -177,7 +184,15 @@ void BM_PlayMoving(benchmark::State& state) {
         const std::size_t before = bench::Allocations();
         s->engine.Frame(kFrame);
         const std::size_t made = bench::Allocations() - before;
-        (phase <= kHeld ? swipeFrames : s->Bots() < botsBefore ? catchFrames : slideFrames).Add(made);
+        const bool warm = frame >= kWarmSwipes * kPeriod;
+        if (!s->Playing())
+            winFrames.Add(made);
+        else if (phase <= kHeld)
+            (warm ? warmSwipe : coldSwipe).Add(made);
+        else if (s->Bots() < botsBefore)
+            (warm ? warmCatch : coldCatch).Add(made);
+        else
+            (warm ? warmSlide : coldSlide).Add(made);
         bots += s->Bots();
         ++frame;
         if (!s->Playing() || s->Bots() < fewest) {
@@ -190,11 +205,21 @@ void BM_PlayMoving(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    Report(state, swipeFrames.allocations + catchFrames.allocations + slideFrames.allocations, bots, restarts);
-    state.counters["allocs_swipe_frame"] = swipeFrames.PerFrame();
-    state.counters["allocs_catch_frame"] = catchFrames.PerFrame();
-    state.counters["allocs_slide_frame"] = slideFrames.PerFrame();
-    state.counters["allocs_slide_frame_max"] = static_cast<double>(slideFrames.most);
+    Tally allSwipe = coldSwipe, allCatch = coldCatch, allSlide = coldSlide;
+    allSwipe.Merge(warmSwipe);
+    allCatch.Merge(warmCatch);
+    allSlide.Merge(warmSlide);
+    Report(state, allSwipe.allocations + allCatch.allocations + allSlide.allocations + winFrames.allocations, bots,
+           restarts);
+    state.counters["allocs_swipe_frame"] = allSwipe.PerFrame();
+    state.counters["allocs_catch_frame"] = allCatch.PerFrame();
+    state.counters["allocs_slide_frame"] = allSlide.PerFrame();
+    state.counters["allocs_slide_frame_max"] = static_cast<double>(allSlide.most);
+    state.counters["allocs_win_frame"] = winFrames.PerFrame();
+    state.counters["warm_swipe_frame"] = warmSwipe.PerFrame();
+    state.counters["warm_catch_frame"] = warmCatch.PerFrame();
+    state.counters["warm_slide_frame"] = warmSlide.PerFrame();
+    state.counters["warm_frame_max"] = static_cast<double>(std::max({warmSwipe.most, warmCatch.most, warmSlide.most}));
     if (errors + s->errors) state.SkipWithError("the game reported errors");
 }
 
