@@ -12,9 +12,13 @@ void ParticleSystem::OnWake() {
     if (playOnWake) Play(false);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-    if (!withChildren) return {this};
-    return object().GetComponentsInChildren<ParticleSystem>();
+const std::vector<ParticleSystem*>& ParticleSystem::Family(bool withChildren) {
+    if (withChildren) {
+        object().GetComponentsInChildren(family_);
+    } else {
+        family_.assign(1, this);
+    }
+    return family_;
 }
 
 void ParticleSystem::Play(bool withChildren) {

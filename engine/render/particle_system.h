@@ -71,10 +71,12 @@ public:
     void OnFrame() override;
 
 private:
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    // This system, or it and every system below; in a list kept for the next call.
+    const std::vector<ParticleSystem*>& Family(bool withChildren);
     void Emit(int count);
 
     std::vector<Particle> particles_;
+    std::vector<ParticleSystem*> family_;
     Random random_;
     bool playing_ = false;
     bool emitting_ = false;

@@ -32,7 +32,8 @@ void SwipeHint::OnSwipe(const glm::ivec2&) {
 }
 
 void SwipeHint::SetAlpha(float alpha) {
-    for (engine::CanvasRenderer* r : object().GetComponentsInChildren<engine::CanvasRenderer>(true)) r->alpha = alpha;
+    object().GetComponentsInChildren(renderers_, true);
+    for (engine::CanvasRenderer* r : renderers_) r->alpha = alpha;
 }
 
 }  // namespace Tagalong

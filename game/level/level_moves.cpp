@@ -66,12 +66,12 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     catches = 0;
     ++movesUsed;
     ShowCounts();
-    GridRules::Plan plan = rules_->PlanBots(engine().random);
-    for (int i : plan.stuck) {
+    rules_->PlanBots(engine().random, plan_);
+    for (int i : plan_.stuck) {
         const engine::Ref<engine::Transform>& figure = Bots[static_cast<size_t>(i)];
         engine().console.Warning("Can't solve, moving bad", figure ? &figure->object() : nullptr);
     }
-    rules_->SetBots(std::move(plan.bots));
+    rules_->SetBots(plan_.bots);
 
     const glm::ivec2 src = rules_->runner();
     const glm::ivec2 dest = rules_->SlideRunner(dir);
