@@ -11,7 +11,6 @@
 #include "game/level/level_builder.h"
 #include "game/flow/level_events.h"
 #include "toolkit/core/ez.h"
-#include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
 
 namespace Tagalong {
@@ -20,7 +19,6 @@ using KestrelTools::Controls::JoystickSignal;
 using KestrelTools::Controls::JoystickState;
 using KestrelTools::Core::EZ;
 using KestrelTools::Core::Log;
-using KestrelTools::Utils::KestrelHelpers;
 
 namespace {
 
@@ -59,7 +57,7 @@ void LevelBuilder::ProcessInput(const JoystickSignal& obj) {
 }
 
 void LevelBuilder::Move(glm::ivec2 dir) {
-    Log::Debug(KestrelHelpers::Format("Move({0})", isMoving));
+    Log::DebugFormat("Move({0})", isMoving);
     if (isMoving) return;
     if (OutOfMoves()) return;
     isMoving = true;
