@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/flow/game.h"
 #include "game/level/level_builder.h"
@@ -26,6 +27,7 @@ constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
 // After the last move has settled: a catch of instant slides, seen in the next physics
 // step, still wins before the level counts as lost.
 constexpr float kLoseGrace = 0.25f;
+const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
 
@@ -198,12 +200,25 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
         const glm::vec3 v = glm::normalize(glm::vec3(r.x, 1.0f, r.z));
         body->AddVelocityChange(20.0f * (v + glm::vec3(0.0f, 1.0f, 0.0f)));
     }
-    if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>())
-        mesh->material().color = {0.5f, 0.5f, 0.5f, 1.0f};
+    if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>()) {
+        if (mesh->hasOwnMaterial() || !mesh->sharedMaterial())
+            mesh->material().color = kKnockedOutColor;
+        else
+            mesh->SetSharedMaterial(KnockedOutLook(mesh->sharedMaterial()));
+    }
     const engine::Ref<engine::SceneObject> gone(&figure);
     EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
         if (gone) e.Destroy(*gone);
     });
+}
+
+std::shared_ptr<engine::Material> LevelBuilder::KnockedOutLook(const std::shared_ptr<engine::Material>& look) {
+    for (const auto& [from, grey] : knockedOutLooks_)
+        if (from == look) return grey;
+    auto grey = std::make_shared<engine::Material>(*look);
+    grey->color = kKnockedOutColor;
+    knockedOutLooks_.emplace_back(look, grey);
+    return grey;
 }
 
 }  // namespace Tagalong
