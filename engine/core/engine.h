@@ -125,6 +125,10 @@ private:
     std::vector<Component*> snapshot_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
+    // the lists being destroyed now, and a destruction walk's own; kept for their storage
+    std::vector<Ref<SceneObject>> destroyingObjects_;
+    std::vector<Ref<Component>> destroyingComponents_;
+    std::vector<SceneObject*> walkStack_, walkOrder_;
     std::vector<std::function<void()>> beforeFirstScene_, afterFirstScene_;
     std::vector<std::function<void()>> phaseHooks_[4];
     std::uint64_t nextSerial_ = 1;
