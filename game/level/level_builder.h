@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,10 +13,6 @@
 #include "game/level/grid_rules.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
-
-namespace engine {
-class Material;
-}
 
 namespace Tagalong {
 
@@ -77,12 +72,7 @@ private:
     void EndOfMove();
     void Win();
 
-    // A knocked-out figure's grey look: one variant of each figure material, shared by every
-    // figure knocked out in this level, instead of a copy of its own for each.
-    std::shared_ptr<engine::Material> KnockedOutLook(const std::shared_ptr<engine::Material>& look);
-
     std::optional<GridRules> rules_;
-    std::vector<std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>> knockedOutLooks_;
     GridRules::Plan plan_;  // the bots' replies of the last move, kept for its lists' storage
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;

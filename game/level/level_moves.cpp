@@ -1,6 +1,9 @@
 // One move in the scene: the swipe's direction, the grid rules' plan and slide, the
 // figures' animations, knock-outs and the win test.
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
@@ -34,6 +37,25 @@ glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, sta
 void FadeTo(const engine::Ref<engine::Animator>& anim, const char* state) {
     if (anim) anim->CrossFade(state, kFade);
 }
+
+// A knocked-out figure's grey look: one variant of each figure material for the whole run
+// (materials are loaded once per engine), shared by every figure knocked out, instead of a
+// copy of its own for each.
+class KnockedOutLooks {
+public:
+    explicit KnockedOutLooks(engine::Engine&) {}
+    std::shared_ptr<engine::Material> Of(const std::shared_ptr<engine::Material>& look) {
+        for (const auto& [from, grey] : looks_)
+            if (from == look) return grey;
+        auto grey = std::make_shared<engine::Material>(*look);
+        grey->color = kKnockedOutColor;
+        looks_.emplace_back(look, grey);
+        return grey;
+    }
+
+private:
+    std::vector<std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>> looks_;
+};
 
 // A figure standing still keeps the way it faces.
 void Face(engine::Transform& tf, const glm::vec3& along) {
@@ -204,21 +226,12 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
         if (mesh->hasOwnMaterial() || !mesh->sharedMaterial())
             mesh->material().color = kKnockedOutColor;
         else
-            mesh->SetSharedMaterial(KnockedOutLook(mesh->sharedMaterial()));
+            mesh->SetSharedMaterial(e.Service<KnockedOutLooks>().Of(mesh->sharedMaterial()));
     }
     const engine::Ref<engine::SceneObject> gone(&figure);
     EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
         if (gone) e.Destroy(*gone);
     });
-}
-
-std::shared_ptr<engine::Material> LevelBuilder::KnockedOutLook(const std::shared_ptr<engine::Material>& look) {
-    for (const auto& [from, grey] : knockedOutLooks_)
-        if (from == look) return grey;
-    auto grey = std::make_shared<engine::Material>(*look);
-    grey->color = kKnockedOutColor;
-    knockedOutLooks_.emplace_back(look, grey);
-    return grey;
 }
 
 }  // namespace Tagalong
