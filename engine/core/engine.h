@@ -108,6 +108,9 @@ public:
     void Wake(Component& c);
     void AddRoot(SceneObject& o) { roots_.push_back(&o); }
     void RemoveRoot(SceneObject& o);
+    // The walk that wakes what an activation reveals. Shared by nested walks (a wake may
+    // activate more): each works above the part of the stack it found, and leaves it so.
+    std::vector<SceneObject*>& WakeStack() { return wakeStack_; }
 
 private:
     void StartPass();
@@ -129,6 +132,7 @@ private:
     std::vector<Ref<SceneObject>> destroyingObjects_;
     std::vector<Ref<Component>> destroyingComponents_;
     std::vector<SceneObject*> walkStack_, walkOrder_;
+    std::vector<SceneObject*> wakeStack_;
     std::vector<std::function<void()>> beforeFirstScene_, afterFirstScene_;
     std::vector<std::function<void()>> phaseHooks_[4];
     std::uint64_t nextSerial_ = 1;

@@ -80,11 +80,15 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
-    // The same into a list the caller keeps, emptied first: no allocation once it has grown.
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        out.clear();
-        CollectInChildren(out, includeInactive);
+    // Calls `f` on each of them in that order, without a list: `f` must not add or remove
+    // components or children on the way.
+    template <class T, class F>
+    void ForEachInChildren(F&& f, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+        for (Transform* child : transform_->children()) child->object().ForEachInChildren<T>(f, includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -110,11 +114,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component, bool wake);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* child : transform_->children()) child->object().CollectInChildren(out, includeInactive);
+        ForEachInChildren<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
     }
 
     Engine* engine_;

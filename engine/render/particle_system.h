@@ -71,12 +71,12 @@ public:
     void OnFrame() override;
 
 private:
-    // This system, or it and every system below; in a list kept for the next call.
-    const std::vector<ParticleSystem*>& Family(bool withChildren);
+    // Calls `f` on this system, or on it and every system below.
+    template <class F>
+    void ForFamily(bool withChildren, F f);
     void Emit(int count);
 
     std::vector<Particle> particles_;
-    std::vector<ParticleSystem*> family_;
     Random random_;
     bool playing_ = false;
     bool emitting_ = false;

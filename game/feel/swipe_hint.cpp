@@ -32,8 +32,7 @@ void SwipeHint::OnSwipe(const glm::ivec2&) {
 }
 
 void SwipeHint::SetAlpha(float alpha) {
-    object().GetComponentsInChildren(renderers_, true);
-    for (engine::CanvasRenderer* r : renderers_) r->alpha = alpha;
+    object().ForEachInChildren<engine::CanvasRenderer>([alpha](engine::CanvasRenderer& r) { r.alpha = alpha; }, true);
 }
 
 }  // namespace Tagalong

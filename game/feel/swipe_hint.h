@@ -1,14 +1,9 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
-
-namespace engine {
-class CanvasRenderer;
-}
 
 namespace Tagalong {
 
@@ -35,8 +30,6 @@ public:
 private:
     void OnSwipe(const glm::ivec2&);
     void SetAlpha(float alpha);
-
-    std::vector<engine::CanvasRenderer*> renderers_;  // collected anew each fade frame, kept for the next
 };
 
 }  // namespace Tagalong
