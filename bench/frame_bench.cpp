@@ -204,7 +204,7 @@ void BM_PlayMoving(benchmark::State& state) {
         const std::size_t before = bench::Allocations();
         s.engine.Frame(kFrame);
         const std::size_t made = bench::Allocations() - before;
-        const bool warm = frame >= kWarmSwipes * kPeriod;
+        const bool warm = frame >= static_cast<long>(kWarmSwipes) * kPeriod;
         if (!s.Playing())
             winFrames.Add(made);
         else if (phase <= kHeld)
