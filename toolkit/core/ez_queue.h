@@ -65,6 +65,7 @@ private:
     // pending steps are actions_[head_..]; the consumed front is dropped in batches
     std::vector<EZTask> actions_;
     std::size_t head_ = 0;
+    StepAction current_;  // the running step's action when too large for its slot
 };
 
 }  // namespace KestrelTools::Core

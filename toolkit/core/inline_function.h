@@ -35,20 +35,24 @@ public:
             call_ = [](void* s, Args... args) -> R {
                 return std::invoke(*static_cast<D*>(s), std::forward<Args>(args)...);
             };
-            manage_ = [](void* from, void* to) noexcept {
+            manage_ = [](void* from, void* to) noexcept -> std::size_t {
+                if (!from) return sizeof(D);
                 if (to) ::new (to) D(std::move(*static_cast<D*>(from)));
                 static_cast<D*>(from)->~D();
+                return sizeof(D);
             };
         } else {
             ::new (static_cast<void*>(store_)) D*(new D(std::forward<F>(f)));
             call_ = [](void* s, Args... args) -> R {
                 return std::invoke(**static_cast<D**>(s), std::forward<Args>(args)...);
             };
-            manage_ = [](void* from, void* to) noexcept {
+            manage_ = [](void* from, void* to) noexcept -> std::size_t {
+                if (!from) return sizeof(D*);
                 if (to)
                     ::new (to) D*(*static_cast<D**>(from));
                 else
                     delete *static_cast<D**>(from);
+                return sizeof(D*);
             };
         }
     }
@@ -68,6 +72,21 @@ public:
     InlineFunction& operator=(const InlineFunction&) = delete;
     ~InlineFunction() { Reset(); }
 
+    // Moves the callable into `to` when it fits there (a callable kept on the heap always
+    // does) and leaves this one empty; otherwise changes neither and returns false.
+    template <std::size_t C>
+    bool MoveInto(InlineFunction<R(Args...), C>& to) noexcept {
+        if constexpr (C == Capacity)
+            if (&to == this) return true;
+        if (call_ && manage_(nullptr, nullptr) > C) return false;
+        to.Reset();
+        if (!call_) return true;
+        manage_(store_, to.store_);
+        to.call_ = std::exchange(call_, nullptr);
+        to.manage_ = std::exchange(manage_, nullptr);
+        return true;
+    }
+
     explicit operator bool() const noexcept { return call_ != nullptr; }
     R operator()(Args... args) {
         if (!call_) throw std::bad_function_call();
@@ -75,6 +94,9 @@ public:
     }
 
 private:
+    template <class, std::size_t>
+    friend class InlineFunction;
+
     void Reset() noexcept {
         if (manage_) manage_(store_, nullptr);
         call_ = nullptr;
@@ -91,7 +113,9 @@ private:
     }
 
     R (*call_)(void*, Args...) = nullptr;
-    void (*manage_)(void* from, void* to) noexcept = nullptr;  // moves to `to` and destroys, or destroys alone
+    // moves to `to` and destroys, or destroys alone (`to` null); the stored size either way,
+    // and with `from` null only that
+    std::size_t (*manage_)(void* from, void* to) noexcept = nullptr;
     alignas(std::max_align_t) unsigned char store_[Capacity];
 };
 

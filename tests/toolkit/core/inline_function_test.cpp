@@ -43,6 +43,24 @@ TEST(InlineFunction, CapturesLiveAsLongAsTheirCallableInTheStoreOrOnTheHeap) {
     ExpectOneLife<64>(false);
 }
 
+TEST(InlineFunction, MovesIntoASmallerStoreOnlyWhatFits) {
+    auto token = std::make_shared<int>(1);
+    using Small = InlineFunction<int(int), 16>;
+    Fn fits([token](int x) { return *token + x; });  // 16 bytes: fits either store
+    Fn large([token, pad = std::array<char, 8>{}](int x) { return *token + x + pad[0] + 1; });  // 24: the larger only
+    Small a, b;
+    EXPECT_TRUE(fits.MoveInto(a));
+    EXPECT_FALSE(fits);
+    EXPECT_EQ(a(1), 2);
+    EXPECT_FALSE(large.MoveInto(b));
+    EXPECT_FALSE(b);
+    EXPECT_EQ(large(1), 3) << "a callable that does not fit stays where it was";
+    Fn back;
+    EXPECT_TRUE(a.MoveInto(back));
+    EXPECT_EQ(back(2), 3);
+    EXPECT_EQ(token.use_count(), 3);
+}
+
 TEST(InlineFunction, EmptyCallablesMakeEmptyOnes) {
     EXPECT_FALSE(Fn(std::function<int(int)>()));
     EXPECT_FALSE(Fn(static_cast<int (*)(int)>(nullptr)));
