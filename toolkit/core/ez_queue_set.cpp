@@ -103,6 +103,7 @@ void EZ::QueueSet::Advance(std::size_t i, float now) {
             }
             EZQueue::EZTask next = q.TakeNext();
             s.duration = next.duration;
+            q.current_ = nullptr;  // a step that ended itself (a wait) left its action here
             if (!next.action.MoveInto(s.action)) {
                 q.current_ = std::move(next.action);
                 s.action = [queue = &q](float t) { queue->current_(t); };

@@ -370,6 +370,24 @@ TEST_F(EZQueueTest, ReusedQueuesStartAfreshAndKeptHandlesKeepTheirQueue) {
     EXPECT_EQ(r.Count("again"), 0);
 }
 
+// Steps small enough to sit in the set's array itself (one pointer) and larger ones (a
+// std::function, called through their queue) must loop alike, after a wait that ended itself.
+TEST_F(EZQueueTest, SmallAndLargeStepsLoopAlikeAfterAWait) {
+    for (bool small : {true, false}) {
+        int ends = 0;
+        std::function<void(float)> large = [&ends](float p) { ends += p == 1.0f; };
+        Queue q = EZ::Spawn(false);
+        q->Wait([] { return EZ::realTime() >= 0.05f; })->Loop();
+        if (small)
+            q->Add(0.1f, [&ends](float p) { ends += p == 1.0f; });
+        else
+            q->Add(0.1f, large);
+        for (int i = 1; i <= 8; ++i) TickAt(0.05f * static_cast<float>(i));
+        EXPECT_EQ(ends, 3) << (small ? "small" : "large") << " step: ends at 0.15, 0.25 and 0.35";
+        q->Kill();
+    }
+}
+
 TEST(EZQueueLifetime, KillAfterTheEngineIsGoneIsHarmless) {
     Queue kept;
     {
