@@ -352,8 +352,7 @@ TEST_F(EZQueueTest, ReusedQueuesStartAfreshAndKeptHandlesKeepTheirQueue) {
     old.reset();
     TickAt(0.2f);  // the killed queue's slot is let go here
     ASSERT_TRUE(watcher.expired());
-    std::vector<Queue> fresh;
-    for (int i = 0; i < 4; ++i) fresh.push_back(EZ::Spawn(false));
+    const std::vector<Queue> fresh{EZ::Spawn(false), EZ::Spawn(false), EZ::Spawn(false), EZ::Spawn(false)};
     fresh[0]->Add(r.Instant("fresh"));
     r.tick = 1;
     TickAt(0.3f);
