@@ -43,6 +43,9 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
             Game::Fsm().Signal(s);
         }
         EXPECT_EQ(State(), "States.SEdit") << way.signals[0];
+        if (way.signals[0] == "win") {
+            EXPECT_EQ(Value<std::string>("result_earned", "?"), "") << "a guest banks nothing";
+        }
         EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr);
         Frames(1);
         EXPECT_EQ(engine.scenes.activeSceneName(), "LevelEditor") << way.signals[0];
@@ -59,6 +62,23 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
     Tagalong::LeaveEditor(engine);
     Frames(2);
     EXPECT_EQ(State(), "States.SLobby") << "home from the editor is the game's lobby";
+}
+
+// A name longer than the top bar holds ran over its buttons; cut, it never splits a character.
+TEST(BarTitle, ALongNameIsCutToTheBarsCharactersWhole) {
+    struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"MY LEVEL 100", "MY LEVEL 100"},
+        {"MY LEVEL 1000", "MY LEVEL ..."},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9..."},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tagalong::BarTitle(c.name), c.shown) << c.name;
 }
 
 }  // namespace
