@@ -20,7 +20,7 @@ void EZ::Enqueue(std::function<void()> task) { state().heavyQueue.push_back(std:
 
 std::shared_ptr<EZ::EZQueue> EZ::Spawn(bool global) {
     State& s = state();
-    auto queue = std::make_shared<EZQueue>(s.engine.time.realtimeSinceStartup);
+    auto queue = s.pool->Make(s.engine.time.realtimeSinceStartup);
     (global ? s.ezes_global : s.ezes).Add(queue);
     return queue;
 }
@@ -29,7 +29,7 @@ std::shared_ptr<EZ::EZQueue> EZ::SpawnGlobal() { return Spawn(true); }
 
 std::shared_ptr<EZ::EZQueue> EZ::SpawnPlay() {
     State& s = state();
-    auto queue = std::make_shared<EZQueue>(s.engine.time.scaledTime);
+    auto queue = s.pool->Make(s.engine.time.scaledTime);
     s.ezes_play.Add(queue);
     return queue;
 }
