@@ -5,6 +5,7 @@
 #include "engine/audio/audio_playback.h"
 #include "engine/host/common/ui_verbs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/editor/editor_session.h"
 #include "game/flow/game.h"
 #include "game/flow/guest_level.h"
@@ -274,6 +275,33 @@ TEST_F(LevelMapTest, ASavedLevelIsDeletedOnceConfirmedAndNothingElseChanges) {
     ASSERT_EQ(saved.size(), 3u) << "saved as a new level after the others";
     EXPECT_EQ(saved[0]["name"], "ONE");
     EXPECT_EQ(saved[1]["name"], "THREE");
+}
+
+// Scrolled to its end, the map's last row stands clear above the floating MAKE A LEVEL,
+// with the player's levels and without, and after a delete has remade them.
+TEST_F(LevelMapTest, TheLastRowScrollsClearOfTheMakeButton) {
+    const auto clear = [this](const std::string& last) {
+        for (int i = 0; i < 60; ++i) engine.input.QueueWheel(-1.0f);
+        Frames(1);
+        const auto rect = [this](const std::string& name) {
+            const auto* rt = dynamic_cast<const engine::RectTransform*>(&engine.FindObject(name)->transform());
+            return rt->ScreenRectangle().value_or(engine::ScreenRect{});
+        };
+        const engine::ScreenRect tile = rect(last), button = rect("MapMakeButton");
+        EXPECT_GT(tile.height, 0.0f) << last;
+        EXPECT_GE(tile.y, button.y + button.height) << last << " is under the button";
+    };
+    Boot(3);
+    OpenMap();
+    clear("Tile" + std::to_string(ShippedLevels()));
+    Boot(3, nlohmann::json::array(), nlohmann::json::parse(kThreeOfMine));
+    OpenMap();
+    clear("MyTile3");
+    Tap("MyLevelsDelete");
+    Tap("MyTile3");
+    Tap("DeleteConfirm");
+    Frames(1);
+    clear("MyTile2");
 }
 
 // A saved level the checker refuses (here a bot on a wall) is not played half: its tile is
