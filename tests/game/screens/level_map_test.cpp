@@ -329,6 +329,20 @@ TEST_F(LevelMapTest, ASavedLevelTheCheckerRefusesIsKeptButNotPlayed) {
     Tap("MyTile2");
     Frames(3);
     EXPECT_EQ(State(), "States.SPlay");
+
+    // it can be mended, though: opened in the editor, its error is on the status line
+    Game::Fsm().Signal("pause");
+    Game::Fsm().Signal("msg_home");
+    Frames(3);
+    OpenMap();
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    Tap("MyLevelsEdit");
+    Tap("MyTile1");
+    Frames(3);
+    ASSERT_EQ(engine.scenes.activeSceneName(), "LevelEditor");
+    EXPECT_EQ(Game::Data().Get<std::string>("editor_title", ""), "ON A WALL");
+    EXPECT_EQ(Game::Data().Get<std::string>("editor_status", "").rfind("cannot play", 0), 0u);
 }
 
 // Hundreds of saved levels: only the rows in view are laid out and drawn, so the map
