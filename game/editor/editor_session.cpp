@@ -23,6 +23,12 @@ void EditorSession::OpenFile(const std::string& path) {
     if (!fileProblem_.empty()) engine_.console.Error(fileProblem_ + "; the editor will not save over it");
 }
 
+void EditorSession::OpenSaved(LevelData level) {
+    file_.clear();
+    fileProblem_.clear();
+    edit_.emplace(std::move(level));
+}
+
 LevelEdit& EditorSession::edit() {
     if (!edit_) edit_.emplace(LevelEdit::Blank());
     return *edit_;

@@ -24,6 +24,10 @@ public:
     // Why saves to the file are refused, or empty.
     const std::string& fileProblem() const { return fileProblem_; }
 
+    // A level of the player's saved ones on the board, its saves going back to it by name;
+    // undo starts from it.
+    void OpenSaved(LevelData level);
+
     // Made on first use with a blank level.
     LevelEdit& edit();
     Tool tool = Tool::Wall;

@@ -92,6 +92,16 @@ void LevelEditor::ForEachBinding(F bind) {
 
 void LevelEditor::OnStart() {
     ForEachBinding([](const char* name, const auto& h) { Game::Event().Bind<std::string>(name, h); });
+    EditorSession& session = Session();
+    if (std::optional<LevelData> opened = TakeLevelToEdit(engine())) session.OpenSaved(std::move(*opened));
+    // a saved level deleted on the map since it was on this board stays here, unnamed, so
+    // that a save makes it a new one rather than bringing the deleted one back by surprise
+    const std::string& name = session.edit().level().name;
+    if (session.file().empty() && !name.empty()) {
+        const std::vector<LevelData> saved = CustomLevels::Load(engine());
+        if (std::none_of(saved.begin(), saved.end(), [&](const LevelData& l) { return l.name == name; }))
+            session.edit().Rename("");
+    }
     PickTool(Session().tool);
     Show();
 }

@@ -33,6 +33,13 @@ bool CustomLevels::Put(engine::Engine& engine, const LevelData& level) {
     return KestrelTools::Core::SaveStoredRecord(engine, kKey, saved);
 }
 
+bool CustomLevels::Remove(engine::Engine& engine, size_t index, const std::string& name) {
+    std::vector<SavedLevel> saved = Read(engine);
+    if (index >= saved.size() || saved[index].level.name != name) return false;
+    saved.erase(saved.begin() + static_cast<std::ptrdiff_t>(index));
+    return KestrelTools::Core::SaveStoredRecord(engine, kKey, saved);
+}
+
 std::string CustomLevels::FreeName(engine::Engine& engine) {
     const std::vector<SavedLevel> saved = Read(engine);
     for (int n = 1;; ++n) {

@@ -35,6 +35,10 @@ public:
     // Keeps `level` under its name, in the place of the one of that name or after the others.
     // False when the settings could not be written (they report it).
     static bool Put(engine::Engine& engine, const LevelData& level);
+    // Takes out the level at `index` when it is still the one called `name` (the list may
+    // have changed since it was shown), keeping every other as it was. False when nothing
+    // was taken out or the settings could not be written (they report it).
+    static bool Remove(engine::Engine& engine, size_t index, const std::string& name);
     // "MY LEVEL 1", or the first such name not taken.
     static std::string FreeName(engine::Engine& engine);
 };

@@ -1,6 +1,7 @@
 #include "game/flow/guest_level.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
@@ -13,6 +14,7 @@ namespace {
 struct GuestSlot {
     explicit GuestSlot(engine::Engine&) {}
     std::optional<GuestLevel> guest;
+    std::optional<LevelData> toEdit;
 };
 
 GuestSlot& Slot(engine::Engine& engine) { return engine.Service<GuestSlot>(); }
@@ -48,7 +50,12 @@ void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor) {
     Load();
 }
 
-void OpenEditor(engine::Engine&) { Game::Fsm().Go(std::make_shared<States::SEdit>()); }
+void OpenEditor(engine::Engine& engine, std::optional<LevelData> level) {
+    Slot(engine).toEdit = std::move(level);
+    Game::Fsm().Go(std::make_shared<States::SEdit>());
+}
+
+std::optional<LevelData> TakeLevelToEdit(engine::Engine& engine) { return std::exchange(Slot(engine).toEdit, {}); }
 
 void LeaveEditor(engine::Engine& engine) {
     SetGuest(engine, std::nullopt);

@@ -31,8 +31,11 @@ std::string BarTitle(const std::string& name);
 // Plays `level` as a guest, under its name as a bar shows it: loading, then play at once,
 // past the lobby.
 void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor);
-// The editor's scene, from wherever the flow is (the map's MAKE).
-void OpenEditor(engine::Engine& engine);
+// The editor's scene, from wherever the flow is (the map's MAKE), with `level` on its board
+// when one is given (a saved level opened again), else the board it had.
+void OpenEditor(engine::Engine& engine, std::optional<LevelData> level = std::nullopt);
+// The level OpenEditor was given, once: the editor takes it as it starts.
+std::optional<LevelData> TakeLevelToEdit(engine::Engine& engine);
 // From the editor back to the game: loading, then the lobby.
 void LeaveEditor(engine::Engine& engine);
 

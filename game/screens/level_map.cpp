@@ -32,10 +32,19 @@ engine::Ref<T> Part(engine::SceneObject& tile, const char* path) {
 
 void LevelMap::OnStart() {
     if (transform().childCount() > 0) content = dynamic_cast<engine::RectTransform*>(transform().GetChild(0));
+    if (engine::Transform* window = transform().parent())
+        if (engine::Transform* panel = window->Find("DeletePanel")) {
+            deletePanel_ = &panel->object();
+            deleteQuestion_ = Part<engine::Text>(panel->object(), "Card/Question");
+        }
     Build();
     Game::Data().Bind<bool>("canvas_map_visible", KestrelTools::Core::Handler<bool>::Of<&LevelMap::Show>(this));
     Game::Event().Bind<std::string>("map_tile", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnTile>(this));
     Game::Event().Bind<std::string>("map_make", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMake>(this));
+    Game::Event().Bind<std::string>("map_mine_mode",
+                                    KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMineMode>(this));
+    Game::Event().Bind<std::string>("map_delete",
+                                    KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnDelete>(this));
 }
 
 void LevelMap::Build() {
@@ -57,8 +66,9 @@ void LevelMap::Build() {
         if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
         tiles_.push_back(std::move(tile));
     }
-    BuildMyLevels(margin + pitch.y * static_cast<float>(rows));
-    content->sizeDelta.y += footer;
+    shippedPlaced_ = placed_.size();
+    shippedBottom_ = margin + pitch.y * static_cast<float>(rows);
+    BuildMyLevels();
 }
 
 engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
@@ -76,9 +86,15 @@ engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
     return o;
 }
 
-// Below the shipped levels (whose rows end `top` below the map's top): a heading, then a
-// tile for each of the player's own levels, numbered from 1 in their own colour, starless.
-void LevelMap::BuildMyLevels(float top) {
+// Below the shipped levels: a heading, then a tile for each of the player's own levels,
+// numbered from 1 in their own colour, starless. Made again whenever that list changes.
+void LevelMap::BuildMyLevels() {
+    for (const auto& o : mineObjects_)
+        if (o) engine().Destroy(*o);
+    mineObjects_.clear();
+    placed_.resize(shippedPlaced_);
+    content->sizeDelta.y = shippedBottom_ + margin + footer;
+    const float top = shippedBottom_;
     mine_ = CustomLevels::Load(engine());
     refused_.clear();
     for (const LevelData& level : mine_) {
@@ -86,16 +102,20 @@ void LevelMap::BuildMyLevels(float top) {
         const LevelIssue* first = report.errors.empty() ? nullptr : &report.errors.front();
         refused_.push_back(!first ? std::string() : (first->where.empty() ? "" : first->where + ": ") + first->what);
     }
-    if (mine_.empty() || !headingPrefab) return;
-    if (engine::SceneObject* heading = engine().Instantiate(*headingPrefab, content.get()))
+    if (mine_.empty() || !headingPrefab) return SetMineMode(MineMode::Play);
+    if (engine::SceneObject* heading = engine().Instantiate(*headingPrefab, content.get())) {
+        mineObjects_.push_back(heading);
         if (auto* rt = dynamic_cast<engine::RectTransform*>(&heading->transform())) {
             rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
             rt->anchoredPosition = {0.0f, -(top + headingHeight * 0.5f)};
         }
+    }
+    SetMineMode(mineMode_);
     const int n = static_cast<int>(mine_.size());
     for (int i = 0; i < n; ++i) {
         engine::SceneObject* o = Place(i, top + headingHeight, "my:" + std::to_string(i));
         if (!o) return;
+        mineObjects_.push_back(o);
         o->SetName("MyTile" + std::to_string(i + 1));
         const bool refused = !refused_[static_cast<size_t>(i)].empty();
         if (auto* back = o->GetComponent<engine::Image>()) back->color = refused ? lockedColor : myColor;
@@ -152,6 +172,9 @@ void LevelMap::Refresh() {
 
 void LevelMap::Show(bool visible) {
     shown_ = visible;
+    deleting_.reset();
+    if (deletePanel_) deletePanel_->SetActive(false);
+    SetMineMode(MineMode::Play);
     if (!visible) return;
     Refresh();
     // the next level's row in the middle of the view
@@ -196,8 +219,12 @@ void LevelMap::OnFrame() {
     if (input.GetKeyDown(engine::KeyCode::UpArrow) || input.GetKeyDown(engine::KeyCode::W)) rows -= 1.0f;
     if (input.GetKeyDown(engine::KeyCode::DownArrow) || input.GetKeyDown(engine::KeyCode::S)) rows += 1.0f;
     if (rows != 0.0f) ScrollTo(scroll_ + rows * pitch.y);
-    if (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace))
-        Game::Data().Set("canvas_map_visible", false);
+    if (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace)) {
+        if (deleting_)
+            OnDelete(std::string("keep"));
+        else
+            Game::Data().Set("canvas_map_visible", false);
+    }
 }
 
 void LevelMap::OnMake(const KestrelTools::Core::Text&) { OpenEditor(engine()); }
@@ -214,13 +241,66 @@ void LevelMap::PlayMine(size_t index) {
     PlayGuest(engine(), mine_[index], false);
 }
 
-void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {
+// The heading's buttons: each turns its way of tapping on, or off again.
+void LevelMap::OnMineMode(const KestrelTools::Core::Text& arg) {
     if (dragged_ > kTapSlop || !arg) return;
+    const MineMode asked = arg == "edit" ? MineMode::Edit : arg == "delete" ? MineMode::Delete : MineMode::Play;
+    SetMineMode(asked == mineMode_ ? MineMode::Play : asked);
+}
+
+// The button of the way in use says DONE, in the colour of a button held down.
+void LevelMap::SetMineMode(MineMode mode) {
+    mineMode_ = mode;
+    if (mineObjects_.empty() || !mineObjects_.front()) return;
+    engine::SceneObject& heading = *mineObjects_.front();
+    const struct {
+        const char* path;
+        MineMode mode;
+        const char* label;
+    } buttons[] = {{"MyLevelsEdit", MineMode::Edit, "EDIT"}, {"MyLevelsDelete", MineMode::Delete, "DELETE"}};
+    for (const auto& b : buttons) {
+        engine::Transform* t = heading.transform().Find(b.path);
+        if (!t) continue;
+        if (auto label = Part<engine::Text>(t->object(), "Label")) label->text = mode == b.mode ? "DONE" : b.label;
+        if (auto* shine = t->Find("Shine")) shine->object().SetActive(mode != b.mode);
+    }
+}
+
+void LevelMap::AskDelete(size_t index) {
+    if (index >= mine_.size() || !deletePanel_) return;
+    deleting_ = index;
+    if (deleteQuestion_) deleteQuestion_->text = "DELETE \"" + BarTitle(mine_[index].name) + "\"?";
+    deletePanel_->SetActive(true);
+}
+
+// A deleted level goes from the saved list alone; the map shows the list as saved now.
+void LevelMap::OnDelete(const KestrelTools::Core::Text& arg) {
+    if (!deleting_) return;
+    const size_t index = *deleting_;
+    deleting_.reset();
+    if (deletePanel_) deletePanel_->SetActive(false);
+    if (arg != "delete" || index >= mine_.size()) return;
+    if (!CustomLevels::Remove(engine(), index, mine_[index].name))
+        engine().console.Error("Saved level \"" + mine_[index].name + "\" (\"" + CustomLevels::kKey + "\", entry " +
+                               std::to_string(index + 1) + ") was not deleted: the list changed or cannot be written");
+    BuildMyLevels();
+    ScrollTo(scroll_);
+    Refresh();
+}
+
+void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {
+    if (dragged_ > kTapSlop || !arg || deleting_) return;
     if (arg->rfind("my:", 0) == 0) {
         std::size_t index = 0;
         const std::string number = arg->substr(3);
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
-        if (ec == std::errc() && end == number.data() + number.size()) PlayMine(index);
+        if (ec != std::errc() || end != number.data() + number.size() || index >= mine_.size()) return;
+        if (mineMode_ == MineMode::Edit)
+            OpenEditor(engine(), mine_[index]);
+        else if (mineMode_ == MineMode::Delete)
+            AskDelete(index);
+        else
+            PlayMine(index);
         return;
     }
     int index = -1;

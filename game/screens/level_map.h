@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +32,11 @@ namespace Tagalong {
 // come the levels the player made in the editor ("custom_levels"): a tap plays one as a
 // guest, which moves no progress; one the level checker refuses (saved before a check it
 // fails came in, or written by hand) is kept and shown locked, and a tap on it is an alert
-// and an error line naming it. The event "map_make" opens the editor.
+// and an error line naming it. The event "map_make" opens the editor. The heading's
+// buttons ("map_mine_mode" "edit" or "delete", each a toggle) make a tap on one of the
+// player's levels open it in the editor, or ask on `deletePanel` whether to delete it
+// ("map_delete" "delete" or "keep"), the viewport's sibling "DeletePanel", hidden until then,
+// with the question in its "Card/Question".
 class LevelMap : public engine::Component, public engine::PointerDragHandler {
     ENGINE_COMPONENT("Tagalong.LevelMap")
 public:
@@ -83,13 +88,19 @@ private:
         engine::Ref<engine::SceneObject> lock;
     };
     enum class State { Next, Open, Locked };
+    // What a tap on one of the player's levels does.
+    enum class MineMode { Play, Edit, Delete };
 
     void Build();
     // A tile for the level at `i` of its section, whose first row's top is `top` below the map's.
     engine::SceneObject* Place(int i, float top, const std::string& arg);
-    void BuildMyLevels(float top);
+    void BuildMyLevels();
     void OnMake(const KestrelTools::Core::Text&);
     void PlayMine(size_t index);
+    void OnMineMode(const KestrelTools::Core::Text& arg);
+    void SetMineMode(MineMode mode);
+    void OnDelete(const KestrelTools::Core::Text& arg);
+    void AskDelete(size_t index);
     void Refresh();
     void Show(bool visible);
     void OnTile(const KestrelTools::Core::Text& arg);
@@ -104,8 +115,15 @@ private:
     std::vector<std::pair<engine::Ref<engine::SceneObject>, float>> placed_;
     std::vector<LevelData> mine_;       // the player's own levels, as the tiles after the shipped ones show them
     std::vector<std::string> refused_;  // of mine_: the checker's first error in it, or empty
-    float scroll_ = 0.0f;               // how far the tiles are moved up, canvas units
-    float dragged_ = 0.0f;              // pixels dragged in the gesture now held; a long drag is no tap
+    std::vector<engine::Ref<engine::SceneObject>> mineObjects_;  // their heading and tiles
+    size_t shippedPlaced_ = 0;                                   // of placed_, the shipped levels' tiles
+    float shippedBottom_ = 0.0f;                                 // below the map's top, their last row's bottom
+    MineMode mineMode_ = MineMode::Play;
+    engine::Ref<engine::SceneObject> deletePanel_;
+    engine::Ref<engine::Text> deleteQuestion_;
+    std::optional<size_t> deleting_;  // of mine_, the one the panel asks about
+    float scroll_ = 0.0f;             // how far the tiles are moved up, canvas units
+    float dragged_ = 0.0f;            // pixels dragged in the gesture now held; a long drag is no tap
     bool shown_ = false;
 };
 

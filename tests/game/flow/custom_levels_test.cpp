@@ -45,6 +45,32 @@ TEST_F(CustomLevelsTest, LevelsAreKeptByNameInTheOrderFirstSavedAndSurviveAResta
     EXPECT_EQ(levels[1].walls, (std::vector<glm::ivec2>{{1, 0}}));
 }
 
+// A delete names the entry as the map showed it: when the list has changed since, nothing
+// is taken out; otherwise the others stay exactly as they were written.
+TEST_F(CustomLevelsTest, ARemoveTakesOutThatEntryAloneAndOnlyWhileItIsStillThere) {
+    ASSERT_TRUE(CustomLevels::Put(engine, Named("A", {"R.0"})));
+    ASSERT_TRUE(CustomLevels::Put(engine, Named("B", {"R#0"})));
+    ASSERT_TRUE(CustomLevels::Put(engine, Named("C", {"R..0"})));
+    engine.settings.SetString("prefs_data", "{\"level\":3,\"coins\":7}");
+    const std::string before = engine.settings.GetString(CustomLevels::kKey);
+    const struct {
+        size_t index;
+        const char* name;
+    } stale[] = {{1, "A"}, {3, "C"}, {0, ""}};
+    for (const auto& c : stale) {
+        EXPECT_FALSE(CustomLevels::Remove(engine, c.index, c.name)) << c.index << " " << c.name;
+        EXPECT_EQ(engine.settings.GetString(CustomLevels::kKey), before);
+    }
+    ASSERT_TRUE(CustomLevels::Remove(engine, 1, "B"));
+    Open();
+    const auto levels = CustomLevels::Load(engine);
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].name, "A");
+    EXPECT_EQ(levels[1].name, "C");
+    EXPECT_EQ(levels[1].levelSize, glm::ivec2(4, 1));
+    EXPECT_EQ(engine.settings.GetString("prefs_data"), "{\"level\":3,\"coins\":7}");
+}
+
 TEST_F(CustomLevelsTest, AnUnreadableListIsKeptAsideAndNeverOverwritten) {
     for (const char* text : {"[{\"name\": 3}]", "not json"}) {
         engine.settings.SetString(CustomLevels::kKey, text);

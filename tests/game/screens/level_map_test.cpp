@@ -5,6 +5,8 @@
 #include "engine/audio/audio_playback.h"
 #include "engine/host/common/ui_verbs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/editor/editor_session.h"
 #include "game/flow/game.h"
 #include "game/flow/guest_level.h"
 #include "game/screens/level_map.h"
@@ -158,6 +160,8 @@ TEST_F(LevelMapTest, ScrollsByDragWheelAndKeysAndADragIsNoTap) {
 
     engine.input.QueueKey(engine::KeyCode::Escape, true);
     Frames(1);
+    engine.input.QueueKey(engine::KeyCode::Escape, true);
+    Frames(1);
     engine.input.QueueKey(engine::KeyCode::Escape, false);
     Frames(1);
     EXPECT_FALSE(Game::Data().Get<bool>("canvas_map_visible", true));
@@ -193,6 +197,127 @@ TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEdito
     EXPECT_EQ(engine.scenes.activeSceneName(), "LevelEditor");
 }
 
+// Three saved levels, beside other saved data; the map scrolled down to them.
+// (in full, as a save writes them back).
+const char* kThreeOfMine = R"([
+    {"name": "ONE", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "walls": [],
+     "bots": [{"x": 2, "y": 2}], "coins": [], "moves": 0, "stars": []},
+    {"name": "TWO", "levelSize": {"x": 4, "y": 3}, "startPos": {"x": 0, "y": 0}, "walls": [],
+     "bots": [{"x": 3, "y": 2}], "coins": [], "moves": 0, "stars": []},
+    {"name": "THREE", "levelSize": {"x": 3, "y": 4}, "startPos": {"x": 0, "y": 0}, "walls": [],
+     "bots": [{"x": 2, "y": 3}], "coins": [], "moves": 0, "stars": []}])";
+
+TEST_F(LevelMapTest, ASavedLevelOpensAgainInTheEditorAndSavesBackUnderItsName) {
+    Boot(3, nlohmann::json::array(), nlohmann::json::parse(kThreeOfMine));
+    OpenMap();
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    Tap("MyLevelsEdit");
+    Tap("MyTile2");
+    Frames(3);
+    ASSERT_EQ(engine.scenes.activeSceneName(), "LevelEditor");
+    Tagalong::LevelEdit& edit = Tagalong::EditorSession::Get(engine).edit();
+    EXPECT_EQ(edit.level().name, "TWO");
+    EXPECT_EQ(edit.level().levelSize, glm::ivec2(4, 3));
+    EXPECT_FALSE(edit.CanUndo()) << "undo starts from the level opened";
+    EXPECT_EQ(Game::Data().Get<std::string>("editor_title", ""), "TWO");
+    ASSERT_TRUE(edit.Press(Tagalong::Tool::Wall, {1, 1}));
+    edit.Release();
+    Tap("EditorSave");
+    const auto saved = nlohmann::json::parse(engine.settings.GetString("custom_levels", ""));
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[1]["name"], "TWO");
+    EXPECT_EQ(saved[1]["walls"].dump(), R"([{"x":1,"y":1}])");
+    EXPECT_EQ(saved[0], nlohmann::json::parse(kThreeOfMine)[0]);
+    EXPECT_EQ(saved[2], nlohmann::json::parse(kThreeOfMine)[2]);
+}
+
+// A delete asks first; KEEP (or Escape) leaves everything, DELETE takes out that level alone
+// and the map shows the list as it is now. The editor, which had it open, keeps the board
+// but no longer saves over the name.
+TEST_F(LevelMapTest, ASavedLevelIsDeletedOnceConfirmedAndNothingElseChanges) {
+    Boot(3, nlohmann::json::array(), nlohmann::json::parse(kThreeOfMine));
+    OpenMap();
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    Tap("MyLevelsEdit");
+    Tap("MyTile2");
+    Frames(3);
+    Tap("EditorHome");
+    Frames(40);
+    OpenMap();
+    const std::string others =
+        engine.settings.GetString("prefs_data", "") + engine.settings.GetString("stars_data", "");
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    Tap("MyLevelsDelete");
+    Tap("MyTile2");
+    EXPECT_TRUE(engine.FindObject("DeletePanel")->activeSelf());
+    Tap("DeleteKeep");
+    Tap("MyTile2");
+    engine.input.QueueKey(engine::KeyCode::Escape, true);
+    Frames(1);
+    engine.input.QueueKey(engine::KeyCode::Escape, false);
+    Frames(1);
+    EXPECT_FALSE(engine.FindObject("DeletePanel")->activeSelf());
+    EXPECT_TRUE(Game::Data().Get<bool>("canvas_map_visible", false)) << "Escape closed the question, not the map";
+    EXPECT_EQ(nlohmann::json::parse(engine.settings.GetString("custom_levels", "")),
+              nlohmann::json::parse(kThreeOfMine));
+
+    Tap("MyTile2");
+    Tap("DeleteConfirm");
+    Frames(1);
+    auto left = nlohmann::json::parse(kThreeOfMine);
+    left.erase(1);
+    EXPECT_EQ(nlohmann::json::parse(engine.settings.GetString("custom_levels", "")), left);
+    EXPECT_EQ(engine.settings.GetString("prefs_data", "") + engine.settings.GetString("stars_data", ""), others);
+    EXPECT_EQ(engine.FindObject("MyTile3"), nullptr);
+    Tap("MyLevelsDelete");  // done deleting: a tap plays again
+    Tap("MyTile2");
+    Frames(3);
+    EXPECT_EQ(Game::Data().Get<std::string>("level_display", ""), "THREE");
+
+    Game::Fsm().Signal("pause");
+    Game::Fsm().Signal("msg_home");
+    Frames(3);
+    OpenMap();
+    Tap("MapMakeButton");
+    Frames(3);
+    EXPECT_EQ(Tagalong::EditorSession::Get(engine).edit().level().name, "");
+    Tap("EditorSave");
+    const auto saved = nlohmann::json::parse(engine.settings.GetString("custom_levels", ""));
+    ASSERT_EQ(saved.size(), 3u) << "saved as a new level after the others";
+    EXPECT_EQ(saved[0]["name"], "ONE");
+    EXPECT_EQ(saved[1]["name"], "THREE");
+}
+
+// Scrolled to its end, the map's last row stands clear above the floating MAKE A LEVEL,
+// with the player's levels and without, and after a delete has remade them.
+TEST_F(LevelMapTest, TheLastRowScrollsClearOfTheMakeButton) {
+    const auto clear = [this](const std::string& last) {
+        for (int i = 0; i < 60; ++i) engine.input.QueueWheel(-1.0f);
+        Frames(1);
+        const auto rect = [this](const std::string& name) {
+            const auto* rt = dynamic_cast<const engine::RectTransform*>(&engine.FindObject(name)->transform());
+            return rt->ScreenRectangle().value_or(engine::ScreenRect{});
+        };
+        const engine::ScreenRect tile = rect(last), button = rect("MapMakeButton");
+        EXPECT_GT(tile.height, 0.0f) << last;
+        EXPECT_GE(tile.y, button.y + button.height) << last << " is under the button";
+    };
+    Boot(3);
+    OpenMap();
+    clear("Tile" + std::to_string(ShippedLevels()));
+    Boot(3, nlohmann::json::array(), nlohmann::json::parse(kThreeOfMine));
+    OpenMap();
+    clear("MyTile3");
+    Tap("MyLevelsDelete");
+    Tap("MyTile3");
+    Tap("DeleteConfirm");
+    Frames(1);
+    clear("MyTile2");
+}
+
 // A saved level the checker refuses (here a bot on a wall) is not played half: its tile is
 // locked, a tap says why, and the list is left as it was saved.
 TEST_F(LevelMapTest, ASavedLevelTheCheckerRefusesIsKeptButNotPlayed) {
@@ -218,6 +343,20 @@ TEST_F(LevelMapTest, ASavedLevelTheCheckerRefusesIsKeptButNotPlayed) {
     Tap("MyTile2");
     Frames(3);
     EXPECT_EQ(State(), "States.SPlay");
+
+    // it can be mended, though: opened in the editor, its error is on the status line
+    Game::Fsm().Signal("pause");
+    Game::Fsm().Signal("msg_home");
+    Frames(3);
+    OpenMap();
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    Tap("MyLevelsEdit");
+    Tap("MyTile1");
+    Frames(3);
+    ASSERT_EQ(engine.scenes.activeSceneName(), "LevelEditor");
+    EXPECT_EQ(Game::Data().Get<std::string>("editor_title", ""), "ON A WALL");
+    EXPECT_EQ(Game::Data().Get<std::string>("editor_status", "").rfind("cannot play", 0), 0u);
 }
 
 // Hundreds of saved levels: only the rows in view are laid out and drawn, so the map
