@@ -139,7 +139,7 @@ struct Checked {
 };
 
 std::string Line(const char* kind, const std::string& file, const LevelIssue& issue) {
-    return std::string(kind) + ": " + file + ": " + (issue.where.empty() ? "" : issue.where + ": ") + issue.what + "\n";
+    return std::string(kind) + ": " + file + ": " + Tagalong::IssueText(issue) + "\n";
 }
 
 engine::Json IssuesJson(const std::vector<LevelIssue>& issues) {

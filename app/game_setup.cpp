@@ -14,6 +14,7 @@
 #include "game/editor/register_editor.h"
 #include "game/feel/register_feel.h"
 #include "game/flow/game.h"
+#include "game/level/level_check.h"
 #include "game/level/register_level.h"
 #include "game/race/register_race.h"
 #include "game/screens/register_screens.h"
@@ -36,7 +37,7 @@ void RegisterAllComponents(engine::Engine& engine) {
     Modules::RaceTools::Scripts::RegisterRaceComponents(registry);
     Tagalong::RegisterEditorComponents(registry);
     Tagalong::RegisterScreenComponents(registry);
-    KestrelTools::GameLinks::Of(engine).Install(GameUiLinks());
+    KestrelTools::GameLinks::Of(engine).Install(GameUiLinks(engine));
 }
 
 engine::GameSetup MakeGameSetup(const Launch& launch) {
@@ -45,15 +46,15 @@ engine::GameSetup MakeGameSetup(const Launch& launch) {
     setup.install = [launch](engine::Engine& engine) {
         RegisterAllComponents(engine);
         // the game's own hooks first: Load must run before anything else of the system
-        Game::Install(engine);
+        Game::Install(engine, &Tagalong::PlayErrors);
         engine.AddAfterFirstSceneHook(&KestrelTools::Core::Log::Init);
         engine.AddAfterFirstSceneHook([] { KestrelTools::Core::EZ::Init(); });
         launch.Install(engine);
     };
     setup.checkOptions = [](const engine::RunOptions& o) { return o.edit.empty() ? "" : EditFileProblem(o.edit); };
     // a game left in the background pauses rather than playing on unseen
-    setup.onFocusLost = [](engine::Engine&) {
-        if (Game::Data().Get<bool>("is_playing", false)) Game::Fsm().Signal("pause");
+    setup.onFocusLost = [](engine::Engine& engine) {
+        if (Game::Data(engine).Get<bool>("is_playing", false)) Game::Fsm(engine).Signal("pause");
     };
     setup.verbs = [](engine::ScriptVerbs& verbs) {
         engine::RegisterUiVerbs(verbs);

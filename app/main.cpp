@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "--check-levels")
         return tagalong_app::RunCheckLevels({args.begin() + 1, args.end()}, TAGALONG_CONTENT_DIR, std::cout, std::cerr);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << engine::RunUsage() << "       tagalong --check-levels --help\n";
+        std::cout << engine::RunUsage();
         return 0;
     }
     engine::RunOptions options;

@@ -4,13 +4,14 @@
 
 namespace tagalong_app {
 
-KestrelTools::GameLinks::Links GameUiLinks() {
+KestrelTools::GameLinks::Links GameUiLinks(engine::Engine& engine) {
     KestrelTools::GameLinks::Links links;
-    links.event = []() -> KestrelTools::Core::EventManager& { return Game::Event(); };
-    links.data = []() -> KestrelTools::Core::ObservableData& { return Game::Data(); };
-    links.signal = [](const std::string& s) { Game::Fsm().Signal(s); };
-    links.signalJoystick = [](const KestrelTools::Controls::JoystickSignal& s) { Game::Fsm().Signal(s); };
-    links.savedLevel = [] { return Game::Prefs().level; };
+    engine::Engine* e = &engine;
+    links.event = [e]() -> KestrelTools::Core::EventManager& { return Game::Event(*e); };
+    links.data = [e]() -> KestrelTools::Core::ObservableData& { return Game::Data(*e); };
+    links.signal = [e](const std::string& s) { Game::Fsm(*e).Signal(s); };
+    links.signalJoystick = [e](const KestrelTools::Controls::JoystickSignal& s) { Game::Fsm(*e).Signal(s); };
+    links.savedLevel = [e] { return Game::Prefs(*e).level; };
     return links;
 }
 

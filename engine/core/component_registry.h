@@ -13,9 +13,18 @@
 
 namespace engine {
 
+// A rule for a whole-number field (see FieldList): `least` or more.
+inline auto AtLeast(int least) {
+    return [least](int v) {
+        return v >= least ? std::string()
+                          : "expected " + std::to_string(least) + " or more, found " + std::to_string(v);
+    };
+}
+
 // The component types one engine's scene files may name; each engine has its own.
-// A type declares its name (ENGINE_COMPONENT) and its editor fields (SceneFields)
-// beside its class; adding it here is one line: registry.Add<T>().
+// A type declares its name (ENGINE_COMPONENT) and its editor fields (SceneFields, each
+// field("name", &T::member) or field("name", &T::member, rule)) beside its class; adding it
+// here is one line: registry.Add<T>().
 class ComponentRegistry {
 public:
     using FieldReader = std::function<void(Component&, const Json&, LoadContext&, const std::string& place)>;
@@ -71,6 +80,17 @@ private:
             fields_.push_back({name, [member](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
                                    FieldIO<V>::Read(j, static_cast<T&>(c).*member, ctx, place);
                                }});
+        }
+        // A field with a rule: `refuse(value)` says what is wrong with the value read, or "" for nothing.
+        template <class V, class B, class R>
+        void operator()(const char* name, V B::*member, R refuse) {
+            static_assert(std::is_base_of_v<B, T>, "the field must belong to the component");
+            fields_.push_back(
+                {name, [member, refuse](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
+                     V& v = static_cast<T&>(c).*member;
+                     FieldIO<V>::Read(j, v, ctx, place);
+                     if (const std::string why = refuse(static_cast<const V&>(v)); !why.empty()) ctx.Fail(place, why);
+                 }});
         }
 
     private:

@@ -191,6 +191,8 @@ void Engine::Frame(float unscaledDelta) {
     realtime_ += unscaledDelta;  // summed in double so long runs do not drift
     time.realtimeSinceStartup = static_cast<float>(realtime_);
     time.deltaTime = unscaledDelta * time.timeScale;
+    scaledTime_ += time.deltaTime;
+    time.scaledTime = static_cast<float>(scaledTime_);
     ++time.frameCount;
     // 2. input
     input.BeginFrame();

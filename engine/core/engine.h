@@ -138,6 +138,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     float physicsAccumulator_ = 0.0f;
     double realtime_ = 0.0;
+    double scaledTime_ = 0.0;
 };
 
 }  // namespace engine

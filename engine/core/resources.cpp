@@ -65,7 +65,11 @@ std::optional<std::string> Resources::LoadText(std::string_view name, std::strin
     auto path = Resolve(name, ext);
     if (!path) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        // a missing asset is the caller's to name; one that is there yet cannot be opened is ours
+        if (console_ && Exists(name, ext)) console_->Error(DisplayPath(name, ext) + ": cannot be read");
+        return std::nullopt;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

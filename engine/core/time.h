@@ -5,6 +5,7 @@ namespace engine {
 // The frame clock. The host feeds the unscaled frame time; the rest follows.
 struct Time {
     float realtimeSinceStartup = 0.0f;  // unscaled seconds since start-up
+    float scaledTime = 0.0f;            // deltaTime summed since start-up: stands still while paused
     float unscaledDeltaTime = 0.0f;
     float deltaTime = 0.0f;  // unscaledDeltaTime x timeScale
     float timeScale = 1.0f;

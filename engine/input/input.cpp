@@ -57,9 +57,14 @@ std::string KeyName(KeyCode key) {
 void Input::BeginFrame() {
     downThisFrame_.clear();
     upThisFrame_.clear();
+    for (auto& [key, left] : axisFramesLeft_)
+        if (left > 0) --left;
     for (const auto& e : queuedKeys_) {
         bool& held = held_[e.key];
-        if (e.down && !held) downThisFrame_.push_back(e.key);
+        if (e.down && !held) {
+            downThisFrame_.push_back(e.key);
+            axisFramesLeft_[e.key] = kAxisFrames;
+        }
         if (!e.down && held) upThisFrame_.push_back(e.key);
         held = e.down;
     }
@@ -87,9 +92,17 @@ bool Input::GetKeyUp(KeyCode key) const {
     return std::find(upThisFrame_.begin(), upThisFrame_.end(), key) != upThisFrame_.end();
 }
 
+bool Input::CountsOnAxis(KeyCode key) const {
+    if (GetKey(key)) return true;
+    auto it = axisFramesLeft_.find(key);
+    return it != axisFramesLeft_.end() && it->second > 0;
+}
+
 float Input::GetAxis(const std::string& axis) const {
     float v = 0.0f;
-    auto keyPair = [&](KeyCode pos, KeyCode neg) { v += (GetKey(pos) ? 1.0f : 0.0f) - (GetKey(neg) ? 1.0f : 0.0f); };
+    auto keyPair = [&](KeyCode pos, KeyCode neg) {
+        v += (CountsOnAxis(pos) ? 1.0f : 0.0f) - (CountsOnAxis(neg) ? 1.0f : 0.0f);
+    };
     if (axis == "Horizontal") {
         keyPair(KeyCode::RightArrow, KeyCode::LeftArrow);
         keyPair(KeyCode::D, KeyCode::A);

@@ -94,6 +94,8 @@ public:
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
     // "Horizontal" (arrows, A/D) and "Vertical" (arrows, W/S) plus any source, in [-1, 1].
+    // A key counts for at least kAxisFrames frames from its press, even one released in the
+    // frame it went down: whoever reads the axis once a frame sees every press start and go on.
     float GetAxis(const std::string& axis) const;
 
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
@@ -102,7 +104,11 @@ public:
     float wheel() const { return wheel_; }
     glm::vec2 pointerPosition() const { return pointerPosition_; }
 
+    static constexpr int kAxisFrames = 2;
+
 private:
+    bool CountsOnAxis(KeyCode key) const;
+
     struct KeyEvent {
         KeyCode key;
         bool down;
@@ -112,6 +118,7 @@ private:
     std::vector<PointerEvent> pointerEvents_;
     std::map<KeyCode, bool> held_;
     std::vector<KeyCode> downThisFrame_, upThisFrame_;
+    std::map<KeyCode, int> axisFramesLeft_;  // of a recent press, this frame included
     std::map<std::string, float> axisSources_;
     bool pointerHeld_ = false;
     float queuedWheel_ = 0.0f, wheel_ = 0.0f;

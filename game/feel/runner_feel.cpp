@@ -65,7 +65,7 @@ void RunnerFeel::Wobble(float amount, float seconds, glm::vec3 offset) {
     if (ez_) ez_->Kill();
     const engine::Ref<engine::Transform> b = body;
     const glm::vec3 position = restPosition_, scale = restScale_;
-    ez_ = EZ::Spawn(false)->Add(seconds, [b, position, scale, amount, offset](float t) {
+    ez_ = EZ::SpawnPlay()->Add(seconds, [b, position, scale, amount, offset](float t) {
         if (!b) return;
         const float k = t >= 1.0f ? 0.0f : amount * Spring(t);
         // the volume stays about the same: lower is wider

@@ -19,18 +19,26 @@ struct Game::Context {
     std::unique_ptr<StarsData> stars;
     KestrelTools::Utils::GameSettings settings;
     std::vector<Tagalong::LevelData> levels;
+    LevelCheck levelCheck;
 };
 
-Game::Context& Game::context() { return engine::Engine::Current().Service<Context>(); }
+Game::Context& Game::context() { return context(engine::Engine::Current()); }
+Game::Context& Game::context(engine::Engine& engine) { return engine.Service<Context>(); }
 
 Game::StateMachine& Game::Fsm() { return context().fsm; }
+Game::StateMachine& Game::Fsm(engine::Engine& engine) { return context(engine).fsm; }
 KestrelTools::Core::EventManager& Game::Event() { return context().event; }
+KestrelTools::Core::EventManager& Game::Event(engine::Engine& engine) { return context(engine).event; }
 KestrelTools::Core::ObservableData& Game::Data() { return context().data; }
+KestrelTools::Core::ObservableData& Game::Data(engine::Engine& engine) { return context(engine).data; }
 KestrelTools::Utils::GameSettings& Game::Settings() { return context().settings; }
 std::vector<Tagalong::LevelData>& Game::Levels() { return context().levels; }
+std::vector<Tagalong::LevelData>& Game::Levels(engine::Engine& engine) { return context(engine).levels; }
 
-PrefsManager& Game::Prefs() {
-    auto& c = context();
+PrefsManager& Game::Prefs() { return Prefs(engine::Engine::Current()); }
+
+PrefsManager& Game::Prefs(engine::Engine& engine) {
+    auto& c = context(engine);
     if (!c.prefs) c.prefs = std::make_unique<PrefsManager>(c.engine);
     return *c.prefs;
 }
@@ -46,8 +54,7 @@ int Game::PlayIndex() {
     if (n == 0) return -1;
     const int replay = Data().Get<int>("replay_level", -1);
     if (replay >= 0 && replay < n) return replay;
-    const int i = Prefs().level % n;
-    return i < 0 ? i + n : i;  // a damaged save: keep the cycle going forwards rather than stop the game
+    return Prefs().level % n;  // never negative: the saved progress refuses that
 }
 
 int Game::RequestedHeight(int width, int height) {
@@ -56,9 +63,8 @@ int Game::RequestedHeight(int width, int height) {
 
 int Game::VSyncCountFor(int refreshRate) { return refreshRate > 70 ? 2 : 1; }
 
-void Game::Load() {
-    Context& c = context();
-    engine::Engine& e = c.engine;
+void Game::Load(engine::Engine& e) {
+    Context& c = context(e);
     e.screen.SetResolution(720, RequestedHeight(e.screen.width, e.screen.height), true, 60);
     e.screen.vSyncCount = VSyncCountFor(e.screen.currentRefreshRate);
 
@@ -78,6 +84,9 @@ void Game::Load() {
     for (const std::string& name : e.resources.List("levels", ".json")) {
         auto level = e.resources.LoadRecord<Tagalong::LevelData>(name);
         if (!level) continue;  // the loader has named the file and the fault
+        const std::vector<std::string> faults = c.levelCheck ? c.levelCheck(*level) : std::vector<std::string>{};
+        for (const std::string& fault : faults) e.console.Error(e.resources.DisplayPath(name, ".json") + ": " + fault);
+        if (!faults.empty()) continue;
         level->name = engine::ResourceStem(name);
         c.levels.push_back(std::move(*level));
     }
@@ -89,12 +98,13 @@ void Game::Load() {
     for (const auto& level : c.levels) Log::Debug(level.name);
 }
 
-void Game::AfterLoad() {
-    if (context().engine.scenes.activeSceneName() == "LevelEditor") return;
-    Fsm().Go(std::make_shared<States::SInit>());
+void Game::AfterLoad(engine::Engine& engine) {
+    if (engine.scenes.activeSceneName() == "LevelEditor") return;
+    Fsm(engine).Go(std::make_shared<States::SInit>());
 }
 
-void Game::Install(engine::Engine& engine) {
-    engine.AddBeforeFirstSceneHook([] { Game::Load(); });
-    engine.AddAfterFirstSceneHook([] { Game::AfterLoad(); });
+void Game::Install(engine::Engine& engine, LevelCheck check) {
+    context(engine).levelCheck = std::move(check);
+    engine.AddBeforeFirstSceneHook([&engine] { Game::Load(engine); });
+    engine.AddAfterFirstSceneHook([&engine] { Game::AfterLoad(engine); });
 }

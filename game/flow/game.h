@@ -1,6 +1,8 @@
 #pragma once
 // The game's static context: everything the flow, the gameplay and the screens share.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/flow/game_settings.h"
@@ -20,20 +22,28 @@ public:
     Game() = delete;
     using StateMachine = KestrelTools::Core::FSM<Game>;
 
-    // The first use in a run creates the state machine, the bus and the store.
+    // The first use in a run creates the state machine, the bus and the store. Without an
+    // engine, each acts on the current one; hooks and links handed an engine name it.
     static StateMachine& Fsm();
+    static StateMachine& Fsm(engine::Engine& engine);
     static KestrelTools::Core::EventManager& Event();
+    static KestrelTools::Core::EventManager& Event(engine::Engine& engine);
     static KestrelTools::Core::ObservableData& Data();
+    static KestrelTools::Core::ObservableData& Data(engine::Engine& engine);
     // Filled by Load.
     static PrefsManager& Prefs();
+    static PrefsManager& Prefs(engine::Engine& engine);
     static StarsData& Stars();
     static KestrelTools::Utils::GameSettings& Settings();
     static std::vector<Tagalong::LevelData>& Levels();
+    static std::vector<Tagalong::LevelData>& Levels(engine::Engine& engine);
 
-    // Before the first scene: the screen, the saved progress, the tuning and the levels.
-    static void Load();
+    // Before the first scene: the screen, the saved progress, the tuning and the levels; a
+    // level file that cannot be read, or that the installed check refuses, is named in an
+    // error line and left out.
+    static void Load(engine::Engine& engine);
     // After the first scene has loaded: starts the flow unless the scene is "LevelEditor".
-    static void AfterLoad();
+    static void AfterLoad(engine::Engine& engine);
 
     // The index in Levels of the level the game scene plays when it next loads: the one
     // picked for a replay ("replay_level"), else the saved level in the cycle; -1 without levels.
@@ -43,10 +53,13 @@ public:
     static int RequestedHeight(int width, int height);
     static int VSyncCountFor(int refreshRate);
 
-    // Installs the start-up hooks on an engine.
-    static void Install(engine::Engine& engine);
+    // The faults that leave a level unplayable, each "field: what"; none for a playable level.
+    using LevelCheck = std::function<std::vector<std::string>(const Tagalong::LevelData&)>;
+    // Installs the start-up hooks on an engine; Load skips a level `check` finds faults in.
+    static void Install(engine::Engine& engine, LevelCheck check);
 
 private:
     struct Context;
     static Context& context();
+    static Context& context(engine::Engine& engine);
 };

@@ -2,7 +2,7 @@
 
 namespace KestrelTools::Utils {
 
-// The game's tuning values; a new asset holds the values below.
+// The game's tuning values; a new asset holds the values below (the shipped asset has its own).
 struct GameSettings {
     int difficulty = 0;          // shown to designers; nothing reads it
     float StepDuration = 1.0f;   // seconds a figure takes to slide one cell
@@ -18,6 +18,8 @@ struct GameSettings {
         field("suicideChance", s.suicideChance);
         field("botTimeout", s.botTimeout);
     }
+    // Refuses values no move can play with: no swipe length, time running backwards, a chance outside [0, 1].
+    static void Check(const GameSettings& s);
 };
 
 }  // namespace KestrelTools::Utils

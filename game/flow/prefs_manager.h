@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <utility>
+
 #include "toolkit/core/base_prefs.h"
 
 // The player's saved progress.
@@ -13,5 +16,10 @@ public:
     static void Fields(S& s, V&& field) {
         field("level", s.level);
         field("coins", s.coins);
+    }
+    // Counts only grow, from 0, and stop at the integer limit: a negative one is damage.
+    static void Check(const PrefsManager& p) {
+        for (const auto& [name, value] : {std::pair{"level", p.level}, std::pair{"coins", p.coins}})
+            if (value < 0) throw engine::RecordError(name, "is negative, found " + std::to_string(value));
     }
 };

@@ -10,6 +10,7 @@
 class StarsData : public KestrelTools::Core::BasePrefs<StarsData> {
 public:
     static constexpr const char* kKey = "stars_data";
+    static constexpr const char* kStartsOver = "every level's stars start over";  // the progress is its own entry
 
     struct Level {
         std::string name;

@@ -40,8 +40,7 @@ void GoTo(AState& from, A&&... args) {
 // A level picked on the map is played without the lobby once its scene has loaded.
 void PlayPickedLevel(AState& from) {
     Tagalong::SetGuest(from.Fsm->engine(), std::nullopt);  // a pick on the map is the player's own game
-    Game::Data().Set("map_pick", true);
-    GoTo<SLoad>(from);
+    GoTo<SLoad>(from, true);
 }
 
 // What a win leaves beside the progress: the won level's stars, kept with its fewest moves,
@@ -88,6 +87,7 @@ void SInit::Enter() {
 
 void SLoad::Enter() {
     SetTimeScale(*this, 0.0f);
+    if (intoPlay) Game::Data().Set("skip_lobby_once", true);  // the lobby lets the next level through once
     // a guest's coins are never banked, so none stays taken: every try has them all
     if (const Tagalong::GuestLevel* guest = Guest(*this)) Tagalong::ForgetTakenCoins(guest->level.name);
     Game::Data().Set("loader_visible", true);
@@ -110,8 +110,8 @@ void SLoad::Exit() {
 }
 
 void SLobby::Enter() {
-    if (Game::Data().Get<bool>("map_pick", false)) {
-        Game::Data().Set("map_pick", false);
+    if (Game::Data().Get<bool>("skip_lobby_once", false)) {
+        Game::Data().Set("skip_lobby_once", false);
         GoTo<SPlay>(*this);
         return;
     }
@@ -166,7 +166,7 @@ void SPlay::Signal(const std::string& signal) {
     } else if (signal == "pause") {
         GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>(), true);
     } else if (signal == "restart") {
-        GoTo<SLoad>(*this);
+        GoTo<SLoad>(*this, true);
     } else if (signal == "win") {
         if (guest) {
             Game::Data().Set("result_earned", std::string());  // a guest banks nothing
@@ -193,7 +193,7 @@ void SPlay::Signal(const std::string& signal) {
         if (trial)
             GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>(), false, why);
         else
-            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>(), false, why);
+            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>(true), false, why);
     } else if (signal == "home" && trial) {
         GoTo<SEdit>(*this);
     }
@@ -221,7 +221,7 @@ void SMessage::Signal(const std::string& signal) {
     } else if (!paused) {
         return;
     } else if (signal == "msg_restart") {
-        GoTo<SLoad>(*this);
+        GoTo<SLoad>(*this, true);
     } else if (signal == "msg_home") {
         const Tagalong::GuestLevel* guest = Guest(*this);
         if (guest && guest->fromEditor) {

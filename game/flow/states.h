@@ -18,11 +18,15 @@ public:
     std::string ToString() const override { return "States.SInit"; }
 };
 
+// Loads the game scene; `straightIntoPlay` (a restart, a pick on the map) passes the lobby once.
 class SLoad : public AState {
 public:
+    explicit SLoad(bool straightIntoPlay = false) : intoPlay(straightIntoPlay) {}
     void Enter() override;
     void Exit() override;
     std::string ToString() const override { return "States.SLoad"; }
+
+    bool intoPlay;
 };
 
 class SLobby : public AState, public ISignalHandler<std::string> {

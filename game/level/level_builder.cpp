@@ -50,10 +50,6 @@ bool LevelBuilder::ChooseLevel() {
                           &object());
             return false;
         }
-        if (Game::Prefs().level < 0)
-            console.Error("LevelBuilder: the saved level " + std::to_string(Game::Prefs().level) +
-                              " is negative; playing level index " + std::to_string(i),
-                          &object());
         data = std::make_shared<LevelData>(Game::Levels()[static_cast<size_t>(i)]);
     }
     // the asset itself stays as loaded, so a reload replays the level from its start

@@ -66,6 +66,9 @@ private:
     bool OutOfMoves() const { return data->moves > 0 && movesUsed >= data->moves; }
     // "moves_left" and "bots_left" for the gameplay screen.
     void ShowCounts() const;
+    // Ends the move in progress once `seconds` have passed: every figure of it has stopped, so
+    // the next move starts from settled figures, as the grid rules have them.
+    void SettleAfter(float seconds);
     // The move's win test, `after` seconds after the end of what `q` holds so far.
     void QueueEndOfMove(KestrelTools::Core::EZ::EZQueue& q, float after);
     // After a move's win test: the win, or the loss once the last move has settled with a bot left.
@@ -76,7 +79,7 @@ private:
     GridRules::Plan plan_;  // the bots' replies of the last move, kept for its lists' storage
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;
-    bool isMoving = false;
+    bool isMoving = false;  // from a swipe's move until its last figure has stopped
     bool moveDone = false;
     int pendingWinTests = 0;  // moves whose win test has not run yet
     int movesUsed = 0;        // swipes taken, each a move against the budget

@@ -120,6 +120,10 @@ int Rank(const std::vector<int>& sorted, int percent) {
 
 }  // namespace
 
+std::string IssueText(const LevelIssue& issue) {
+    return issue.where.empty() ? issue.what : issue.where + ": " + issue.what;
+}
+
 int AutoplayStats::Median() const { return swipes.empty() ? 0 : swipes[(swipes.size() - 1) / 2]; }
 int AutoplayStats::Percentile90() const { return Rank(swipes, 90); }
 
@@ -169,6 +173,13 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     std::sort(stats.swipes.begin(), stats.swipes.end());
     AddAutoplay(level, std::move(stats), report);
     return report;
+}
+
+std::vector<std::string> PlayErrors(const LevelData& level) {
+    std::vector<std::string> out;
+    // no autoplay, and the bots' chance of a refusal plays no part in the checks
+    for (const LevelIssue& e : CheckLevel(level, 0.0f, 0).errors) out.push_back(IssueText(e));
+    return out;
 }
 
 void AddAutoplay(const LevelData& level, AutoplayStats stats, LevelReport& report) {

@@ -21,6 +21,9 @@ struct LevelIssue {
     std::string what;
 };
 
+// "where: what", or "what" for the level as a whole.
+std::string IssueText(const LevelIssue& issue);
+
 struct AutoplayStats {
     int seeds = 0;
     std::vector<int> swipes;  // of every game won, ascending
@@ -55,6 +58,8 @@ struct LevelReport {
 
 // Checks `level` and, unless it has errors, autoplays it once for each seed 1 to `seeds`.
 LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds);
+// The errors of CheckLevel as texts: what leaves a level unplayable, for the game's loader.
+std::vector<std::string> PlayErrors(const LevelData& level);
 // What the autoplayer's games (`stats.swipes` ascending) say of `level`, added to a report of
 // its checks: a suggested budget and marks, and a warning when its budget is seldom won.
 void AddAutoplay(const LevelData& level, AutoplayStats stats, LevelReport& report);

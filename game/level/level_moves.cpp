@@ -98,10 +98,11 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     const glm::ivec2 src = rules_->runner();
     const glm::ivec2 dest = rules_->SlideRunner(dir);
     if (dest == src) {
-        isMoving = false;
         Game::Event().Invoke(kMoveBlocked, dir);
         // the bots' new cells are already written: show them, so figures and grid agree
-        QueueEndOfMove(*EZ::Spawn(false), AnimateBots());
+        const float slides = AnimateBots();
+        QueueEndOfMove(*EZ::SpawnPlay(), slides);
+        SettleAfter(slides);
         return;
     }
 
@@ -111,22 +112,32 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     const engine::Ref<engine::Animator> playerAnim =
         Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
     const engine::Ref<LevelBuilder> self(this);
-    auto q = EZ::Spawn(false);
+    auto q = EZ::SpawnPlay();
     q->Add([=] {
         if (player) Face(*player, playerDest - playerSrc);
         FadeTo(playerAnim, "Walk");
         Game::Event().Invoke(kMoveStarted, dir);
     });
-    q->Add(glm::length(playerDest - playerSrc) * Game::Settings().StepDuration, [=](float t) {
+    const float slide = glm::length(playerDest - playerSrc) * Game::Settings().StepDuration;
+    q->Add(slide, [=](float t) {
         if (player) player->localPosition = playerSrc + (playerDest - playerSrc) * glm::clamp(t, 0.0f, 1.0f);
     });
     q->Add([=] {
-        if (self) self->isMoving = false;
         FadeTo(playerAnim, "Idle");
         Game::Event().Invoke(kMoveEnded, dir);
     });
 
-    QueueEndOfMove(*q, AnimateBots());
+    const float slides = AnimateBots();
+    QueueEndOfMove(*q, slides);
+    SettleAfter(glm::max(slide, slides));
+}
+
+void LevelBuilder::SettleAfter(float seconds) {
+    // spawned after the slides' queues, so it ends in the tick where the last of them does, after it
+    const engine::Ref<LevelBuilder> self(this);
+    EZ::SpawnPlay()->Wait(seconds)->Add([self] {
+        if (self) self->isMoving = false;
+    });
 }
 
 void LevelBuilder::QueueEndOfMove(EZ::EZQueue& q, float after) {
@@ -147,7 +158,7 @@ void LevelBuilder::EndOfMove() {
     // moves end in any order, so only the last to settle decides
     if (!OutOfMoves() || pendingWinTests > 0) return;
     const engine::Ref<LevelBuilder> self(this);
-    EZ::Spawn(false)->Wait(kLoseGrace)->Add([self] {
+    EZ::SpawnPlay()->Wait(kLoseGrace)->Add([self] {
         if (!self || self->Bots.empty()) return;
         const size_t left = self->Bots.size();
         Game::Data().Set("lose_reason",
@@ -175,7 +186,7 @@ float LevelBuilder::AnimateBots() {
         const float d = glm::length(botDest - botSrc) * stepDuration;
         longest = glm::max(longest, d);
 
-        auto ez1 = EZ::Spawn(false);
+        auto ez1 = EZ::SpawnPlay();
         EZ::EZQueue* queue = ez1.get();  // a step may kill its own queue; a shared owner here would never be freed
         ez1->Add([=] {
             FadeTo(anim, "Run");
@@ -233,7 +244,7 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
             mesh->SetSharedMaterial(e.Service<KnockedOutLooks>().Of(mesh->sharedMaterial()));
     }
     const engine::Ref<engine::SceneObject> gone(&figure);
-    EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
+    EZ::SpawnPlay()->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
         if (gone) e.Destroy(*gone);
     });
 }

@@ -30,7 +30,7 @@ void ZCoin::OnPlayer(engine::SceneObject&) {
     if (burst) burst->Play(true);
     Game::Event().Invoke<std::string>("sound_play", sound);
     const engine::Ref<engine::SceneObject> self(&object());
-    KestrelTools::Core::EZ::Spawn(false)->Wait(removeAfter)->Add([self, e = &engine()] {
+    KestrelTools::Core::EZ::SpawnPlay()->Wait(removeAfter)->Add([self, e = &engine()] {
         if (self) e->Destroy(*self);
     });
 }

@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/component_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_file.h"
 #include "engine/ui/image.h"
@@ -63,7 +64,7 @@ public:
         field("headingHeight", &LevelMap::headingHeight);
         field("footer", &LevelMap::footer);
         field("myColor", &LevelMap::myColor);
-        field("columns", &LevelMap::columns);
+        field("columns", &LevelMap::columns, engine::AtLeast(1));
         field("pitch", &LevelMap::pitch);
         field("margin", &LevelMap::margin);
         field("nextColor", &LevelMap::nextColor);

@@ -17,6 +17,10 @@ struct Progress {
         field("level", s.level);
         field("coins", s.coins);
     }
+    // the game's record refuses negative counts as damage
+    static void Check(const Progress& p) {
+        if (p.level < 0 || p.coins < 0) throw engine::RecordError("", "negative");
+    }
 };
 
 int PlusTwo(int v) { return v > std::numeric_limits<int>::max() - 2 ? std::numeric_limits<int>::max() : v + 2; }

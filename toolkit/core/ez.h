@@ -9,7 +9,8 @@
 namespace KestrelTools::Core {
 
 // The timing service behind every animation: a real-time clock sampled once per frame,
-// the scene and global sets of running queues, deferred heavy tasks, and easing curves.
+// the scene and global sets of running queues on it, a scene set on play time, deferred
+// heavy tasks, and easing curves.
 // Its state lives in the running engine, so every run (and every test) starts afresh.
 class EZ {
 public:
@@ -37,12 +38,16 @@ public:
     static const std::deque<std::function<void()>>& heavyQueue();
     static const QueueSet& ezes();
     static const QueueSet& ezes_global();
+    static const QueueSet& ezes_play();
 
     // Defers expensive one-shot work: one task per spare frame, in enqueue order.
     static void Enqueue(std::function<void()> task);
     // A fresh queue whose clock starts now; scene queues stop when any scene unloads.
     static std::shared_ptr<EZQueue> Spawn(bool global);
     static std::shared_ptr<EZQueue> SpawnGlobal();
+    // A scene queue on the engine's play time (scaled), which stands still while the game
+    // is paused, as physics does: for what must keep pace with the figures and contacts.
+    static std::shared_ptr<EZQueue> SpawnPlay();
     // The after-first-scene hook: the scene-unload handler and the persistent runner.
     static void Init();
 

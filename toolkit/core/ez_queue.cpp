@@ -10,11 +10,8 @@ namespace {
 void Nothing(float) {}
 }  // namespace
 
-EZ::EZQueue::EZQueue(const engine::Time& clock, QueuePool* pool)
-    : spawnTime_(clock.realtimeSinceStartup),
-      clock_(&clock),
-      pool_(pool),
-      actions_(pool ? pool->TakeSteps() : std::vector<EZTask>{}) {}
+EZ::EZQueue::EZQueue(const float& clock, QueuePool* pool)
+    : spawnTime_(clock), clock_(&clock), pool_(pool), actions_(pool ? pool->TakeSteps() : std::vector<EZTask>{}) {}
 
 EZ::EZQueue::~EZQueue() {
     if (pool_) pool_->GiveSteps(std::move(actions_));
@@ -40,7 +37,7 @@ std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Wait(std::function<bool()> ready) {
         hasCurrent_ = false;
         if (!set_) return;  // killed earlier in this tick: nothing follows anyway
         QueueSet::Slot& slot = set_->slots_[slot_];
-        slot.startTime = clock_->realtimeSinceStartup;
+        slot.startTime = *clock_;
         slot.duration = -std::numeric_limits<float>::infinity();
     });
 }

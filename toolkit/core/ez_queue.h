@@ -5,12 +5,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/time.h"
 #include "toolkit/core/ez.h"
 
 namespace KestrelTools::Core {
 
-// A sequence of steps on the clock of EZ, used once: it leaves its set when it runs out
+// A sequence of steps on one of EZ's clocks, used once: it leaves its set when it runs out
 // of steps or is killed. Step boundaries are absolute, counted from the queue's creation,
 // so a late frame shortens the next step instead of delaying the rest. While it runs, its
 // current step and clock live in its set's array; the object holds the steps still to come.
@@ -21,9 +20,10 @@ public:
         StepAction action;      // receives the step's linear progress
     };
 
-    // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets. Its clock
-    // starts at `clock`'s real time now; its step list comes from `pool` and goes back to it.
-    explicit EZQueue(const engine::Time& clock, QueuePool* pool = nullptr);
+    // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets, on that set's
+    // clock, one of the engine's times (`clock`); its own clock starts at that time now. Its
+    // step list comes from `pool` and goes back to it.
+    explicit EZQueue(const float& clock, QueuePool* pool = nullptr);
     EZQueue(const EZQueue&) = delete;
     EZQueue& operator=(const EZQueue&) = delete;
     ~EZQueue();
@@ -60,7 +60,7 @@ private:
     float spawnTime_;                  // the clock's start until the set takes it over
     bool hasCurrent_ = false;
     bool isLooped_ = false;
-    const engine::Time* clock_;
+    const float* clock_;
     QueuePool* pool_;
     // pending steps are actions_[head_..]; the consumed front is dropped in batches
     std::vector<EZTask> actions_;

@@ -42,7 +42,7 @@ EZ::QueuePool::~QueuePool() {
     for (void* block : blocks_) ::operator delete(block);
 }
 
-std::shared_ptr<EZ::EZQueue> EZ::QueuePool::Make(const engine::Time& clock) {
+std::shared_ptr<EZ::EZQueue> EZ::QueuePool::Make(const float& clock) {
     return std::allocate_shared<EZQueue>(Allocator<EZQueue>(shared_from_this()), clock, this);
 }
 

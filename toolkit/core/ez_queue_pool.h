@@ -21,7 +21,8 @@ public:
     QueuePool& operator=(const QueuePool&) = delete;
     ~QueuePool();
 
-    std::shared_ptr<EZQueue> Make(const engine::Time& clock);
+    // A queue on `clock`, one of the engine's times.
+    std::shared_ptr<EZQueue> Make(const float& clock);
     // An empty step list, with the storage of one a freed queue gave back if there is one.
     std::vector<EZQueue::EZTask> TakeSteps();
     void GiveSteps(std::vector<EZQueue::EZTask>&& steps) noexcept;

@@ -15,6 +15,7 @@ void EZ::EZRunner::OnLateFrame() {
     s.deltaTime = s.realTime - lastTime_;
     lastTime_ = s.realTime;
     s.ezes.Step(s.realTime);
+    s.ezes_play.Step(e.time.scaledTime);
     s.ezes_global.Step(s.realTime);
     if (!s.heavyQueue.empty() && frame <= 0.02f) {
         auto task = std::move(s.heavyQueue.front());

@@ -25,6 +25,7 @@ struct EZ::State {
     std::shared_ptr<QueuePool> pool = std::make_shared<QueuePool>();
     QueueSet ezes;
     QueueSet ezes_global;
+    QueueSet ezes_play;  // scene queues on the engine's scaled time
 };
 
 }  // namespace KestrelTools::Core

@@ -50,7 +50,9 @@ std::vector<std::string> Split(const std::string& v, char sep) {
 const char* RunUsage() {
     return "usage: tagalong [--headless] [--fps N] [--seed N] [--frames N] [--screen WxH] [--dpi D]\n"
            "                [--safe-area X,Y,W,H] [--content DIR] [--save FILE] [--scene NAME]\n"
-           "                [--script FILE] [--screenshot FILE] [--record FILE] [--edit LEVEL.json]\n";
+           "                [--script FILE] [--screenshot FILE] [--record FILE] [--edit LEVEL.json]\n"
+           "       tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n"
+           "       tagalong --help\n";
 }
 
 RunOptions ParseRunOptions(const std::vector<std::string>& args) {
@@ -86,7 +88,7 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             auto parts = Split(v, ',');
             if (parts.size() != 4) throw UsageError("--safe-area: expected X,Y,W,H, got \"" + v + "\"");
             ScreenRect r{ToFloat(a, parts[0]), ToFloat(a, parts[1]), ToFloat(a, parts[2]), ToFloat(a, parts[3])};
-            if (r.width < 0 || r.height < 0) throw UsageError("--safe-area: width and height must not be negative");
+            if (!(r.width > 0 && r.height > 0)) throw UsageError("--safe-area: width and height must be above 0");
             o.safeArea = r;
         } else if (a == "--content") {
             o.content = value();
@@ -105,6 +107,13 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
         } else {
             throw UsageError("unknown argument \"" + a + "\"");
         }
+    }
+    // checked once the screen is known, whichever of the two came first
+    if (const auto& r = o.safeArea) {
+        const float w = static_cast<float>(o.width), h = static_cast<float>(o.height);
+        if (!(r->x < w && r->y < h && r->x + r->width > 0 && r->y + r->height > 0))
+            throw UsageError("--safe-area: the area lies outside the " + std::to_string(o.width) + "x" +
+                             std::to_string(o.height) + " screen");
     }
     return o;
 }

@@ -30,6 +30,23 @@ std::string SceneProblem(const std::string& scene, const std::string& content) {
     return "--scene: no scene named \"" + scene + "\" in " + (fs::path(content) / "scenes").string();
 }
 
+// What stands at a path that is no regular file, as an error line names it.
+const char* KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a pipe";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "something other than a regular file";
+    }
+}
+
 // Why `path` cannot be a file that `option` writes, or empty when it can: a regular file
 // (or a link to one), or a new file in a folder that exists.
 std::string FileProblem(const std::string& option, const std::string& path, const char* whyAFile) {
@@ -45,9 +62,7 @@ std::string FileProblem(const std::string& option, const std::string& path, cons
     // a link that leads nowhere names a file still to be made
     if (target.type() == fs::file_type::regular || target.type() == fs::file_type::not_found) return "";
     const bool link = own.type() == fs::file_type::symlink;
-    const bool folder = target.type() == fs::file_type::directory;
-    return option + ": " + path + " is " + (link ? "a link to " : "") + (folder ? "a folder" : "not a regular file") +
-        "; " + whyAFile;
+    return option + ": " + path + " is " + (link ? "a link to " : "") + KindOf(target.type()) + "; " + whyAFile;
 }
 
 std::string EditProblem(const RunOptions& o) {

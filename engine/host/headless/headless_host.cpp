@@ -1,6 +1,8 @@
 #include "engine/host/headless/headless_host.h"
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include <unistd.h>
 
@@ -18,9 +20,18 @@ namespace {
 // A save file in a fresh temporary folder, removed with the run.
 class TempSave {
 public:
-    TempSave() {
-        std::string tmpl = (fs::temp_directory_path() / "tagalong-XXXXXX").string();
-        if (char* made = ::mkdtemp(tmpl.data())) dir_ = made;
+    // False, with a line on `err`, when no folder could be made: the run must not fall back
+    // on a relative path, which would be a save in whatever folder it was started from.
+    bool Make(std::ostream& err) {
+        std::error_code ec;
+        const fs::path tmp = fs::temp_directory_path(ec);
+        std::string tmpl = (tmp / "tagalong-XXXXXX").string();
+        if (!ec)
+            if (char* made = ::mkdtemp(tmpl.data())) dir_ = made;
+        if (dir_.empty())
+            err << "error: cannot make a temporary folder for the run's settings in \"" << tmp.string()
+                << "\" (set TMPDIR, or name a file with --save)\n";
+        return !dir_.empty();
     }
     ~TempSave() {
         std::error_code ec;
@@ -41,7 +52,10 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::st
 
     TempSave temp;
     RunOptions o = options;
-    if (o.save.empty()) o.save = temp.file();
+    if (o.save.empty()) {
+        if (!temp.Make(err)) return 1;
+        o.save = temp.file();
+    }
 
     Engine engine;
     engine.console.SetSink([&out](const ConsoleEntry& e) { out << Console::Name(e.type) << ": " << e.text << "\n"; });

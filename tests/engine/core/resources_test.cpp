@@ -31,6 +31,17 @@ TEST_F(EngineTest, ListingAFolderGivesNamesInFileOrder) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(EngineTest, AnAssetThatIsThereButCannotBeOpenedIsNamed) {
+    // a write-only file that even root cannot read: permissions on a file of our own do not bind root
+    const std::filesystem::path writeOnly = "/proc/sys/vm/drop_caches";
+    if (!std::filesystem::is_regular_file(writeOnly)) GTEST_SKIP() << writeOnly << " is not here";
+    engine.resources.SetRoot(writeOnly.parent_path().string());
+    EXPECT_FALSE(engine.resources.LoadText("drop_caches", "").has_value());
+    EXPECT_EQ(
+        lines,
+        std::vector<std::string>{"error: " + engine.resources.DisplayPath("drop_caches", "") + ": cannot be read"});
+}
+
 struct Tiny {
     int level = 0;
     template <class S, class V>

@@ -22,7 +22,7 @@ public:
 
     template <class F>
     static void SceneFields(F& field) {
-        field("count", &Holder::count);
+        field("count", &Holder::count, engine::AtLeast(0));
         field("speed", &Holder::speed);
         field("label", &Holder::label);
         field("tint", &Holder::tint);
@@ -112,6 +112,8 @@ TEST_F(SceneFileTest, ErrorsNameTheFileAndThePlace) {
         {R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "count": "three"}]}]}])",
          "content/scenes/S.json: object \"A/B\" components[0] Holder field \"count\": expected an integer, found "
          "string"},
+        {R"([{"name": "A", "components": [{"type": "Holder", "count": -1}]}])",
+         "content/scenes/S.json: object \"A\" components[0] Holder field \"count\": expected 0 or more, found -1"},
         {R"([{"name": "A", "components": [{"type": "Holder", "tint": [1, 2]}]}])",
          "content/scenes/S.json: object \"A\" components[0] Holder field \"tint\": expected a list of 4 numbers"},
         {R"([{"name": "A", "components": [{"type": "Holder", "target": "A/Missing"}]}])",

@@ -81,7 +81,8 @@ TEST_F(ShippedGame, TheCatchIsHeardTheResultWaitsForTheFlightAndTheSoundSwitchSi
         if (ResultShown()) shown = frame;
     }
     ASSERT_GE(won, 0);
-    EXPECT_GE(shown - won, 15) << "the result panel waits for the flight, the win does not";
+    // the win test ends on a frame's tick, so the clock's rounding may put it one frame either way
+    EXPECT_GE(shown - won, 14) << "the result panel waits for the flight, the win does not";
     EXPECT_EQ(Played("win"), 1);
 }
 

@@ -54,6 +54,43 @@ TEST_F(FlowTest, FirstStartOnANewDevice) {
     EXPECT_FLOAT_EQ(Game::Settings().botTimeout, 2.0f) << "members not in the asset keep the new-asset values";
 }
 
+// A level the checker finds unplayable is left out with the checker's own lines; the rest play.
+TEST_F(FlowTest, ALevelTheCheckerRefusesIsLeftOutWithItsErrorLines) {
+    struct Case {
+        const char* fields;  // beside a 5x5 grid
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        {R"("startPos": {"x": 7, "y": 7}, "bots": [{"x": 2, "y": 2}])", {"startPos: (7, 7) is outside the 5x5 grid"}},
+        {R"("bots": [])", {"bots: no bot: there is nothing to catch"}},
+        {R"("bots": [{"x": 0, "y": 0}])", {"bots[0]: is the runner's cell, startPos"}},
+        {R"("bots": [{"x": 4, "y": 4}], "walls": [{"x": 9, "y": 0}])", {"walls[0]: (9, 0) is outside the 5x5 grid"}},
+        {R"("bots": [{"x": 4, "y": 4}], "moves": -3)", {"moves: is negative; 0 or leaving it out means no budget"}},
+        {R"("bots": [{"x": 4, "y": 4}], "stars": [5, 2])",
+         {"stars: expected [three_star_moves, two_star_moves], 1 or more, the first no larger than the second"}},
+        {R"("bots": [{"x": 4, "y": 4}], "walls": [{"x": 2, "y": 0}], "coins": [{"x": 2, "y": 0}, {"x": 0, "y": 0}])",
+         {"coins[0]: (2, 0) is a wall", "coins[1]: is the runner's cell, startPos"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        WriteContent("levels/Level1.json", std::string(R"({"levelSize": {"x": 5, "y": 5}, )") + c.fields + "}");
+        engine::Engine fresh;
+        fresh.resources.SetRoot((dir() / "content").string());
+        std::vector<std::string> errors;
+        fresh.console.SetSink([&](const engine::ConsoleEntry& e) {
+            if (e.type == engine::LogType::Error) errors.push_back(e.text);
+        });
+        tagalong_app::MakeGameSetup().install(fresh);
+        fresh.Boot("Boot");
+        std::vector<std::string> expected;
+        for (const std::string& e : c.errors)
+            expected.push_back(fresh.resources.DisplayPath("levels/Level1", ".json") + ": " + e);
+        EXPECT_EQ(errors, expected);
+        ASSERT_EQ(Game::Levels().size(), 2u);
+        EXPECT_EQ(Game::Levels()[0].name, "Level10") << "the others play on";
+    }
+}
+
 TEST_F(FlowTest, TheLevelEditorSceneStartsNoStateButLoadsEverything) {
     WriteContent("scenes/LevelEditor.json", R"({"objects": []})");
     UseSave(R"({"prefs_data": "{\"level\": 4, \"coins\": 2}"})");
@@ -125,19 +162,33 @@ TEST_F(FlowTest, PauseAndContinueMakeAFreshPlayState) {
     EXPECT_EQ(engine.time.timeScale, 1.0f);
 }
 
-TEST_F(FlowTest, LoseAndRestartReloadThePlayScene) {
+// RETRY and the R key ("restart"), the pause's RESTART and the lost level's reload the level
+// straight into play, with or without a win before them; only the program's start and HOME
+// show the lobby.
+TEST_F(FlowTest, EveryRestartGoesStraightBackIntoPlayAndOnlyHomeShowsTheLobby) {
+    struct Case {
+        std::vector<const char*> signals;
+        const char* settled;  // once the level has loaded
+    };
+    const std::vector<Case> cases = {
+        {{"restart"}, "States.SPlay"},        {{"pause", "msg_restart"}, "States.SPlay"},
+        {{"lose", "msg_ok"}, "States.SPlay"}, {{"pause", "msg_home"}, "States.SLobby"},
+        {{"restart"}, "States.SPlay"},        {{"win", "result_ok"}, "States.SPlay"},
+        {{"lose", "msg_ok"}, "States.SPlay"}, {{"pause", "msg_home"}, "States.SLobby"},
+    };
     BootToLobby();
+    EXPECT_EQ(State(), "States.SLobby");
     Game::Fsm().Signal("btn_play");
-    Game::Fsm().Signal("lose");
-    EXPECT_EQ(Value<std::string>("message_text"), "YOU LOSE");
-    Game::Fsm().Signal("msg_ok");
-    EXPECT_EQ(State(), "States.SLoad");
-    EXPECT_TRUE(Value<bool>("loader_visible"));
-    Frames(1);
-    EXPECT_EQ(State(), "States.SLobby") << "no win yet: the lobby shows again";
-    Game::Fsm().Signal("btn_play");
-    Game::Fsm().Signal("restart");
-    EXPECT_EQ(State(), "States.SLoad");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        ASSERT_EQ(State(), "States.SPlay");
+        for (const char* signal : cases[i].signals) Game::Fsm().Signal(signal);
+        EXPECT_EQ(State(), "States.SLoad");
+        EXPECT_TRUE(Value<bool>("loader_visible"));
+        Frames(1);
+        EXPECT_EQ(State(), cases[i].settled);
+        if (State() == "States.SLobby") Game::Fsm().Signal("btn_play");
+    }
 }
 
 // The pause message's own signals, and the same signals on the message of a lost level.
@@ -209,8 +260,9 @@ TEST_F(FlowTest, JoystickSignalsInPlayAreRepublished) {
 }
 
 TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
-    for (const char* bad : {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})",
-                            R"({"level":1e400,"coins":0})", R"({"level": 18446744073709551615})"}) {
+    for (const char* bad :
+         {R"(not json)", R"({"level": "three"})", R"({"level": 2, "coins": 1.5})", R"({"level":1e400,"coins":0})",
+          R"({"level": 18446744073709551615})", R"({"level": -5, "coins": 3})", R"({"level": 4, "coins": -3})"}) {
         nlohmann::json save = {{"prefs_data", bad}};
         UseSave(save.dump());
         lines.clear();
@@ -225,6 +277,32 @@ TEST_F(FlowTest, ACorruptedSaveIsKeptAsideAndPlayStartsFresh) {
         prefs.Save();
         EXPECT_EQ(engine.settings.GetString("prefs_data.unreadable-1"), bad) << "a save never overwrites it";
         EXPECT_EQ(PrefsManager(engine).level, 3);
+    }
+}
+
+TEST_F(FlowTest, ATuningValueOutOfRangeRefusesTheAssetNamingTheField) {
+    struct Case {
+        const char* asset;
+        const char* error;  // "" when the asset is taken
+    };
+    const Case cases[] = {
+        {R"({"StepDuration": 0, "botTimeout": 0, "suicideChance": 1, "SwipeLength": 0.01})", ""},
+        {R"({"suicideChance": 0})", ""},
+        {R"({"SwipeLength": 0})", "SwipeLength: expected more than 0, found 0"},
+        {R"({"SwipeLength": -0.3})", "SwipeLength: expected more than 0, found -0.3"},
+        {R"({"StepDuration": -1})", "StepDuration: expected 0 or more seconds, found -1"},
+        {R"({"botTimeout": -2})", "botTimeout: expected 0 or more seconds, found -2"},
+        {R"({"suicideChance": 1.5})", "suicideChance: expected 0 to 1, found 1.5"},
+        {R"({"suicideChance": -0.1})", "suicideChance: expected 0 to 1, found -0.1"},
+    };
+    for (const Case& c : cases) {
+        WriteContent("GameSettings.json", c.asset);
+        lines.clear();
+        const bool taken = engine.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings").has_value();
+        EXPECT_EQ(taken, *c.error == '\0') << c.asset;
+        if (taken) continue;
+        ASSERT_EQ(lines.size(), 1u) << c.asset;
+        EXPECT_EQ(lines[0], "error: " + engine.resources.DisplayPath("GameSettings", ".json") + ": " + c.error);
     }
 }
 

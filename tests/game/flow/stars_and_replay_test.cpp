@@ -99,6 +99,7 @@ TEST_F(StarsAndReplay, ACorruptStarsTextIsKeptAsideAndTheProgressIsUntouched) {
     UseSave(save.dump());
     BootToLobby();
     EXPECT_TRUE(LoggedContaining("error: Saved progress \"stars_data\" cannot be read"));
+    EXPECT_TRUE(LoggedContaining("kept aside as \"stars_data.unreadable-1\", every level's stars start over"));
     EXPECT_EQ(engine.settings.GetString("stars_data.unreadable-1"), R"({"levels": 7})");
     EXPECT_EQ(Game::Prefs().level, 3);
     Game::Fsm().Signal("btn_play");

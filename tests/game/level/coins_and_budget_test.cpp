@@ -1,4 +1,6 @@
 // Coins on the board and the move budget, played in the shipped play world.
+#include <ostream>
+
 #include "game/level/z_coin.h"
 #include "tests/game/level/level_fixture.h"
 #include "toolkit/core/kestrel_helpers.h"
@@ -16,9 +18,9 @@ protected:
         // restarts load the game scene, which here is the play world too
         WriteContent("scenes/Play.json", R"({"objects": [{"template": "templates/PlayWorld"}]})");
     }
-    void Play(Tagalong::LevelData level, int moves = 0, float stepDuration = 0.1f) {
+    void Play(Tagalong::LevelData level, int moves = 0, float stepDuration = 0.1f, float suicideChance = 0.5f) {
         level.moves = moves;
-        LevelTest::Play(level, 0.5f, stepDuration);
+        LevelTest::Play(level, suicideChance, stepDuration);
         Game::Event().BindGlobal("show_alert",
                                  KestrelTools::Core::Handler<AlertParams>::Of(
                                      this, 1, [this](const AlertParams& a) { alerts.push_back(a.text); }));
@@ -30,11 +32,10 @@ protected:
             n += !group->GetChild(i)->object().GetComponent<Tagalong::ZCoin>()->taken();
         return n;
     }
-    // After a reload of the game scene: through the lobby into play again.
+    // After a restart: the game scene reloads straight into play.
     void PlayAgain() {
-        Frames(2);
-        Game::Fsm().Signal("btn_play");
-        Frames(1);
+        Frames(3);
+        ASSERT_EQ(State(), "States.SPlay");
         builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
         ASSERT_NE(builder, nullptr);
     }
@@ -153,6 +154,49 @@ TEST_F(CoinsAndBudget, AWinLeavesItsMovesAndStarsForTheFlow) {
     EXPECT_EQ(Game::Data().Get<int>("result_stars", 0), 1);
     EXPECT_EQ(Game::Stars().StarsOf("Drawn"), 1);
 }
+
+// Pausing stops the slides with the contacts: whatever the move would have brought
+// arrives after CONTINUE, however long the pause and wherever in the move it fell.
+struct PauseCase {
+    const char* name;
+    std::vector<std::string> grid;
+    int moves;
+    float suicideChance;  // 1: a bot never enters the runner's row or column
+    int pauseAfter;       // frames after the swipe
+    const char* state;
+    int coins;  // banked
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseMidMove : public CoinsAndBudget, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseMidMove, TheMovesOutcomeArrivesAfterTheResume) {
+    const PauseCase& c = GetParam();
+    Play(Grid(c.grid), c.moves, 0.1f, c.suicideChance);
+    Swipe({1.0f, 0.0f});
+    Frames(c.pauseAfter);
+    Game::Fsm().Signal("pause");
+    Frames(200);
+    ASSERT_EQ(State(), "States.SMessage") << "still paused";
+    Game::Fsm().Signal("pause");
+    Settle();
+    EXPECT_EQ(State(), c.state);
+    EXPECT_EQ(Game::Prefs().coins, c.coins);
+    if (c.moves > 0) {
+        EXPECT_EQ(Game::Data().Get<std::string>("message_text", ""), "YOU LOSE");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PauseMidMove,
+    ::testing::Values(
+        PauseCase{"CoinThenCatchWinsWithTheCoin", {"R.$.0"}, 0, 1.0f, 2, "States.SResult", 1},
+        PauseCase{"BotSlidesInFrontOfTheCoin", {".#0#.", "R..$."}, 0, 0.0f, 2, "States.SResult", 1},
+        PauseCase{"CatchAtTheEndWins", {"R...0"}, 0, 1.0f, 20, "States.SResult", 0},
+        PauseCase{"LastMoveLosesWhilePausedInTheSlide", {"..#0", "R.#."}, 1, 1.0f, 2, "States.SMessage", 0},
+        PauseCase{"LastMoveLosesWhilePausedInTheGrace", {"..#0", "R.#."}, 1, 1.0f, 14, "States.SMessage", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace level_test

@@ -1,6 +1,10 @@
 // Keys and axes as gestures and signals, and the swipe's published progress.
+#include <sstream>
+#include <string>
 #include <variant>
+#include <vector>
 
+#include "engine/host/common/script.h"
 #include "game/level/keyboard_handler.h"
 #include "tests/game/level/level_fixture.h"
 
@@ -88,6 +92,33 @@ TEST_F(LevelTest, KeyboardGestureMovesTheRunnerOnceAndShowsProgress) {
     Game::Fsm().Signal(JoystickSignal{{0.3f, 0.4f}, JoystickState::Move});
     EXPECT_FLOAT_EQ(Value<float>("level_progress"), 0.5f);
 }
+
+// However briefly a key is held (released in the frame it went down, or the next), each
+// press is one swipe: the runner goes right, left, right, left.
+class ShortKeyPress : public LevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShortKeyPress, IsOneSwipe) {
+    const int hold = GetParam();  // frames from key-down to key-up
+    Play(Grid({"R...#", "...#0"}));
+    std::string script;
+    for (int i = 0; i < 4; ++i) {
+        const int at = 2 + 40 * i;
+        const std::string key = i % 2 == 0 ? "RightArrow" : "LeftArrow";
+        script += std::to_string(at) + " key-down " + key + "\n" + std::to_string(at + hold) + " key-up " + key + "\n";
+    }
+    engine::ScriptPlayer player(engine::ParseScript(script, engine::ScriptVerbs()));
+    std::ostringstream out;
+    engine::ScriptHost host{engine, out};
+    std::vector<int> columns;
+    for (int frame = 0; frame < 160; ++frame) {
+        player.RunFrame(frame, host);
+        Frames(1);
+        if (frame % 40 == 38) columns.push_back(builder->rules().runner().x);
+    }
+    EXPECT_EQ(columns, (std::vector<int>{3, 0, 3, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldFrames, ShortKeyPress, ::testing::Values(0, 1, 2, 5));
 
 }  // namespace
 }  // namespace level_test

@@ -99,7 +99,6 @@ TEST_P(LevelChoice, CyclesThroughTheLevels) {
 INSTANTIATE_TEST_SUITE_P(Table, LevelChoice,
                          ::testing::Values(ChoiceCase{"SevenOfFivePlaysTwo", 7, 5, 2, false},
                                            ChoiceCase{"FiveOfFivePlaysZero", 5, 5, 0, false},
-                                           ChoiceCase{"NegativeWrapsForwards", -3, 5, 2, true},
                                            ChoiceCase{"NoLevels", 0, 0, -1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

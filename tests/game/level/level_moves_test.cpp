@@ -1,6 +1,7 @@
 // The rules of a move on small drawn levels, with a seeded generator.
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
@@ -136,6 +137,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- timing, knock-outs and the win -----------------------------------------------
+
+// A second swipe soon after the first, on a bot that can only slide along its row: eight cells
+// out, then back. Every figure still ends on its cell of the rules.
+struct QuickSwipes {
+    const char* name;
+    std::vector<std::string> grid;
+    glm::vec2 first;
+    int gap;  // frames until the second swipe
+    glm::vec2 second;
+};
+
+void PrintTo(const QuickSwipes& c, std::ostream* os) { *os << c.name; }
+
+class SecondSwipe : public LevelTest, public ::testing::WithParamInterface<QuickSwipes> {};
+
+TEST_P(SecondSwipe, LeavesEveryFigureOnItsCell) {
+    const QuickSwipes& c = GetParam();
+    Play(Grid(c.grid), 0.0f);
+    Swipe(c.first);
+    Frames(c.gap);
+    Swipe(c.second);
+    Settle();
+    const std::vector<glm::ivec2>& cells = builder->rules().bots();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(Units().GetChild(0)->localPosition, Cell(cells[0].x, cells[0].y));
+    const glm::ivec2 runner = builder->rules().runner();
+    EXPECT_EQ(Runner().localPosition, Cell(runner.x, runner.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SecondSwipe,
+    ::testing::Values(QuickSwipes{"TwoBlockedSwipes", {"0........", "R########"}, {0, -1}, 15, {0, -1}},
+                      // the runner's two cells end long before the bot's eight
+                      QuickSwipes{"ASwipeAsTheRunnerStops", {"0........", "R..######"}, {1, 0}, 12, {-1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelTest, StepDurationZeroMakesEveryFigureJump) {
     Play(Grid({"R...", "..##", "1.#0"}), 0.0f, 0.0f);

@@ -131,7 +131,7 @@ TEST_F(BoardInPlay, EveryLevelLoadEmptiesTheBoardAndTheRoundTime) {
     Game::Fsm().Signal<std::string>("btn_play");
     Game::Fsm().Signal<std::string>("restart");
     Frames(2);
-    ASSERT_EQ(State(), "States.SLobby");
+    ASSERT_EQ(State(), "States.SPlay");
     expectReset("after a restart");
 }
 

@@ -15,6 +15,20 @@
 
 namespace {
 
+using LevelMapColumns = testing_support::EngineTest;
+
+TEST_F(LevelMapColumns, FewerThanOneAreRefusedAtLoadNamingTheFileAndField) {
+    tagalong_app::RegisterAllComponents(engine);
+    WriteContent("scenes/S.json",
+                 R"({"objects": [{"name": "Map", "components": [{"type": "LevelMap", "columns": 0}]}]})");
+    engine.scenes.LoadFirst("S");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(
+        lines[0].find("S.json: object \"Map\" components[0] LevelMap field \"columns\": expected 1 or more, found 0"),
+        std::string::npos)
+        << lines[0];
+}
+
 class LevelMapTest : public testing_support::EngineTest {
 protected:
     static int ShippedLevels() {

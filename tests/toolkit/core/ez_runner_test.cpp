@@ -30,16 +30,31 @@ TEST_F(EZRunnerTest, HitchIsSkippedAndTheNextTickCatchesUp) {
     EXPECT_TRUE(EZ::ezes().empty());
 }
 
-TEST_F(EZRunnerTest, TimeScaleZeroStillAnimatesOnRealTime) {
+TEST_F(EZRunnerTest, TimeScaleZeroStillAnimatesOnRealTimeAndHoldsPlayTime) {
     std::vector<int> heavy;
-    std::vector<float> calls;
+    std::vector<float> calls, played, afterReady;
+    bool ready = false;
     for (int i = 0; i < 3; ++i) EZ::Enqueue([&heavy, i] { heavy.push_back(i); });
     EZ::Spawn(false)->Add(1.0f, [&](float p) { calls.push_back(p); });
+    EZ::SpawnPlay()->Add(0.2f, [&](float p) { played.push_back(p); });
+    EZ::SpawnPlay()->Wait([&] { return ready; })->Add(0.2f, [&](float p) { afterReady.push_back(p); });
     engine.time.timeScale = 0.0f;
     engine.Frame(0.5f);
+    ready = true;
     engine.Frame(0.5f);
     EXPECT_EQ(calls, (std::vector<float>{0.5f, 1.0f}));
     EXPECT_EQ(heavy, (std::vector<int>{0, 1}));
+    EXPECT_EQ(played, (std::vector<float>{0.0f, 0.0f}));
+    EXPECT_TRUE(afterReady.empty()) << "its wait ends in the tick that finds it ready, at play time 0";
+    engine.time.timeScale = 1.0f;
+    engine.Frame(0.1f);
+    engine.Frame(0.1f);
+    ASSERT_EQ(played.size(), 4u);
+    EXPECT_NEAR(played[2], 0.5f, 1e-5f);
+    EXPECT_EQ(played[3], 1.0f);
+    ASSERT_EQ(afterReady.size(), 2u);
+    EXPECT_NEAR(afterReady[0], 0.5f, 1e-5f);
+    EXPECT_TRUE(EZ::ezes_play().empty());
 }
 
 TEST_F(EZRunnerTest, HeavyTasksRunOnePerSpareFrameInOrder) {
@@ -64,11 +79,13 @@ TEST_F(EZRunnerTest, HeavyTasksRunOnePerSpareFrameInOrder) {
     EXPECT_TRUE(EZ::heavyQueue().empty());
 }
 
-TEST_F(EZRunnerTest, SceneUnloadFreezesSceneQueuesAndSparesGlobalOnes) {
+TEST_F(EZRunnerTest, SceneUnloadFreezesSceneAndPlayQueuesAndSparesGlobalOnes) {
     float sceneValue = 0.0f, globalValue = 0.0f;
     bool sceneEnded = false, globalEnded = false;
     EZ::Spawn(false)->Add(0.5f, [&](float p) { sceneValue = p; })->Add([&] { sceneEnded = true; });
     EZ::SpawnGlobal()->Add(0.5f, [&](float p) { globalValue = p; })->Add([&] { globalEnded = true; });
+    bool playEnded = false;
+    EZ::SpawnPlay()->Wait(0.5f)->Add([&] { playEnded = true; });
     engine.Frame(0.1f);
     engine.Frame(0.1f);
     engine.scenes.LoadSceneAsync("Boot");
@@ -80,6 +97,8 @@ TEST_F(EZRunnerTest, SceneUnloadFreezesSceneQueuesAndSparesGlobalOnes) {
     EXPECT_TRUE(globalEnded);
     EXPECT_TRUE(EZ::ezes().empty());
     EXPECT_TRUE(EZ::ezes_global().empty());
+    EXPECT_FALSE(playEnded);
+    EXPECT_TRUE(EZ::ezes_play().empty());
     ASSERT_NE(engine.FindObject("EZRunner"), nullptr) << "the runner survives scene loads";
 }
 

@@ -62,6 +62,8 @@ TEST(RunOptions, DefaultsAndErrors) {
     ASSERT_TRUE(o.safeArea.has_value());
     EXPECT_EQ(o.safeArea->height, 1700);
     EXPECT_EQ(engine::ParseRunOptions({"--screen", "16384x1"}).width, 16384) << "the largest side taken";
+    EXPECT_TRUE(engine::ParseRunOptions({"--safe-area", "-5,-5,10000,10000"}).safeArea) << "clipped to the screen";
+    EXPECT_TRUE(engine::ParseRunOptions({"--safe-area", "389,843,1,1", "--screen", "390x844"}).safeArea);
     for (auto bad : std::vector<std::vector<std::string>>{{"--fps", "0"},
                                                           {"--fps"},
                                                           {"--screen", "720"},
@@ -71,6 +73,11 @@ TEST(RunOptions, DefaultsAndErrors) {
                                                           {"--screen", "16385x640"},
                                                           {"--dpi", "-3"},
                                                           {"--safe-area", "1,2,3"},
+                                                          {"--safe-area", "0,0,0,0"},
+                                                          {"--safe-area", "0,0,390,0"},
+                                                          {"--screen", "390x844", "--safe-area", "390,0,10,10"},
+                                                          {"--safe-area", "0,-100,720,100", "--screen", "720x1280"},
+                                                          {"--safe-area", "-10,0,10,1280"},
                                                           {"--frames", "-1"},
                                                           {"--wat"}}) {
         EXPECT_THROW(engine::ParseRunOptions(bad), engine::UsageError) << bad[0];

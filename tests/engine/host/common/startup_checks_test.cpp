@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ protected:
         std::ofstream(dir_ / "s.txt") << "0 quit\n";
         fs::create_directory_symlink(dir_ / "folder", dir_ / "to-folder");
         fs::create_symlink(dir_ / "file.json", dir_ / "to-file");
+        ::mkfifo(At("pipe").c_str(), 0600);  // as a shell's <(…) hands over
+        fs::create_symlink(dir_ / "pipe", dir_ / "to-pipe");
     }
     ~StartupChecks() override { fs::remove_all(dir_); }
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
@@ -54,7 +57,9 @@ TEST_F(StartupChecks, WhatAHostCannotUseOrFindIsRefusedBeforeAnythingRuns) {
         {"a scene outside the content", {"--headless", "--scene", "../scenes/Boot"}, "--scene: no scene named"},
         {"a save that is a folder", {"--headless", "--save", At("folder")}, "is a folder;"},
         {"a save that links to a folder", {"--headless", "--save", At("to-folder")}, "is a link to a folder;"},
-        {"a save that is a device", {"--headless", "--save", "/dev/null"}, "/dev/null is not a regular file"},
+        {"a save that is a device", {"--headless", "--save", "/dev/null"}, "/dev/null is a device;"},
+        {"a save that is a pipe", {"--headless", "--save", At("pipe")}, "pipe is a pipe;"},
+        {"a save that links to a pipe", {"--headless", "--save", At("to-pipe")}, "to-pipe is a link to a pipe;"},
         {"a save in a missing folder", {"--headless", "--save", At("none/save.json")}, "--save: no folder at"},
         {"a script that is a folder", {"--headless", "--script", At("folder")}, "is a folder, not a script"},
         {"a script that is missing", {"--headless", "--script", At("none.txt")}, "cannot read the script"},

@@ -39,12 +39,32 @@ TEST(HeadlessRun, BadArgumentsAndScriptsExitWithStatusTwoBeforeTheFirstFrame) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessRun, HelpPrintsTheUsageOfEveryModeAndExitsWithZero) {
+    for (const char* help : {"--help", "-h"}) {
+        const auto r = RunTagalong(help);
+        EXPECT_EQ(r.status, 0) << help;
+        EXPECT_EQ(r.out.rfind("usage: tagalong [--headless]", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("tagalong --check-levels [--seeds N]"), std::string::npos) << r.out;
+    }
+    const auto bad = RunTagalong("--safe-area 0,0,0,0", true);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("tagalong --check-levels"), std::string::npos) << "the usage after an error names it too";
+}
+
 TEST(HeadlessRun, TheDefaultSaveIsATemporaryFileThatIsRemoved) {
     fs::path dir = Scratch("save");
     fs::path tmp = dir / "tmp";
     fs::create_directories(tmp);
     EXPECT_EQ(RunTagalong("--headless --frames 2", false, "TMPDIR=" + tmp.string()).status, 0);
     EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary save folder goes with the run";
+    // no folder can be made there: the run stops rather than save in the folder it started in
+    for (const std::string& bad : {(dir / "missing").string(), std::string("/proc")}) {
+        const auto r = RunTagalong("--headless --frames 2", true, "cd '" + dir.string() + "' && TMPDIR=" + bad);
+        EXPECT_EQ(r.status, 1) << bad;
+        EXPECT_NE(r.out.find("error: cannot make a temporary folder for the run's settings"), std::string::npos)
+            << r.out;
+        EXPECT_FALSE(fs::exists(dir / "settings.json")) << bad;
+    }
     fs::remove_all(dir);
 }
 
