@@ -12,8 +12,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 struct Checked {
     int status;
     std::string out, err;

@@ -14,7 +14,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 // A folder of the test's own for scripts, saves and level files.

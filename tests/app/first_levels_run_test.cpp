@@ -11,7 +11,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 // One arrow key pressed and let go every `step` frames.

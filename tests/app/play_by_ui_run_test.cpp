@@ -11,7 +11,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {

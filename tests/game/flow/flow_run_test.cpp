@@ -10,7 +10,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 // The flow's own lines: the screens' components trace what they show between them.

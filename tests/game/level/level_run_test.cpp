@@ -9,8 +9,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(LevelRun, OneSwipeUpWinsTheFirstLevel) {
     const testing_support::TempDir dir;
     std::ofstream(dir / "play.txt") << "3 signal btn_play\n"

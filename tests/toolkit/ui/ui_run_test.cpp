@@ -9,7 +9,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 TEST(UiRun, ASwipeOnTheJoystickReachesThePlayState) {
