@@ -25,6 +25,7 @@ float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || s.width <= 0 || s.height <= 0) return 1.0f;
     float w = std::log2(static_cast<float>(s.width) / referenceResolution.x);
     float h = std::log2(static_cast<float>(s.height) / referenceResolution.y);
+    if (fitWhole) return std::exp2(std::min(w, h));
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(w + (h - w) * m);
 }

@@ -22,6 +22,9 @@ public:
     glm::vec2 referenceResolution{0.0f};
     // 0 scales with the width, 1 with the height, in between a logarithmic blend.
     float matchWidthOrHeight = 0.0f;
+    // Instead, the whole reference resolution on every screen: the smaller of the two
+    // scales, so a layout made for a phone fits a squarer tablet with room to spare.
+    bool fitWhole = false;
 
     template <class F>
     static void SceneFields(F& field) {
@@ -29,6 +32,7 @@ public:
         field("sortingOrder", &Canvas::sortingOrder);
         field("referenceResolution", &Canvas::referenceResolution);
         field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        field("fitWhole", &Canvas::fitWhole);
     }
 
     // Pixels per canvas unit on the current screen. A nested canvas uses its root's.

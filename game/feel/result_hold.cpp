@@ -13,12 +13,25 @@ using KestrelTools::Core::Handler;
 
 void ResultHold::OnWake() {
     Game::Data().Bind<bool>(key, Handler<bool>::Of<&ResultHold::SetVisible>(this));
+    Game::Data().Bind<bool>(hudKey, Handler<bool>::Of<&ResultHold::SetHud>(this));
+    SetHud(Game::Data().Get<bool>(hudKey, false));
     Game::Event().Bind<BotCatch>(kBotCaught, Handler<BotCatch>::Of<&ResultHold::OnCaught>(this));
 }
 
 void ResultHold::OnFrame() {
     playTime_ += engine().time.deltaTime;
     if (pending_ && playTime_ >= showAt_) Show();
+    // the play state leaves before the result state comes in: a frame later it is known
+    // whether a panel waits
+    if (hudLeaving_ && !pending_) {
+        hudLeaving_ = false;
+        Game::Data().Set<bool>(hudPanelKey, false);
+    }
+}
+
+void ResultHold::SetHud(const bool& value) {
+    hudLeaving_ = !value;
+    if (value) Game::Data().Set<bool>(hudPanelKey, true);
 }
 
 void ResultHold::OnCaught(const BotCatch&) { lastCatch_ = playTime_; }

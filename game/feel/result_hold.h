@@ -9,14 +9,18 @@ struct BotCatch;
 
 // Between the result state and its panel: the win is signalled and taken at once, but the
 // panel (and its fanfare) waits until the last knocked-out bot has had its flight, `hold`
-// seconds of play time after its catch. Hiding is never held.
+// seconds of play time after its catch. Hiding is never held. The HUD stays meanwhile:
+// it shows by `hudPanelKey`, which follows `hudKey` but, once that goes false, keeps true
+// until a waiting panel is shown, so the counters leave as the result arrives.
 class ResultHold : public engine::Component {
     ENGINE_COMPONENT("Tagalong.ResultHold")
 public:
     std::string key = "canvas_result_visible";      // what the result state writes
     std::string panelKey = "result_panel_visible";  // what the panel shows
     float hold = 0.7f;
-    std::string sound = "win";  // a clip of the scene's sound player, played as the panel shows
+    std::string sound = "win";                       // a clip of the scene's sound player, played as the panel shows
+    std::string hudKey = "canvas_gameplay_visible";  // what the play state writes
+    std::string hudPanelKey = "hud_visible";         // what the HUD shows
 
     template <class F>
     static void SceneFields(F& field) {
@@ -24,6 +28,8 @@ public:
         field("panelKey", &ResultHold::panelKey);
         field("hold", &ResultHold::hold);
         field("sound", &ResultHold::sound);
+        field("hudKey", &ResultHold::hudKey);
+        field("hudPanelKey", &ResultHold::hudPanelKey);
     }
 
     void OnWake() override;
@@ -31,6 +37,7 @@ public:
 
 private:
     void SetVisible(const bool& value);
+    void SetHud(const bool& value);
     void OnCaught(const BotCatch&);
     void Show();
 
@@ -38,6 +45,7 @@ private:
     float lastCatch_ = -1e9f;
     float showAt_ = 0.0f;
     bool pending_ = false;
+    bool hudLeaving_ = false;  // the play state hid it; it goes once no panel waits
 };
 
 }  // namespace Tagalong

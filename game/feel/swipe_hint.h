@@ -7,7 +7,7 @@
 
 namespace Tagalong {
 
-// On the "SWIPE TO MOVE" hint: once the player has made `fadeAfter` swipes in this run
+// On the "SWIPE TO MOVE" hint's pill: once the player has made `fadeAfter` swipes in this run
 // (moves and swipes into a wall alike, across levels), the hint's canvas renderers fade
 // out over `fadeTime` and later levels start without it. The count is kept in Game's
 // store under `countKey`, which lives as long as the run.

@@ -57,15 +57,19 @@ void KeepTheWin() {
     Game::Stars().Save();
 }
 
-// The levels start over: said in two alerts, short enough for a phone's width. The second
+// The levels start over: said in two alerts, short enough for a phone's width, under the
+// result's card (canvas units from the screen's middle), which shows meanwhile. The second
 // waits for a step of its own: the overlay hides its canvas after the first's completion action.
 void TellOfANewRound(engine::Engine& engine, int round) {
     using KestrelTools::Utils::AlertParams;
     const glm::vec4 gold{1.0f, 0.8f, 0.15f, 1.0f};
-    const AlertParams next = AlertParams::Build("ROUND " + Decimal(round)).SetColor(gold).SetTime(1.6f);
+    const glm::vec2 belowTheCard{0.0f, -500.0f};
+    const AlertParams next =
+        AlertParams::Build("ROUND " + Decimal(round)).SetColor(gold).SetTime(1.6f).At(belowTheCard);
     AlertParams::Build("ALL CLEAR!")
         .SetColor(gold)
         .SetTime(1.6f)
+        .At(belowTheCard)
         .OnHide([next, e = &engine] { EZ::SpawnGlobal()->Add([next, e] { next.Show(*e); }); })
         .Show(engine);
 }
@@ -165,6 +169,7 @@ void SPlay::Signal(const std::string& signal) {
         GoTo<SLoad>(*this);
     } else if (signal == "win") {
         if (guest) {
+            Game::Data().Set("result_earned", std::string());  // a guest banks nothing
             GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : "NEXT");
             return;
         }
@@ -173,7 +178,9 @@ void SPlay::Signal(const std::string& signal) {
         const bool replay = Game::Data().Get<int>("replay_level", -1) >= 0;
         Game::Data().Set("replay_level", -1);
         if (!replay) prefs.level = Sum(prefs.level, 1);
-        prefs.coins = Sum(prefs.coins, Game::Data().Get<int>("pending_coins", 0));
+        const int earned = Game::Data().Get<int>("pending_coins", 0);
+        Game::Data().Set("result_earned", "+" + Decimal(earned));
+        prefs.coins = Sum(prefs.coins, earned);
         Game::Data().Set("pending_coins", 0);
         prefs.Save();
         KeepTheWin();
@@ -182,10 +189,11 @@ void SPlay::Signal(const std::string& signal) {
             TellOfANewRound(Fsm->engine(), prefs.level / n + 1);
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == "lose") {
+        const std::string why = Game::Data().Get<std::string>("lose_reason", "");
         if (trial)
-            GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>());
+            GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>(), false, why);
         else
-            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>());
+            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>(), false, why);
     } else if (signal == "home" && trial) {
         GoTo<SEdit>(*this);
     }
@@ -193,6 +201,7 @@ void SPlay::Signal(const std::string& signal) {
 
 void SMessage::Enter() {
     Game::Data().Set("message_text", msgText);
+    Game::Data().Set("message_detail", detail);
     Game::Data().Set("message_button_text", btnText);
     Game::Data().Set("message_paused", paused);
     Game::Data().Set("canvas_message_visible", true);

@@ -49,11 +49,13 @@ public:
 // "msg_home"; it says so in "message_paused" for the screen's extra buttons.
 class SMessage : public AState, public ISignalHandler<std::string> {
 public:
-    SMessage(std::string messageText, std::string buttonText, std::shared_ptr<AState> nextState, bool pausing = false)
+    SMessage(std::string messageText, std::string buttonText, std::shared_ptr<AState> nextState, bool pausing = false,
+             std::string detailText = "")
         : msgText(std::move(messageText)),
           btnText(std::move(buttonText)),
           next(std::move(nextState)),
-          paused(pausing) {}
+          paused(pausing),
+          detail(std::move(detailText)) {}
     void Enter() override;
     void Exit() override;
     void Signal(const std::string& signal) override;
@@ -63,6 +65,7 @@ public:
     std::string btnText;
     std::shared_ptr<AState> next;
     bool paused;
+    std::string detail;  // a line under the text: why a level was lost
 };
 
 class SResult : public AState, public ISignalHandler<std::string> {

@@ -21,10 +21,12 @@ void LevelBuilder::OnStart() {
     if (!ChooseLevel()) return;
     Game::Data().Set<float>("camera_distance", static_cast<float>(ViewCells(data->levelSize)));
     if (!BuildLevel()) return;
-    // what the flow keeps of a win: the level's name, its moves and stars, written at the win
+    // what the flow keeps of a win: the level's name, its moves and stars, written at the win;
+    // and of a loss, why
     Game::Data().Set("level_name", data->name);
     Game::Data().Set("moves_used", 0);
     Game::Data().Set("result_stars", 0);
+    Game::Data().Set("lose_reason", std::string());
     Game::Data().Set("moves_limited", data->moves > 0);
     ShowCounts();
     Game::Event().Bind<JoystickSignal>("joystick_updated",

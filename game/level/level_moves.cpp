@@ -126,7 +126,11 @@ void LevelBuilder::EndOfMove() {
     if (!OutOfMoves() || pendingWinTests > 0) return;
     const engine::Ref<LevelBuilder> self(this);
     EZ::Spawn(false)->Wait(kLoseGrace)->Add([self] {
-        if (self && !self->Bots.empty()) Game::Fsm().Signal<std::string>("lose");
+        if (!self || self->Bots.empty()) return;
+        const size_t left = self->Bots.size();
+        Game::Data().Set("lose_reason",
+                         "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
+        Game::Fsm().Signal<std::string>("lose");
     });
 }
 

@@ -1,4 +1,10 @@
 // The shipped levels and tuning are fit to play.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/engine_fixture.h"
@@ -53,6 +59,27 @@ TEST_F(ShippedContent, LevelsRiseInDifficultyEachWithCoinsABudgetAndStars) {
         previous = median;
     }
     EXPECT_GE(previous, 20) << "the last level is a long chase";
+}
+
+// Coins, budgets and marks aside, every level is a board of its own: the same grid, walls,
+// bots and start twice is one level played twice.
+TEST_F(ShippedContent, NoTwoLevelsShareABoard) {
+    using Cells = std::vector<std::tuple<int, int>>;
+    auto sorted = [](const std::vector<glm::ivec2>& cells) {
+        Cells out;
+        for (const glm::ivec2 c : cells) out.emplace_back(c.x, c.y);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    std::map<std::tuple<int, int, int, int, Cells, Cells>, std::string> seen;
+    for (const auto& name : engine.resources.List("levels", ".json")) {
+        auto level = engine.resources.LoadRecord<Tagalong::LevelData>(name);
+        ASSERT_TRUE(level) << name;
+        auto board = std::make_tuple(level->levelSize.x, level->levelSize.y, level->startPos.x, level->startPos.y,
+                                     sorted(level->walls), sorted(level->bots));
+        auto [it, added] = seen.emplace(std::move(board), name);
+        EXPECT_TRUE(added) << name << " is the board of " << it->second;
+    }
 }
 
 TEST_F(ShippedContent, TuningIsPlayable) {

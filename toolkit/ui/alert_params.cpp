@@ -25,6 +25,11 @@ AlertParams AlertParams::OnHide(std::function<void()> action) {
     return *this;
 }
 
+AlertParams AlertParams::At(glm::vec2 value) {
+    position = value;
+    return *this;
+}
+
 void AlertParams::Show(engine::Engine& engine) const {
     GameLinks::Of(engine).Event().Invoke<AlertParams>("show_alert", *this);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
@@ -17,11 +19,14 @@ struct AlertParams {
     float time = 1.0f;                        // the whole display time, seconds
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // the text's colour when fully shown
     std::function<void()> onHide;             // called once when the alert has finished
+    // where its middle sits, canvas units from the screen's middle; none: the overlay's own place
+    std::optional<glm::vec2> position;
 
     static AlertParams Build(std::string text);
     AlertParams SetColor(const glm::vec4& value);
     AlertParams SetTime(float value);
     AlertParams OnHide(std::function<void()> action);
+    AlertParams At(glm::vec2 value);
     // Raised on the bus the toolkit reaches in `engine`'s run.
     void Show(engine::Engine& engine) const;
 

@@ -21,6 +21,7 @@ namespace KestrelTools {
 void RegisterUiToolkitComponents(engine::ComponentRegistry& registry) {
     using namespace Binders;
     registry.Add<ZBindActive>();
+    registry.Add<ZBindPlace>();
     registry.Add<ZBindImageColor>();
     registry.Add<ZBindImageFill>();
     registry.Add<ZBindImageSprite>();

@@ -14,6 +14,16 @@ void ZBindActive::SetValue(bool value) {
     object().SetActive(value != invert);
 }
 
+void ZBindPlace::OnWake() {
+    rt = dynamic_cast<engine::RectTransform*>(&transform());
+    if (!rt) engine().console.Error(ToString() + ": needs a RectTransform on its object", &object());
+}
+
+void ZBindPlace::SetValue(bool value) {
+    TraceValue(value);
+    if (rt) rt->anchoredPosition = value ? whenTrue : whenFalse;
+}
+
 void ZBindImageColor::OnWake() { _image = OwnElement<engine::Image>(*this, "an Image"); }
 
 void ZBindImageColor::SetValue(Colour value) {

@@ -2,6 +2,7 @@
 // Binders that show one data-store value on one element of their own object.
 #include <memory>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/object.h"
@@ -35,6 +36,29 @@ public:
 
 protected:
     void SetValue(bool value) override;
+};
+
+// The rectangle's anchored position: `whenTrue` or `whenFalse` by the value, so that an
+// element takes the middle when a neighbour shown by the same key is hidden.
+class ZBindPlace : public ZBindAbstract<bool> {
+    ENGINE_COMPONENT("KestrelTools.Binders.ZBindPlace")
+public:
+    glm::vec2 whenTrue{0.0f}, whenFalse{0.0f};
+
+    template <class F>
+    static void SceneFields(F& field) {
+        ZBindAbstract::SceneFields(field);
+        field("whenTrue", &ZBindPlace::whenTrue);
+        field("whenFalse", &ZBindPlace::whenFalse);
+    }
+
+    void OnWake() override;
+
+protected:
+    void SetValue(bool value) override;
+
+private:
+    engine::Ref<engine::RectTransform> rt;
 };
 
 class ZBindImageColor : public ZBindAbstract<Colour> {

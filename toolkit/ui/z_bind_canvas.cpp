@@ -58,7 +58,7 @@ void ZBindCanvas::SetValue(bool value) {
     const glm::vec2 target = value ? glm::vec2(0.0f) : offscreen;
     engine::Ref<engine::Image> fader = object().GetComponent<engine::Image>();
     glm::vec4 targetColour(0.0f);
-    if (fader) targetColour = glm::vec4(glm::vec3(fader->color), value ? kFaderAlpha : 0.0f);
+    if (fader) targetColour = glm::vec4(glm::vec3(fader->color), value ? faderAlpha : 0.0f);
 
     // the steps hold references, not the panel: a global panel may be destroyed mid-way
     engine::Ref<engine::RectTransform> window = _window;

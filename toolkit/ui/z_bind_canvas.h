@@ -17,7 +17,8 @@ namespace KestrelTools::Binders {
 
 // A screen shown and hidden by a bool key: its window (the object's first
 // child) slides between `offscreen` and the centre in 0.3 s while an optional
-// fader image on the panel's own object fades to 70 % or to nothing.
+// fader image on the panel's own object fades to `faderAlpha` or to nothing.
+// A fader at 1 hides the scene altogether, so no part of it shows round a card.
 class ZBindCanvas : public ZBindAbstract<bool> {
     ENGINE_COMPONENT("KestrelTools.Binders.ZBindCanvas")
 public:
@@ -25,11 +26,13 @@ public:
     static constexpr float kFaderAlpha = 0.7f;
 
     glm::vec2 offscreen{0.0f, 1000.0f};
+    float faderAlpha = kFaderAlpha;
 
     template <class F>
     static void SceneFields(F& field) {
         ZBindAbstract::SceneFields(field);
         field("offscreen", &ZBindCanvas::offscreen);
+        field("faderAlpha", &ZBindCanvas::faderAlpha);
     }
 
     // Pulls the anchors of `tf` inward into the screen's safe area.

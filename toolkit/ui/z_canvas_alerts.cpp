@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "toolkit/core/handler.h"
@@ -26,23 +27,34 @@ void ZCanvasAlerts::OnWake() {
         _canvas->sortingOrder = kSortingOrder;
     }
     if (!label) engine().console.Error(ToString() + ": needs its label set", &object());
+    engine::Transform* placed = backdrop ? &backdrop->transform() : label ? &label->transform() : nullptr;
+    _placed = dynamic_cast<engine::RectTransform*>(placed);
+    if (_placed) _home = _placed->anchoredPosition;
+    if (backdrop) {
+        _backdropAlpha = backdrop->color.a;
+        backdrop->color.a = 0.0f;
+    }
 }
 
 void ZCanvasAlerts::InvokeMessage(const AlertParams& alert) {
     if (!label) return;
     label->text = alert.text;
     if (_canvas) _canvas->SetEnabled(true);
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(&label->transform())) rt->anchoredPosition = {0.0f, 0.0f};
+    if (_placed) _placed->anchoredPosition = alert.position.value_or(_home);
     const glm::vec4 transparent(1.0f, 1.0f, 1.0f, 0.0f);
     if (ez) ez->Kill();  // the earlier alert stops where it is, without its completion action
 
     engine::Ref<engine::Text> text = label;
+    engine::Ref<engine::Image> back = backdrop;
     engine::Ref<engine::Canvas> canvas = _canvas;
     const glm::vec4 colour = alert.color;
-    auto apply = [text, transparent, colour](float s) {
+    const float backAlpha = _backdropAlpha;
+    auto apply = [text, back, transparent, colour, backAlpha](float s) {
         if (!text) return;
+        const float shown = std::clamp(s, 0.0f, 1.0f);
         text->transform().localScale = glm::vec3(s);
-        text->color = glm::mix(transparent, colour, std::clamp(s, 0.0f, 1.0f));
+        text->color = glm::mix(transparent, colour, shown);
+        if (back) back->color.a = backAlpha * shown;
     };
     auto onHide = alert.onHide;
     ez = EZ::SpawnGlobal()

@@ -33,9 +33,11 @@ Renderer::Renderer(Dialect dialect, const std::string& fontPath, Console& consol
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(Engine& engine) {
+void Renderer::Draw(Engine& engine, int x, int y) {
     const int w = engine.screen.width, h = engine.screen.height;
-    Viewport(0, 0, w, h);
+    Viewport(x, y, w, h);
+    Scissor(x, y, w, h);
+    Enable(GL_SCISSOR_TEST);
     DepthMask(GL_TRUE);
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
@@ -55,6 +57,7 @@ void Renderer::Draw(Engine& engine) {
     BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     ui_.Draw(engine, batch_, textures_, fonts_.get());
     batch_.Flush(programs_, w, h);
+    Disable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine::gl

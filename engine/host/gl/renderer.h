@@ -25,9 +25,10 @@ public:
     Renderer(Dialect dialect, const std::string& fontPath, Console& console);
     ~Renderer();
 
-    // One frame into the current framebuffer of engine.screen's size: the sky,
-    // the scene, then the interface.
-    void Draw(Engine& engine);
+    // One frame of engine.screen's size into the current framebuffer, its corner at
+    // `x`, `y` (pixels, origin bottom-left): the sky, the scene, then the interface.
+    // Nothing outside that rectangle is touched.
+    void Draw(Engine& engine, int x = 0, int y = 0);
 
 private:
     TextureCache textures_;

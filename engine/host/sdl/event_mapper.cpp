@@ -55,10 +55,16 @@ void EventMapper::SetSizes(int windowWidth, int windowHeight, int drawableWidth,
     windowScale_ = {windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1.0f,
                     windowHeight > 0 ? static_cast<float>(drawableHeight) / static_cast<float>(windowHeight) : 1.0f};
     drawable_ = {static_cast<float>(drawableWidth), static_cast<float>(drawableHeight)};
+    column_ = PortraitColumn::Of(drawableWidth, drawableHeight);
+}
+
+bool EventMapper::InColumn(glm::vec2 at) const {
+    return at.x >= static_cast<float>(column_.x) && at.x < static_cast<float>(column_.x + column_.width);
 }
 
 void EventMapper::Pointer(std::vector<HostEvent>& out, PointerPhase phase, glm::vec2 at) {
     last_ = at;
+    at.x -= static_cast<float>(column_.x);
     HostEvent e{HostEvent::Kind::Pointer};
     e.pointer = {phase, at};
     out.push_back(e);
@@ -128,9 +134,11 @@ std::vector<HostEvent> EventMapper::Map(const SDL_Event& ev) {
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT &&
                 source_ == Source::None) {
+                const glm::vec2 at =
+                    glm::vec2(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)) * windowScale_;
+                if (!InColumn(at)) break;
                 source_ = Source::Mouse;
-                Pointer(out, PointerPhase::Press,
-                        glm::vec2(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)) * windowScale_);
+                Pointer(out, PointerPhase::Press, at);
             }
             break;
         case SDL_MOUSEMOTION:
@@ -159,7 +167,7 @@ std::vector<HostEvent> EventMapper::Map(const SDL_Event& ev) {
             if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             glm::vec2 at = glm::vec2(ev.tfinger.x, ev.tfinger.y) * drawable_;
             if (ev.type == SDL_FINGERDOWN) {
-                if (source_ != Source::None) break;
+                if (source_ != Source::None || !InColumn(at)) break;
                 source_ = Source::Touch;
                 finger_ = ev.tfinger.fingerId;
                 Pointer(out, PointerPhase::Press, at);

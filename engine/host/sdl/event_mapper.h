@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "engine/host/sdl/portrait_column.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -45,7 +46,8 @@ public:
     static constexpr float kDeadZone = 0.25f;
 
     // Mouse positions come in window units, touches as fractions of the window;
-    // pointer positions go out in drawable pixels.
+    // pointer positions go out in drawable pixels of the window's portrait column, and a
+    // press beside the column is no press at all, as on the web page.
     void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
     std::vector<HostEvent> Map(const SDL_Event& e);
 
@@ -56,11 +58,13 @@ private:
         bool up = false, down = false, left = false, right = false;
     };
     void Pointer(std::vector<HostEvent>& out, PointerPhase phase, glm::vec2 at);
+    bool InColumn(glm::vec2 at) const;
     void Axes(std::vector<HostEvent>& out);
     void Key(std::vector<HostEvent>& out, KeyCode key, bool down);
 
     glm::vec2 windowScale_{1, 1};
     glm::vec2 drawable_{1, 1};
+    PortraitColumn column_{0, 1, 1};
     Source source_ = Source::None;
     SDL_FingerID finger_ = 0;
     glm::vec2 last_{0, 0};

@@ -26,6 +26,7 @@
 #include "engine/host/sdl/frame_clock.h"
 #include "engine/host/sdl/input_recorder.h"
 #include "engine/host/sdl/once_log.h"
+#include "engine/host/sdl/portrait_column.h"
 #include "engine/host/sdl/safe_area.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ namespace {
 constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// beside the portrait column of a landscape window: the web page's own colour
+constexpr float kBesideColumn[3] = {0.114f, 0.141f, 0.2f};
 
 // SDL, the window and its GL context, torn down in reverse.
 struct Platform {
@@ -66,6 +69,8 @@ struct Desktop {
     std::optional<OnceLog> once;
     EventMapper mapper;
     SafeAreaMargins safeArea;
+    int drawableWidth = 0, drawableHeight = 0;
+    PortraitColumn column;
     DisplayFacts facts{60, 0};
     std::optional<AudioDevice> audio;
     std::unique_ptr<gl::Renderer> renderer;
@@ -119,9 +124,21 @@ void UpdateScreen(Desktop& d) {
     SDL_GetWindowSize(d.p.window, &ww, &wh);
     SDL_GL_GetDrawableSize(d.p.window, &dw, &dh);
     d.mapper.SetSizes(ww, wh, dw, dh);
-    d.engine->screen.width = dw;
-    d.engine->screen.height = dh;
-    d.engine->screen.safeArea = d.safeArea.In(ww, wh, dw, dh);
+    d.drawableWidth = dw;
+    d.drawableHeight = dh;
+    d.column = PortraitColumn::Of(dw, dh);
+    d.engine->screen.width = d.column.width;
+    d.engine->screen.height = d.column.height;
+    d.engine->screen.safeArea = d.column.Clip(d.safeArea.In(ww, wh, dw, dh));
+}
+
+// The game in its column; beside a narrower column the window's plain colour.
+void DrawFrame(Desktop& d) {
+    if (d.column.width < d.drawableWidth) {
+        gl::ClearColor(kBesideColumn[0], kBesideColumn[1], kBesideColumn[2], 1.0f);
+        gl::Clear(GL_COLOR_BUFFER_BIT);
+    }
+    d.renderer->Draw(*d.engine, d.column.x, 0);
 }
 
 // SDL, the window at its first size and an OpenGL 3.3 core context with its entry
@@ -206,7 +223,7 @@ int SetUpEngine(Desktop& d, const std::string& content, const std::string& defau
         d.err << "tagalong: " << e.what() << "\n";
         return 1;
     }
-    engine.AddPhaseHook(FramePhase::Draw, [&d] { d.renderer->Draw(*d.engine); });
+    engine.AddPhaseHook(FramePhase::Draw, [&d] { DrawFrame(d); });
     return 0;
 }
 
@@ -268,8 +285,7 @@ bool PumpEvents(Desktop& d) {
 // The frame just drawn as the PNG asked for; false with the reason on `err`.
 bool WriteScreenshot(Desktop& d) {
     std::string error;
-    if (gl::WritePng(gl::ReadFramebuffer(d.engine->screen.width, d.engine->screen.height), d.o.screenshot, error))
-        return true;
+    if (gl::WritePng(gl::ReadFramebuffer(d.drawableWidth, d.drawableHeight), d.o.screenshot, error)) return true;
     d.err << "tagalong: " << error << "\n";
     return false;
 }

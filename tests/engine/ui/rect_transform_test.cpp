@@ -89,6 +89,17 @@ TEST_F(RectLayout, ReferenceResolutionScalesCanvasUnitsToPixels) {
         canvas->matchWidthOrHeight = b.match;
         EXPECT_NEAR(canvas->scaleFactor(), b.scale, 1e-5) << "match " << b.match;
     }
+
+    // fitting the whole layout takes the smaller scale, whichever side it is, blend aside
+    canvas->fitWhole = true;
+    struct {
+        glm::vec2 reference;
+        float scale;
+    } fits[] = {{{1000, 1000}, 0.5f}, {{250, 1000}, 0.5f}, {{2000, 250}, 0.5f}, {{500, 250}, 2.0f}};
+    for (auto f : fits) {
+        canvas->referenceResolution = f.reference;
+        EXPECT_NEAR(canvas->scaleFactor(), f.scale, 1e-5) << f.reference.x << "x" << f.reference.y;
+    }
 }
 
 TEST_F(RectLayout, NoCanvasMeansNoRectangleAndPointerCoordinatesFlip) {

@@ -122,7 +122,7 @@ TEST_F(FeelTest, TheWinIsTakenAtOnceButTheResultPanelWaitsForTheLastFlight) {
     Play(Grid({"R..0."}), 0.0f);
     Game::Data().Set<bool>("result_panel_visible", false);
     builder->object().AddComponent<Tagalong::ResultHold>();
-    float caughtAt = -1.0f, wonAt = -1.0f, shownAt = -1.0f, time = 0.0f;
+    float caughtAt = -1.0f, wonAt = -1.0f, shownAt = -1.0f, hudGoneAt = -1.0f, time = 0.0f;
     Game::Event().Bind<Tagalong::BotCatch>(Tagalong::kBotCaught,
                                            Handler<Tagalong::BotCatch>::Of(this, 3, [&](auto&) { caughtAt = time; }));
     Swipe({1, 0});
@@ -130,6 +130,7 @@ TEST_F(FeelTest, TheWinIsTakenAtOnceButTheResultPanelWaitsForTheLastFlight) {
         Frames(1);
         time += 1.0f / 60.0f;
         if (wonAt < 0.0f && State() == "States.SResult") wonAt = time;
+        if (hudGoneAt < 0.0f && !Game::Data().Get<bool>("hud_visible", false)) hudGoneAt = time;
         if (Game::Data().Get<bool>("result_panel_visible", false)) shownAt = time;
     }
     ASSERT_GT(caughtAt, 0.0f);
@@ -137,6 +138,7 @@ TEST_F(FeelTest, TheWinIsTakenAtOnceButTheResultPanelWaitsForTheLastFlight) {
     EXPECT_LT(wonAt, caughtAt + 0.5f) << "the win is not held";
     EXPECT_NEAR(shownAt - caughtAt, 0.7f, 1.5f / 60.0f) << "the panel is";
     EXPECT_EQ(sounds.back(), "win") << "with its fanfare";
+    EXPECT_EQ(hudGoneAt, shownAt) << "the counters stay until the result comes";
     Game::Fsm().Signal("result_ok");
     EXPECT_FALSE(Game::Data().Get<bool>("result_panel_visible", true)) << "hidden at once";
 }

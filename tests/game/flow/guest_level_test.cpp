@@ -43,6 +43,9 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
             Game::Fsm().Signal(s);
         }
         EXPECT_EQ(State(), "States.SEdit") << way.signals[0];
+        if (way.signals[0] == "win") {
+            EXPECT_EQ(Value<std::string>("result_earned", "?"), "") << "a guest banks nothing";
+        }
         EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr);
         Frames(1);
         EXPECT_EQ(engine.scenes.activeSceneName(), "LevelEditor") << way.signals[0];

@@ -97,6 +97,7 @@ TEST_F(CoinsAndBudget, TheLastMoveEndingWithABotLeftLosesTheLevel) {
     Settle();
     EXPECT_EQ(State(), "States.SMessage");
     EXPECT_EQ(Game::Data().Get<std::string>("message_text", ""), "YOU LOSE");
+    EXPECT_EQ(Game::Data().Get<std::string>("message_detail", ""), "OUT OF MOVES: 1 BOT LEFT");
     EXPECT_EQ(Game::Data().Get<std::string>("message_button_text", ""), "RESTART");
     Game::Fsm().Signal("msg_ok");
     PlayAgain();

@@ -196,6 +196,34 @@ TEST_F(AlertTest, AReplacedAlertNeverRunsItsCompletion) {
     EXPECT_FALSE(canvas->enabled());
 }
 
+TEST_F(AlertTest, ABackdropFadesWithTheTextAndSitsWhereTheAlertAsks) {
+    auto& o = Ui("Backed");
+    auto& band = Ui("Band", &o);
+    Rect(band).anchoredPosition = {0, 300};
+    auto* back = &band.AddComponent<engine::Image>();
+    back->color = {0.1f, 0.1f, 0.3f, 0.8f};
+    auto* text = &Ui("Text", &band).AddComponent<engine::Text>();
+    Add<ZCanvasAlerts>(o, [&](ZCanvasAlerts& a) {
+        a.label = text;
+        a.backdrop = back;
+    });
+    Frames(1);
+    EXPECT_EQ(back->color.a, 0.0f) << "unseen until an alert";
+
+    AlertParams::Build("Good!").Show(engine);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(back->color.a, 0.8f) << "at its own alpha while the text is full";
+    EXPECT_EQ(text->color, glm::vec4(1.0f)) << "the text keeps the colour asked for";
+    EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, 300)) << "where it was made";
+    Seconds(0.6f);
+    EXPECT_EQ(back->color.a, 0.0f) << "gone with the text";
+
+    AlertParams::Build("ROUND 2").At({0, -500}).Show(engine);
+    EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, -500));
+    AlertParams::Build("Good!").Show(engine);
+    EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, 300)) << "and back home for the next";
+}
+
 class LoaderTest : public UiTest {
 protected:
     LoaderTest() {

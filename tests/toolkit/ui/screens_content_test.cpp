@@ -14,11 +14,14 @@
 #include "engine/ui/text.h"
 #include "game/feel/result_hold.h"
 #include "game/flow/game.h"
+#include "game/flow/level_events.h"
 #include "tests/support/engine_fixture.h"
+#include "toolkit/ui/alert_params.h"
 #include "toolkit/ui/buttons.h"
 #include "toolkit/ui/value_binders.h"
 #include "toolkit/ui/z_bind_canvas.h"
 #include "toolkit/ui/z_bind_audio_source.h"
+#include "toolkit/ui/z_canvas_alerts.h"
 #include "toolkit/ui/z_joystick.h"
 
 namespace screens_test {
@@ -47,17 +50,21 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
     for (const auto& l : lines) EXPECT_EQ(l.rfind("error:", 0), std::string::npos) << l;
 
     auto labels = Keys<KestrelTools::Binders::ZBindLabel>();
-    for (const char* key : {"game_title", "total_coins", "level_display", "message_text", "message_button_text",
-                            "result_title", "result_button_text", "moves_left", "bots_left", "map_round", "map_stars"})
+    for (const char* key :
+         {"game_title", "total_coins", "level_display", "message_text", "message_button_text", "result_title",
+          "result_button_text", "moves_left", "bots_left", "map_round", "map_stars", "message_detail", "result_earned"})
         EXPECT_TRUE(labels.count(key)) << key;
     auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
-    // the result panel shows through the hold that lets the last caught bot fly first
+    // the result panel shows through the hold that lets the last caught bot fly first, and
+    // the HUD stays through it; the swipe area goes with the play state
     EXPECT_EQ(panels,
-              (std::set<std::string>{"canvas_lobby_visible", "canvas_gameplay_visible", "canvas_message_visible",
-                                     "result_panel_visible", "canvas_map_visible", "canvas_trial_visible"}));
+              (std::set<std::string>{"canvas_lobby_visible", "hud_visible", "canvas_gameplay_visible",
+                                     "canvas_message_visible", "result_panel_visible", "canvas_map_visible",
+                                     "canvas_trial_visible"}));
     auto* hold = engine.FindFirstObjectOfType<Tagalong::ResultHold>();
     ASSERT_NE(hold, nullptr);
     EXPECT_EQ(hold->key + " -> " + hold->panelKey, "canvas_result_visible -> result_panel_visible");
+    EXPECT_EQ(hold->hudKey + " -> " + hold->hudPanelKey, "canvas_gameplay_visible -> hud_visible");
     for (const char* key : {"is_playing", "message_paused", "settings_sound", "settings_vibration", "moves_limited"})
         EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count(key)) << key;
     // the swipe's length is no bar on the screens: players read it as the level's progress
@@ -132,6 +139,87 @@ TEST_F(ScreensTest, TheSwipeHintReadsAtFourAndAHalfToOneOverAnyBackdrop) {
         const float a = Luminance(letters), b = Luminance(under);
         EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << backdrop.r;
     }
+}
+
+TEST_F(ScreensTest, TheSwipeHintsPillFadesWithItsText) {
+    Game::Fsm().Signal("btn_play");
+    Frames(2);
+    for (int i = 0; i < 2; ++i) Game::Event().Invoke(Tagalong::kMoveStarted, glm::ivec2(1, 0));
+    Frames(60);
+    auto* pill = engine.FindObject("HintPill");
+    ASSERT_NE(pill, nullptr);
+    const auto graphics = pill->GetComponentsInChildren<engine::Graphic>();
+    ASSERT_GE(graphics.size(), 2u) << "the pill and its text";
+    for (const engine::Graphic* g : graphics) EXPECT_EQ(g->drawColor().a, 0.0f) << g->object().name();
+}
+
+// An alert in the colours the game sends (the praise's white, the round's gold) on its band,
+// over the white board, the night-blue panels' backdrop and the sky.
+TEST_F(ScreensTest, AlertsReadAtFourAndAHalfToOneOverAnyBackdrop) {
+    auto* alerts = engine.FindObject("AlertOverlay");
+    ASSERT_NE(alerts, nullptr);
+    auto* overlay = alerts->GetComponent<KestrelTools::Utils::ZCanvasAlerts>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->backdrop);
+    for (const glm::vec4 colour : {glm::vec4(1.0f), glm::vec4(1.0f, 0.8f, 0.15f, 1.0f)}) {
+        KestrelTools::Utils::AlertParams::Build("Good!").SetColor(colour).Show(engine);
+        Frames(30);  // fully shown
+        ASSERT_EQ(overlay->label->color, colour) << "the text as the sender asked";
+        const glm::vec4 band = overlay->backdrop->color;
+        for (const glm::vec3 backdrop :
+             {glm::vec3(1.0f), glm::vec3(0.16f, 0.24f, 0.44f), glm::vec3(0.55f, 0.78f, 0.93f)}) {
+            const glm::vec3 under = glm::mix(backdrop, glm::vec3(band), band.a);
+            const float a = Luminance(glm::vec3(colour)), b = Luminance(under);
+            EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << colour.b << " over " << backdrop.r;
+        }
+    }
+}
+
+// The end of the last level: "ALL CLEAR!", then "ROUND 2", each clear of the result's card.
+TEST_F(ScreensTest, TheNewRoundIsToldBesideTheResultsCard) {
+    Game::Prefs().level = static_cast<int>(Game::Levels().size()) - 1;
+    Game::Fsm().Signal("btn_play");
+    Frames(2);
+    Game::Fsm().Signal("win");
+    auto* card = engine.FindObject("ResultCanvas")->transform().Find("Window/Card");
+    auto* band = engine.FindObject("AlertBand");
+    auto* label = engine.FindObject("AlertBand")->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(label, nullptr);
+    for (const char* said : {"ALL CLEAR!", "ROUND 2"}) {
+        SCOPED_TRACE(said);
+        Frames(60);  // the panel in place, the alert fully shown
+        ASSERT_EQ(label->text, std::optional<std::string>(said));
+        const auto c = static_cast<engine::RectTransform&>(*card).ScreenRectangle();
+        const auto a = static_cast<engine::RectTransform&>(band->transform()).ScreenRectangle();
+        ASSERT_TRUE(c && a);
+        const bool apart = a->y + a->height <= c->y || c->y + c->height <= a->y;
+        EXPECT_TRUE(apart) << "alert " << a->y << " to " << a->y + a->height << ", card " << c->y << " to "
+                           << c->y + c->height;
+        EXPECT_GE(a->y, 0.0f) << "on the screen";
+        Frames(40);  // its time out
+    }
+}
+
+// An opaque backdrop hides the scene whole: a see-through one let the board's edge show
+// round the lobby's card and under the loss's.
+TEST_F(ScreensTest, TheScreensBetweenLevelsHideTheBoardWhole) {
+    auto backdrop = [&](const char* canvas) {
+        auto* o = engine.FindObject(canvas);
+        auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
+        return image ? image->drawColor().a : -1.0f;
+    };
+    EXPECT_EQ(backdrop("LobbyCanvas"), 1.0f);
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("lose");
+    Frames(30);
+    EXPECT_EQ(backdrop("MessageCanvas"), 1.0f) << "the loss";
+    Game::Fsm().Signal("msg_ok");
+    Frames(3);
+    Game::Fsm().Signal("btn_play");
+    Game::Fsm().Signal("win");
+    Frames(30);
+    EXPECT_EQ(backdrop("ResultCanvas"), 1.0f) << "the result";
 }
 
 TEST_F(ScreensTest, OverlaysSurviveTheLoadAndTheLoaderIsHiddenInTheLobby) {

@@ -29,7 +29,7 @@ TEST(UiRun, ASwipeOnTheJoystickReachesThePlayState) {
              "warning: Trace:    PlayButton (KestrelTools.Controls.ZButtonFSM) FSM.Signal(btn_play)\n"
              "warning: Trace:    Signal btn_play\n"
              "log: Info:    FSM.Go States.SPlay\n",
-             "warning: Trace:    GameplayCanvas (KestrelTools.Binders.ZBindCanvas): canvas_gameplay_visible = True\n",
+             "warning: Trace:    GameplayCanvas (KestrelTools.Binders.ZBindCanvas): hud_visible = True\n",
              "warning: Trace:    Signal Joystick Press (0.0, 0.0)\n",
              "warning: Trace:    Signal Joystick Move (0.2, 0.0)\n",
              "warning: Trace:    Signal Joystick Move (0.5, 0.0)\n",

@@ -109,6 +109,21 @@ TEST_F(BinderTest, BarAnchorsAndFillFollowTheirKeysWithoutTraceLines) {
     EXPECT_EQ(TraceLinesWith("progress"), 0);
 }
 
+TEST_F(BinderTest, APlaceFollowsItsKeyFromTheFirstValueOn) {
+    auto& canvas = Ui("Canvas");
+    auto& pill = Ui("Pill", &canvas);
+    Data().Set<bool>("limited", false);
+    Add<ZBindPlace>(pill, [](ZBindPlace& b) {
+        b.key = "limited";
+        b.whenTrue = {145, 60};
+        b.whenFalse = {0, 60};
+    });
+    Frames(1);
+    EXPECT_EQ(Rect(pill).anchoredPosition, glm::vec2(0, 60)) << "the stored value, before any write";
+    Data().Set<bool>("limited", true);
+    EXPECT_EQ(Rect(pill).anchoredPosition, glm::vec2(145, 60));
+}
+
 TEST_F(BinderTest, ColoursAndSpritesReachTheirElements) {
     auto& o = Ui("Swatch", &Ui("Canvas"));
     auto& image = o.AddComponent<engine::Image>();

@@ -105,6 +105,30 @@ TEST(EventMapper, TouchAndMouseAreOnePointerAndSynthesisedCopiesAreDropped) {
                   {PointerPhase::Press, 225, 200}, {PointerPhase::Move, 225, 400}, {PointerPhase::Release, 225, 400}}));
 }
 
+TEST(EventMapper, InALandscapeWindowPointersCountFromTheColumnAndPressesBesideItAreNone) {
+    EventMapper m;
+    m.SetSizes(640, 360, 1280, 720);  // two pixels a unit; the column is x 437 to 842
+    auto events = MapAll(m,
+                         {
+                             Mouse(SDL_MOUSEBUTTONDOWN, 100, 100),  // beside the column: no press
+                             Mouse(SDL_MOUSEMOTION, 300, 100),
+                             Mouse(SDL_MOUSEBUTTONUP, 300, 100),
+                             Mouse(SDL_MOUSEBUTTONDOWN, 320, 180),  // its middle
+                             Mouse(SDL_MOUSEMOTION, 600, 180),      // dragged out of it: still the drag
+                             Mouse(SDL_MOUSEBUTTONUP, 600, 180),
+                             Finger(SDL_FINGERDOWN, 0.9f, 0.5f),  // beside it again
+                             Finger(SDL_FINGERUP, 0.9f, 0.5f),
+                             Finger(SDL_FINGERDOWN, 0.5f, 0.25f),
+                             Finger(SDL_FINGERUP, 0.5f, 0.25f),
+                         });
+    EXPECT_EQ(Pointers(events),
+              (std::vector<Seen>{{PointerPhase::Press, 203, 360},
+                                 {PointerPhase::Move, 763, 360},
+                                 {PointerPhase::Release, 763, 360},
+                                 {PointerPhase::Press, 203, 180},
+                                 {PointerPhase::Release, 203, 180}}));
+}
+
 TEST(EventMapper, TheWheelTurnsInNotchesAwayFromTheUser) {
     EventMapper m;
     auto wheel = [](int y, Uint32 direction, Uint32 which = 0) {

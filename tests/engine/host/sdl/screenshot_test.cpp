@@ -172,6 +172,32 @@ TEST_F(Screenshot, TheLobbyShowsTheTitleAndThePlayButton) {
     EXPECT_EQ(p.Count(0, 640, RunnerOrange), 0) << "the lobby covers the board";
 }
 
+bool Apart(const unsigned char* a, const unsigned char* b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30;
+}
+
+TEST_F(Screenshot, ALandscapeWindowShowsThePhoneScreenUprightInTheMiddle) {
+    ASSERT_EQ(Shoot(Path("wide.png"), "--frames 40 --screen 1280x720").status, 0);
+    ASSERT_EQ(Shoot(Path("tall.png"), "--frames 40 --screen 405x720").status, 0);
+    const Pixels wide = Load(Path("wide.png")), tall = Load(Path("tall.png"));
+    ASSERT_EQ(wide.width, 1280);
+    ASSERT_EQ(tall.width, 405);
+    int differ = 0, besideLit = 0;
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            const unsigned char* c = wide.at(x, y);
+            if (x < 437 || x >= 842)
+                besideLit += c[0] + c[1] + c[2] > 3 * 60;
+            else
+                differ += Apart(c, tall.at(x - 437, y));
+        }
+    }
+    EXPECT_EQ(besideLit, 0) << "the bands beside the column are plain and dark";
+    // a few edge pixels of the glyphs round differently at another offset
+    EXPECT_LT(differ, 100) << "the column is the portrait screen of its size, not stretched";
+    EXPECT_GT(tall.Count(0, 720, PlayGreen), 10000) << "with PLAY on it";
+}
+
 // The first row from the top with a band of the title's yellow.
 int TitleTop(const Pixels& p) {
     for (int y = 0; y < p.height; ++y)
