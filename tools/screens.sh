@@ -17,10 +17,10 @@ mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-shot() {  # name, frames, script
+shot() {  # name, frames, script, more options of its own
   printf "$3" >"$tmp/$1.txt"
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 build/release/tagalong --screen "$size" --frames "$2" \
-    --script "$tmp/$1.txt" --save "$tmp/$1.json" --screenshot "$out/$1.png" "${extra[@]}" >"$tmp/$1.log"
+    --script "$tmp/$1.txt" --save "$tmp/$1.json" --screenshot "$out/$1.png" "${extra[@]}" "${@:4}" >"$tmp/$1.log"
   if grep -q '^error: ' "$tmp/$1.log"; then grep '^error: ' "$tmp/$1.log" >&2; fi
   echo "$out/$1.png"
 }
@@ -37,3 +37,5 @@ if grep -rq '"name": "MapButton"' content/templates; then
 else
   echo "no level map in this build" >&2
 fi
+# The level editor: a level made by taps, its autoplays done and their suggestion offered.
+shot editor 40 '2 tap ToolWall\n3 tap-cell 4 4\n4 tap-cell 1 6\n5 tap-cell 2 3\n6 tap ToolBot\n7 tap-cell 4 3\n8 tap ToolCoin\n9 tap-cell 3 1\n' --scene LevelEditor

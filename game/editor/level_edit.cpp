@@ -18,8 +18,7 @@ bool Holds(const std::vector<glm::ivec2>& cells, glm::ivec2 cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 bool Fits(glm::ivec2 size) {
-    return size.x >= LevelEdit::kMinSide && size.y >= LevelEdit::kMinSide && size.x <= kMaxLevelSide &&
-        size.y <= kMaxLevelSide && !TooWide(size) && !TooDeep(size);
+    return size.x <= kMaxLevelSide && size.y <= kMaxLevelSide && !TooWide(size) && !TooDeep(size);
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ void LevelEdit::Changed(const LevelData& before) {
     ++revision_;
     if (stroking_ && stepKept_) return;
     stepKept_ = stroking_;
-    undo_.push_back(before);
+    undo_.push_back({before, piece_});
     if (undo_.size() > kUndoSteps) undo_.erase(undo_.begin());
     redo_.clear();
 }
@@ -106,14 +105,14 @@ void LevelEdit::Release() { stroking_ = false; }
 
 bool LevelEdit::Resize(glm::ivec2 delta, std::string& why) {
     const glm::ivec2 size = level_.levelSize + delta;
-    if (!Fits(size)) {
-        const bool wider = delta.x != 0;
-        const int side = wider ? size.x : size.y;
-        if (side < kMinSide)
-            why = std::string(wider ? "width" : "depth") + " is at least " + std::to_string(kMinSide);
-        else
-            why = "a " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                " grid does not fit a phone held upright";
+    const bool wider = delta.x != 0;
+    if ((wider ? size.x : size.y) < kMinSide) {
+        why = std::string(wider ? "width" : "depth") + " is at least " + std::to_string(kMinSide);
+        return false;
+    }
+    // a smaller grid is always taken, so that one from a file beyond the limits comes within them
+    if (delta.x + delta.y > 0 && !Fits(size)) {
+        why = "a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " grid does not fit a phone held upright";
         return false;
     }
     const LevelData before = level_;
@@ -153,18 +152,21 @@ void LevelEdit::Replace(LevelData level) {
     level_ = std::move(level);
     stroking_ = false;
     Changed(before);
+    piece_ = ++pieces_;
 }
 
 void LevelEdit::Rename(const std::string& name) {
     level_.name = name;
-    for (LevelData& step : undo_) step.name = name;
-    for (LevelData& step : redo_) step.name = name;
+    for (std::vector<Step>* steps : {&undo_, &redo_})
+        for (Step& step : *steps)
+            if (step.piece == piece_) step.level.name = name;
 }
 
 bool LevelEdit::Undo() {
     if (undo_.empty()) return false;
-    redo_.push_back(std::move(level_));
-    level_ = std::move(undo_.back());
+    redo_.push_back({std::move(level_), piece_});
+    level_ = std::move(undo_.back().level);
+    piece_ = undo_.back().piece;
     undo_.pop_back();
     stroking_ = false;
     ++revision_;
@@ -173,8 +175,9 @@ bool LevelEdit::Undo() {
 
 bool LevelEdit::Redo() {
     if (redo_.empty()) return false;
-    undo_.push_back(std::move(level_));
-    level_ = std::move(redo_.back());
+    undo_.push_back({std::move(level_), piece_});
+    level_ = std::move(redo_.back().level);
+    piece_ = redo_.back().piece;
     redo_.pop_back();
     stroking_ = false;
     ++revision_;

@@ -46,7 +46,9 @@ public:
 
     // A whole other level, as one step.
     void Replace(LevelData level);
-    // The name the level is kept under, in every step: undoing a change never unnames it.
+    // The name the level is kept under, in every step of it since it replaced another, or
+    // until another replaces it: undoing a change never unnames it, and a level replaced
+    // (a new board) keeps its own name, so a save of it never takes another's place.
     void Rename(const std::string& name);
 
     bool CanUndo() const { return !undo_.empty(); }
@@ -61,8 +63,15 @@ private:
     // Keeps `before` as the step to undo when the level has just changed: once per stroke.
     void Changed(const LevelData& before);
 
+    // A level as it was, and which of the levels replaced one by another it is.
+    struct Step {
+        LevelData level;
+        int piece = 0;
+    };
+
     LevelData level_;
-    std::vector<LevelData> undo_, redo_;
+    int piece_ = 0, pieces_ = 0;  // the one on the board, and how many have been
+    std::vector<Step> undo_, redo_;
     int revision_ = 0;
 
     // the stroke in progress

@@ -43,6 +43,10 @@ constexpr NamedTool kTools[] = {
 constexpr float kMargin = 0.3f;
 constexpr float kFigureHeight = 1.2f;
 
+// The status line label's bottom, of its pill's height: over both rows, or the first alone.
+constexpr float kOneLineBottom = 0.36f;
+constexpr float kTwoLinesBottom = 0.66f;
+
 // Where the desktop writes a level to pass on, in the player's folder.
 constexpr const char* kSharedFolder = "Tagalong levels";
 
@@ -161,6 +165,13 @@ void LevelEditor::ShowStatus() {
     // written when they change only: every write is a binder's trace line
     const std::string line = status_.Line();
     if (line != line_) Game::Data().Set("editor_status", line_ = line);
+    const std::string more = status_.LineRest();
+    if (more != moreShown_ || !statusPlaced_) {
+        Game::Data().Set("editor_status_more", moreShown_ = more);
+        if (auto* rt = statusLine ? dynamic_cast<engine::RectTransform*>(&statusLine->transform()) : nullptr)
+            rt->anchorMin.y = more.empty() ? kOneLineBottom : kTwoLinesBottom;
+        statusPlaced_ = true;
+    }
     const std::string note = !note_.empty() ? note_ : !SuggestionHint().empty() ? SuggestionHint() : status_.Warning();
     if (note != noteShown_) Game::Data().Set("editor_note", noteShown_ = note);
 }
@@ -182,9 +193,9 @@ void LevelEditor::Note(const std::string& text) {
 
 std::string LevelEditor::Title() const {
     const std::string& file = Session().file();
-    if (!file.empty()) return std::filesystem::path(file).filename().string();
+    if (!file.empty()) return BarTitle(std::filesystem::path(file).filename().string());
     const std::string& name = Session().edit().level().name;
-    return name.empty() ? "NEW LEVEL" : name;
+    return name.empty() ? "NEW LEVEL" : BarTitle(name);
 }
 
 // The tilted view shows the grid's depth at cos(tilt) of a cell a row, and the height of
@@ -292,7 +303,8 @@ void LevelEditor::OnNew(const Text&) {
 
 std::string LevelEditor::Refusal(const char* doing) const {
     if (!status_.HasErrors()) return "";
-    return std::string("not ") + doing + ": " + status_.report().errors.front().what;
+    const std::string why = std::string("not ") + doing + ": " + status_.report().errors.front().what;
+    return why.size() <= LevelStatus::kNoteChars ? why : std::string("not ") + doing + ": the lines above say why";
 }
 
 void LevelEditor::OnTest(const Text&) {

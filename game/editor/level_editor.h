@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_file.h"
+#include "engine/ui/text.h"
 #include "engine/ui/pointer_events.h"
 #include "game/editor/level_edit.h"
 #include "game/editor/level_status.h"
@@ -35,10 +36,14 @@ public:
 
     // A template with a LevelBuilder: the board's figures, as the game scene shows them.
     std::shared_ptr<const engine::Template> board;
+    // The status line's label, over the rows of "editor_status" and "editor_status_more":
+    // a status of one line takes both, so that it stands in the middle of its room.
+    engine::Ref<engine::Text> statusLine;
 
     template <class F>
     static void SceneFields(F& field) {
         field("board", &LevelEditor::board);
+        field("statusLine", &LevelEditor::statusLine);
     }
 
     void OnStart() override;
@@ -84,7 +89,8 @@ private:
     engine::Ref<engine::SceneObject> board_;
     int shown_ = -1;  // the revision on the board
     LevelStatus status_;
-    std::string line_, note_, noteShown_;
+    std::string line_, moreShown_, note_, noteShown_;
+    bool statusPlaced_ = false;   // the status line's label has its rows
     bool noteUntilDone_ = false;  // the note is about the tries still running
     std::optional<bool> canUndo_, canRedo_;
     std::optional<glm::ivec2> dragCell_;

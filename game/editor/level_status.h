@@ -28,12 +28,21 @@ public:
     // Once every try is made, when the autoplayer wins often enough to suggest one.
     const std::optional<Suggestion>& suggestion() const { return report_->suggestion; }
 
-    // "won by autoplay in 97% of 100 tries, about 6 swipes", or what is wrong.
+    // Characters the status line shows whole on a phone, and the line under it.
+    static constexpr size_t kLineChars = 50;
+    static constexpr size_t kNoteChars = 58;
+
+    // "won by autoplay in 97% of 100 tries, about 6 swipes", or what is wrong: at most
+    // kLineChars characters, a longer error broken between words, its rest in LineRest().
     std::string Line() const;
+    std::string LineRest() const;
     // The first warning, shortened, or empty.
     std::string Warning() const;
 
 private:
+    std::string ErrorLine() const;
+    size_t LineBreak() const;  // where Line() ends in ErrorLine()
+
     LevelData level_;
     std::optional<LevelReport> report_;
     std::optional<Autoplayer> player_;  // while tries are left

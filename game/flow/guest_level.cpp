@@ -34,7 +34,16 @@ const GuestLevel* CurrentGuest(engine::Engine& engine) {
 
 void SetGuest(engine::Engine& engine, std::optional<GuestLevel> guest) { Slot(engine).guest = std::move(guest); }
 
+std::string BarTitle(const std::string& name) {
+    // counted in characters, not bytes, and never cut inside one
+    size_t chars = 0, keep = 0;
+    for (size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++chars == kTitleChars - 2) keep = i;
+    return chars <= kTitleChars ? name : name.substr(0, keep) + "...";
+}
+
 void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor) {
+    level.name = BarTitle(level.name);
     SetGuest(engine, GuestLevel{std::move(level), fromEditor});
     Load();
 }

@@ -3,6 +3,7 @@
 // link, a level the player made. It plays like any other but moves no progress and banks
 // no coins; a level tried from the editor goes back to the editor when it ends.
 #include <optional>
+#include <string>
 
 #include "game/flow/level_data.h"
 
@@ -22,7 +23,13 @@ const GuestLevel* CurrentGuest(engine::Engine& engine);
 // The guest for the next loads, without starting anything (a link opened at start).
 void SetGuest(engine::Engine& engine, std::optional<GuestLevel> guest);
 
-// Plays `level` as a guest: loading, then play at once, past the lobby.
+// A level's name as the top bars show it between their buttons: at most kTitleChars
+// characters, a longer one cut short with "..." (a hand-written save, a long file name).
+constexpr size_t kTitleChars = 12;
+std::string BarTitle(const std::string& name);
+
+// Plays `level` as a guest, under its name as a bar shows it: loading, then play at once,
+// past the lobby.
 void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor);
 // The editor's scene, from wherever the flow is (the map's MAKE).
 void OpenEditor(engine::Engine& engine);

@@ -10,6 +10,7 @@
 #include "game/flow/custom_levels.h"
 #include "game/flow/game.h"
 #include "game/flow/guest_level.h"
+#include "game/level/level_check.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/ui/buttons.h"
@@ -63,12 +64,13 @@ void LevelMap::Build() {
 engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
     engine::SceneObject* o = engine().Instantiate(*tilePrefab, content.get());
     if (!o) return nullptr;
+    const int row = i / columns, col = i % columns;
+    const float middle = top + (static_cast<float>(row) + 0.5f) * pitch.y;
     if (auto* rt = dynamic_cast<engine::RectTransform*>(&o->transform())) {
-        const int row = i / columns, col = i % columns;
         rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
-        rt->anchoredPosition = {(static_cast<float>(col) - static_cast<float>(columns - 1) * 0.5f) * pitch.x,
-                                -(top + (static_cast<float>(row) + 0.5f) * pitch.y)};
+        rt->anchoredPosition = {(static_cast<float>(col) - static_cast<float>(columns - 1) * 0.5f) * pitch.x, -middle};
     }
+    placed_.push_back({o, middle});
     for (auto* button : o->GetComponents<KestrelTools::Controls::ZButtonEvent>())
         if (button->key == "map_tile") button->arg = arg;
     return o;
@@ -78,6 +80,12 @@ engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
 // tile for each of the player's own levels, numbered from 1 in their own colour, starless.
 void LevelMap::BuildMyLevels(float top) {
     mine_ = CustomLevels::Load(engine());
+    refused_.clear();
+    for (const LevelData& level : mine_) {
+        const LevelReport report = CheckLevel(level, Game::Settings().suicideChance, 0);
+        const LevelIssue* first = report.errors.empty() ? nullptr : &report.errors.front();
+        refused_.push_back(!first ? std::string() : (first->where.empty() ? "" : first->where + ": ") + first->what);
+    }
     if (mine_.empty() || !headingPrefab) return;
     if (engine::SceneObject* heading = engine().Instantiate(*headingPrefab, content.get()))
         if (auto* rt = dynamic_cast<engine::RectTransform*>(&heading->transform())) {
@@ -89,13 +97,14 @@ void LevelMap::BuildMyLevels(float top) {
         engine::SceneObject* o = Place(i, top + headingHeight, "my:" + std::to_string(i));
         if (!o) return;
         o->SetName("MyTile" + std::to_string(i + 1));
-        if (auto* back = o->GetComponent<engine::Image>()) back->color = myColor;
+        const bool refused = !refused_[static_cast<size_t>(i)].empty();
+        if (auto* back = o->GetComponent<engine::Image>()) back->color = refused ? lockedColor : myColor;
         if (auto number = Part<engine::Text>(*o, "Number")) {
             number->text = std::to_string(i + 1);
             number->color = glm::vec4(1.0f);
         }
-        for (const char* part : {"Stars", "Lock"})
-            if (engine::Transform* t = o->transform().Find(part)) t->object().SetActive(false);
+        if (engine::Transform* t = o->transform().Find("Stars")) t->object().SetActive(false);
+        if (engine::Transform* t = o->transform().Find("Lock")) t->object().SetActive(refused);
     }
     const int rows = (n + columns - 1) / std::max(columns, 1);
     content->sizeDelta.y += headingHeight + pitch.y * static_cast<float>(rows);
@@ -163,6 +172,11 @@ void LevelMap::ScrollTo(float offset) {
     const float most = std::max(0.0f, content->sizeDelta.y - ViewHeight());
     scroll_ = std::clamp(offset, 0.0f, most);
     content->anchoredPosition.y = scroll_;
+    // only the rows in view (and one either side) are drawn and laid out: a player may have
+    // made hundreds of levels
+    const float from = scroll_ - pitch.y, to = scroll_ + ViewHeight() + pitch.y;
+    for (const auto& [tile, middle] : placed_)
+        if (tile) tile->SetActive(middle >= from && middle <= to);
 }
 
 void LevelMap::OnPointerDrag(const engine::PointerEventData& e) {
@@ -189,7 +203,15 @@ void LevelMap::OnFrame() {
 void LevelMap::OnMake(const KestrelTools::Core::Text&) { OpenEditor(engine()); }
 
 void LevelMap::PlayMine(size_t index) {
-    if (index < mine_.size()) PlayGuest(engine(), mine_[index], false);
+    if (index >= mine_.size()) return;
+    if (!refused_[index].empty()) {
+        engine().console.Error("Saved level \"" + mine_[index].name + "\" (\"" + CustomLevels::kKey + "\", entry " +
+                               std::to_string(index + 1) + ") cannot be played: " + refused_[index] +
+                               "; it is kept as it was saved");
+        KestrelTools::Utils::AlertParams::Build("CANNOT PLAY").SetTime(0.8f).Show(engine());
+        return;
+    }
+    PlayGuest(engine(), mine_[index], false);
 }
 
 void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {

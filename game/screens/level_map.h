@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -26,7 +28,9 @@ namespace Tagalong {
 // header's texts: "map_round" ("ROUND 2" once the levels have come round, else empty) and
 // "map_stars" (stars earned of all, "12/120"). After the shipped levels, under a heading,
 // come the levels the player made in the editor ("custom_levels"): a tap plays one as a
-// guest, which moves no progress. The event "map_make" opens the editor.
+// guest, which moves no progress; one the level checker refuses (saved before a check it
+// fails came in, or written by hand) is kept and shown locked, and a tap on it is an alert
+// and an error line naming it. The event "map_make" opens the editor.
 class LevelMap : public engine::Component, public engine::PointerDragHandler {
     ENGINE_COMPONENT("Tagalong.LevelMap")
 public:
@@ -95,9 +99,12 @@ private:
 
     engine::Ref<engine::RectTransform> content;
     std::vector<Tile> tiles_;
-    std::vector<LevelData> mine_;  // the player's own levels, as the tiles after the shipped ones show them
-    float scroll_ = 0.0f;          // how far the tiles are moved up, canvas units
-    float dragged_ = 0.0f;         // pixels dragged in the gesture now held; a long drag is no tap
+    // every tile, shipped or the player's, and its middle's distance below the map's top
+    std::vector<std::pair<engine::Ref<engine::SceneObject>, float>> placed_;
+    std::vector<LevelData> mine_;       // the player's own levels, as the tiles after the shipped ones show them
+    std::vector<std::string> refused_;  // of mine_: the checker's first error in it, or empty
+    float scroll_ = 0.0f;               // how far the tiles are moved up, canvas units
+    float dragged_ = 0.0f;              // pixels dragged in the gesture now held; a long drag is no tap
     bool shown_ = false;
 };
 

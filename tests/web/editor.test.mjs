@@ -1,5 +1,5 @@
 // The level editor on a phone: a level made by touch from "#editor", shared as a link
-// (in the address and copied), and the link opened in a new page plays that level;
+// (in the address and copied), and the link opened in a new page plays that level to a win;
 // a link that holds no sound level is refused and the game starts as usual.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -35,7 +35,16 @@ async function cell(page, x, y) {
 
 async function tap(page, at) {
   await page.touchscreen.tap(at.x, at.y);
-  await page.waitForTimeout(120);  // a few frames: the board follows the change
+}
+
+// Polls the game's store until `key` matches `pattern`: a tap is the game's once a frame has run.
+async function waitForMatch(page, key, pattern, timeout = 10000) {
+  const until = Date.now() + timeout;
+  let now;
+  while (!pattern.test((now = await dump(page, key)) ?? "")) {
+    if (Date.now() > until) throw new Error(`${key} is ${JSON.stringify(now)}, not ${pattern}, after ${timeout} ms`);
+    await page.waitForTimeout(50);
+  }
 }
 
 test("a level made by touch is shared as a link that plays it in a new page", async () => {
@@ -45,33 +54,37 @@ test("a level made by touch is shared as a link that plays it in a new page", as
   await editor.goto("#editor");
   await editor.page.waitForFunction(() => !window.Module.tagalongLocate("ToolRunner").why);
   const page = editor.page;
-  for (const [tool, x, y] of [["ToolRunner", 0, 0], ["ToolWall", 1, 1], ["ToolBot", 2, 2]]) {
+  // the bot, walled in at the top of the left column, can only slide down it: the runner's
+  // swipe up that column catches it, whatever it does
+  const made = [["ToolRunner", 0, 0], ["ToolWall", 1, 3], ["ToolWall", 0, 4], ["ToolBot", 0, 3]];
+  for (const [tool, x, y] of made) {
     await tap(page, await locate(page, tool));
+    await editor.waitForData(`editor_tool_${tool.slice(4).toLowerCase()}`, "True");
     await tap(page, await cell(page, x, y));
   }
-  assert.match(await dump(page, "editor_status"), /^(won by autoplay in \d+% of 100 tries|autoplay: )/);
+  // the checker's tries, seeded, on the phone as on the desktop
+  await waitForMatch(page, "editor_status", /^won by autoplay in 100% of 100 tries, about 1 swipe$/);
   await page.screenshot({ path: join(shots, "editor.png") });
 
   await tap(page, await locate(page, "EditorShare"));
+  await page.waitForURL(/#level=[A-Za-z0-9_-]+$/);
   const link = page.url();
-  assert.match(link, /#level=[A-Za-z0-9_-]+$/);
+  await editor.waitForData("editor_note", "link copied, and in the address bar");
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
-  assert.equal(await dump(page, "editor_note"), "link copied, and in the address bar");
 
   const shared = await openGame(context, run.url);
   await shared.goto(link.slice(run.url.length));
   await shared.waitForLine("FSM.Go States.SPlay");
+  await shared.waitForData("is_playing", "True");
   assert.equal(await dump(shared.page, "level_title"), "SHARED");
   // the board is the level made: 5 by 7
   await cell(shared.page, 4, 6);
   await shared.page.evaluate(() => window.Module.tagalongCommand("cell 5 0"));
   await shared.waitForLine("error: cell 5 0: cell (5, 0) is outside the 5x7 grid");
-  // the runner on (0, 0) with a wall on (1, 1): a swipe up slides it along the left edge
-  await shared.page.waitForTimeout(400);
-  const from = shared.lines.length;
-  const start = await cell(shared.page, 0, 3);
+  const start = await cell(shared.page, 0, 1);
   await swipe(shared.page, start, { x: start.x, y: start.y - 120 });
-  await shared.waitForLine("log: Debug:    Move(False)", { from });
+  await shared.waitForLine("FSM.Go States.SResult");
+  await shared.page.waitForTimeout(1500);  // for the picture only: the stars pop in
   await shared.page.screenshot({ path: join(shots, "shared-level.png") });
   assert.deepEqual(errorsIn(editor.lines), []);
   assert.deepEqual(errorsIn(shared.lines), ["error: cell 5 0: cell (5, 0) is outside the 5x7 grid"]);

@@ -120,6 +120,15 @@ TEST(LevelEdit, ResizingDropsWhatFallsOffAndStaysInsideThePhonesLimits) {
     EXPECT_FALSE(wide.Resize({1, 0}, why)) << "12 + 9/3 + 1 cells across is too many";
     EXPECT_EQ(why, "a 12x9 grid does not fit a phone held upright");
     EXPECT_TRUE(wide.Resize({-1, 0}, why));
+
+    // a file's grid beyond the limits is brought within them a step at a time
+    Tagalong::LevelData huge;
+    huge.levelSize = {20, 20};
+    LevelEdit big(huge);
+    EXPECT_TRUE(big.Resize({-1, 0}, why)) << why;
+    EXPECT_TRUE(big.Resize({0, -1}, why)) << why;
+    EXPECT_EQ(big.level().levelSize, glm::ivec2(19, 19));
+    EXPECT_FALSE(big.Resize({0, 1}, why)) << "nor grown further";
 }
 
 TEST(LevelEdit, TheBudgetAndStarMarksStayInRangeAndInOrder) {
@@ -155,6 +164,17 @@ TEST(LevelEdit, ANameGivenOnSavingHoldsInEveryStep) {
     edit.Replace(LevelEdit::Blank());
     EXPECT_GT(edit.revision(), before);
     EXPECT_EQ(edit.level().name, "");
+
+    // the new board saved under a name of its own: the one before it keeps its own, so that
+    // undone to and saved again it never takes the new one's place
+    edit.Press(Tool::Bot, {0, 6});
+    edit.Release();
+    edit.Rename("MY LEVEL 2");
+    edit.Undo();
+    edit.Undo();
+    EXPECT_EQ(edit.level().name, "MY LEVEL 1");
+    edit.Redo();
+    EXPECT_EQ(edit.level().name, "MY LEVEL 2");
 }
 
 }  // namespace

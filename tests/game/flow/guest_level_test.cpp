@@ -64,4 +64,21 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
     EXPECT_EQ(State(), "States.SLobby") << "home from the editor is the game's lobby";
 }
 
+// A name longer than the top bar holds ran over its buttons; cut, it never splits a character.
+TEST(BarTitle, ALongNameIsCutToTheBarsCharactersWhole) {
+    struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"MY LEVEL 100", "MY LEVEL 100"},
+        {"MY LEVEL 1000", "MY LEVEL ..."},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9..."},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tagalong::BarTitle(c.name), c.shown) << c.name;
+}
+
 }  // namespace

@@ -179,6 +179,62 @@ TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEdito
     EXPECT_EQ(engine.scenes.activeSceneName(), "LevelEditor");
 }
 
+// A saved level the checker refuses (here a bot on a wall) is not played half: its tile is
+// locked, a tap says why, and the list is left as it was saved.
+TEST_F(LevelMapTest, ASavedLevelTheCheckerRefusesIsKeptButNotPlayed) {
+    const auto mine = nlohmann::json::parse(R"([
+        {"name": "ON A WALL", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0},
+         "walls": [{"x": 2, "y": 2}], "bots": [{"x": 2, "y": 2}]},
+        {"name": "FINE", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 2}]}])");
+    Boot(3, nlohmann::json::array(), mine);
+    OpenMap();
+    EXPECT_TRUE(engine.FindObject("MyTile1")->transform().Find("Lock")->object().activeSelf());
+    EXPECT_FALSE(engine.FindObject("MyTile2")->transform().Find("Lock")->object().activeSelf());
+    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+    Frames(1);
+    Tap("MyTile1");
+    Frames(3);
+    EXPECT_EQ(State(), "States.SLobby");
+    EXPECT_EQ(Tagalong::CurrentGuest(engine), nullptr);
+    EXPECT_EQ(alerts, std::vector<std::string>{"CANNOT PLAY"});
+    EXPECT_TRUE(
+        LoggedContaining("error: Saved level \"ON A WALL\" (\"custom_levels\", entry 1) cannot be played: bots[0]: "))
+        << testing::PrintToString(lines);
+    EXPECT_EQ(engine.settings.GetString("custom_levels", ""), mine.dump());
+    Tap("MyTile2");
+    Frames(3);
+    EXPECT_EQ(State(), "States.SPlay");
+}
+
+// Hundreds of saved levels: only the rows in view are laid out and drawn, so the map
+// scrolls as lightly as with a few.
+TEST_F(LevelMapTest, OnlyTheRowsInViewOfVeryManyLevelsAreShown) {
+    nlohmann::json mine = nlohmann::json::array();
+    for (int i = 0; i < 400; ++i)
+        mine.push_back({{"name", "L" + std::to_string(i)},
+                        {"levelSize", {{"x", 3}, {"y", 3}}},
+                        {"startPos", {{"x", 0}, {"y", 0}}},
+                        {"bots", {{{"x", 2}, {"y", 2}}}}});
+    Boot(0, nlohmann::json::array(), mine);
+    OpenMap();
+    const auto shown = [this] {
+        int n = 0;
+        for (int i = 1; i <= 400; ++i) n += engine.FindObject("MyTile" + std::to_string(i))->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(shown(), 0) << "the map opens at the top, far above them";
+    EXPECT_TRUE(Tile(1).activeSelf());
+    for (int i = 0; i < 200; ++i) engine.input.QueueWheel(-1.0f);  // past the last row
+    Frames(1);
+    EXPECT_TRUE(engine.FindObject("MyTile400")->activeSelf());
+    EXPECT_FALSE(Tile(1).activeSelf());
+    EXPECT_GT(shown(), 0);
+    EXPECT_LT(shown(), 10 * map->columns) << "a screen's rows and one either side";
+    Tap("MyTile400");
+    Frames(3);
+    EXPECT_EQ(Game::Data().Get<std::string>("level_display", ""), "L399");
+}
+
 TEST_F(LevelMapTest, TheResultsStarsPopInOneByOneWithASoundEach) {
     Boot(0);
     Game::Fsm().Signal("btn_play");
