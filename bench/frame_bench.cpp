@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
 #include "game/level/level_builder.h"
+#include "toolkit/core/log.h"
 
 namespace {
 
@@ -73,32 +74,48 @@ struct Session {
     engine::Engine engine;
     int errors = 0;
 
-    Session(int w, int h, int bots) {
+    Session(int w, int h, int bots) : w_(w), h_(h), bots_(bots) {
         Configure(engine);
         engine.console.SetSink([this](const engine::ConsoleEntry& e) { errors += e.type == engine::LogType::Error; });
         tagalong_app::MakeGameSetup().install(engine);
         engine.Boot("Boot");
-        // the "Play" scene loads at the end of a frame; its builder starts in the next
-        Tagalong::LevelBuilder* builder = nullptr;
-        for (int i = 0; i < 10 && !builder; ++i) {
-            engine.Frame(kFrame);
-            builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
-        }
-        if (!builder) std::abort();
-        builder->data = std::make_shared<Tagalong::LevelData>(Level(w, h, bots));
-        engine.Frame(kFrame);
-        Game::Fsm().Signal<std::string>("btn_play");
-        engine.Frame(kFrame);
-        units = builder->transform().Find("UnitsGroup");
-        if (!units || Bots() != bots || !Playing()) std::abort();
+        Enter();
     }
-    bool Playing() const {
-        auto& s = Game::Fsm().currentState();
-        return s && s->ToString() == "States.SPlay";
+    // The level again in the same engine, as a player's next try or next level: the scene
+    // reloads, and what the engine keeps between scenes stays warm.
+    void Restart() {
+        Game::Fsm().Signal<std::string>(Playing() ? "restart" : "result_ok");
+        Enter();
     }
+    bool Playing() const { return In("States.SPlay"); }
     int Bots() const { return static_cast<int>(units->childCount()) - 1; }
 
     engine::Transform* units = nullptr;
+
+private:
+    bool In(const char* state) const {
+        auto& s = Game::Fsm().currentState();
+        return s && s->ToString() == state;
+    }
+    // The "Play" scene loads at the end of a frame and its builder starts in the next: the
+    // level is handed to the first builder seen that has not built one yet.
+    void Enter() {
+        Tagalong::LevelBuilder* builder = nullptr;
+        for (int i = 0; i < 20 && !builder; ++i) {
+            engine.Frame(kFrame);
+            builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
+            if (builder && builder->transform().Find("UnitsGroup")) builder = nullptr;
+        }
+        if (!builder) std::abort();
+        builder->data = std::make_shared<Tagalong::LevelData>(Level(w_, h_, bots_));
+        engine.Frame(kFrame);
+        if (In("States.SLobby")) Game::Fsm().Signal<std::string>("btn_play");
+        engine.Frame(kFrame);
+        units = builder->transform().Find("UnitsGroup");
+        if (!units || Bots() != bots_ || !Playing()) std::abort();
+    }
+
+    int w_, h_, bots_;
 };
 
 void Report(benchmark::State& state, std::size_t allocations, double bots, int restarts) {
@@ -108,10 +125,11 @@ void Report(benchmark::State& state, std::size_t allocations, double bots, int r
     if (restarts >= 0) state.counters["restarts"] = restarts;
 }
 
-// Arguments: width, height and bots of the level (and for moving, the fewest bots left).
+// Arguments: width, height and bots of the level (and for moving, the fewest bots left and
+// whether the game's trace lines are written, as it writes them, or hidden by the log level).
 void Levels(benchmark::internal::Benchmark* b, const std::vector<std::vector<std::int64_t>>& levels) {
     for (const auto& args : levels) b->Args(args);
-    std::vector<std::string> names{"w", "h", "bots", "fewest"};
+    std::vector<std::string> names{"w", "h", "bots", "fewest", "trace"};
     names.resize(levels.front().size());
     b->ArgNames(names);
 }
@@ -147,55 +165,80 @@ struct Tally {
         allocations += made;
         most = std::max(most, made);
     }
+    void Merge(const Tally& other) {
+        frames += other.frames;
+        allocations += other.allocations;
+        most = std::max(most, other.most);
+    }
     double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0; }
 };
 
 // A swipe every two seconds (long enough for the longest slide), turning a quarter
-// each time; held for three frames, as a key press would be. The level starts over
-// once fewer than `fewest` bots are left, or when it is won. Allocations are counted
+// each time; held for three frames, as a key press would be. The level starts over in
+// the same engine (untimed) once fewer than `fewest` bots are left, or when it is won. Allocations are counted
 // apart for the frames that take the swipe (the move builds its animations then), the
-// frames with a catch, and the other frames, in which the figures only slide.
+// frames with a catch, the frame of a win, and the other frames, in which the figures only
+// slide; and once more for the warm frames alone, after a level's first swipes.
 void BM_PlayMoving(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     const int start = static_cast<int>(state.range(2)), fewest = static_cast<int>(state.range(3));
-    auto s = std::make_unique<Session>(w, h, start);
-    constexpr int kPeriod = 120, kHeld = 3;
+    Session s(w, h, start);
+    // the game writes trace lines at every swipe; a build that hides them does not make them
+    if (state.range(4) == 0) KestrelTools::Core::Log::SetLevel(KestrelTools::Core::Log::LogLevel::Info);
+    constexpr int kPeriod = 120, kHeld = 3, kWarmSwipes = 3;
     const struct {
         const char* axis;
         float value;
     } swipes[] = {{"Vertical", 1}, {"Horizontal", 1}, {"Vertical", -1}, {"Horizontal", -1}};
     long frame = 0;
-    int restarts = 0, errors = 0;
+    int restarts = 0;
     double bots = 0;
-    Tally swipeFrames, catchFrames, slideFrames;
+    // every frame, and the warm ones: after the level's first swipes, once its lists have grown
+    Tally coldSwipe, coldCatch, coldSlide, warmSwipe, warmCatch, warmSlide, winFrames;
     for (auto _ : state) {
         const long phase = frame % kPeriod;
         const auto& swipe = swipes[(frame / kPeriod) % 4];
-        if (phase == 0) s->engine.input.SetAxisSource(swipe.axis, swipe.value);
-        if (phase == kHeld) s->engine.input.SetAxisSource(swipe.axis, 0);
-        const int botsBefore = s->Bots();
+        if (phase == 0) s.engine.input.SetAxisSource(swipe.axis, swipe.value);
+        if (phase == kHeld) s.engine.input.SetAxisSource(swipe.axis, 0);
+        const int botsBefore = s.Bots();
         const std::size_t before = bench::Allocations();
-        s->engine.Frame(kFrame);
+        s.engine.Frame(kFrame);
         const std::size_t made = bench::Allocations() - before;
-        (phase <= kHeld ? swipeFrames : s->Bots() < botsBefore ? catchFrames : slideFrames).Add(made);
-        bots += s->Bots();
+        const bool warm = frame >= static_cast<long>(kWarmSwipes) * kPeriod;
+        if (!s.Playing())
+            winFrames.Add(made);
+        else if (phase <= kHeld)
+            (warm ? warmSwipe : coldSwipe).Add(made);
+        else if (s.Bots() < botsBefore)
+            (warm ? warmCatch : coldCatch).Add(made);
+        else
+            (warm ? warmSlide : coldSlide).Add(made);
+        bots += s.Bots();
         ++frame;
-        if (!s->Playing() || s->Bots() < fewest) {
+        if (!s.Playing() || s.Bots() < fewest) {
             state.PauseTiming();
-            errors += s->errors;
-            s.reset();
-            s = std::make_unique<Session>(w, h, start);
+            s.Restart();
             ++restarts;
             frame = 0;
             state.ResumeTiming();
         }
     }
-    Report(state, swipeFrames.allocations + catchFrames.allocations + slideFrames.allocations, bots, restarts);
-    state.counters["allocs_swipe_frame"] = swipeFrames.PerFrame();
-    state.counters["allocs_catch_frame"] = catchFrames.PerFrame();
-    state.counters["allocs_slide_frame"] = slideFrames.PerFrame();
-    state.counters["allocs_slide_frame_max"] = static_cast<double>(slideFrames.most);
-    if (errors + s->errors) state.SkipWithError("the game reported errors");
+    Tally allSwipe = coldSwipe, allCatch = coldCatch, allSlide = coldSlide;
+    allSwipe.Merge(warmSwipe);
+    allCatch.Merge(warmCatch);
+    allSlide.Merge(warmSlide);
+    Report(state, allSwipe.allocations + allCatch.allocations + allSlide.allocations + winFrames.allocations, bots,
+           restarts);
+    state.counters["allocs_swipe_frame"] = allSwipe.PerFrame();
+    state.counters["allocs_catch_frame"] = allCatch.PerFrame();
+    state.counters["allocs_slide_frame"] = allSlide.PerFrame();
+    state.counters["allocs_slide_frame_max"] = static_cast<double>(allSlide.most);
+    state.counters["allocs_win_frame"] = winFrames.PerFrame();
+    state.counters["warm_swipe_frame"] = warmSwipe.PerFrame();
+    state.counters["warm_catch_frame"] = warmCatch.PerFrame();
+    state.counters["warm_slide_frame"] = warmSlide.PerFrame();
+    state.counters["warm_frame_max"] = static_cast<double>(std::max({warmSwipe.most, warmCatch.most, warmSlide.most}));
+    if (s.errors) state.SkipWithError("the game reported errors");
 }
 
 void BM_StartEmpty(benchmark::State& state) {
@@ -229,12 +272,14 @@ BENCHMARK(BM_PlayStandingStill)
 BENCHMARK(BM_PlayMoving)
     ->Apply([](auto* b) {
         Levels(b,
-               {{15, 20, 12, 10},
-                {15, 20, 12, 0},
-                {30, 40, 12, 10},
-                {60, 80, 12, 10},
-                {15, 20, 24, 22},
-                {15, 20, 48, 46}});
+               {{15, 20, 12, 10, 1},
+                {15, 20, 12, 0, 1},
+                {30, 40, 12, 10, 1},
+                {60, 80, 12, 10, 1},
+                {15, 20, 24, 22, 1},
+                {15, 20, 48, 46, 1},
+                {15, 20, 12, 10, 0},
+                {15, 20, 12, 0, 0}});
     }) -> Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartEmpty)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();

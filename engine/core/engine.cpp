@@ -75,7 +75,8 @@ SceneObject* Engine::Instantiate(const Template& tpl, Transform* parent) {
 
 void Engine::Destroy(SceneObject& object) {
     if (object.marked_) return;
-    std::vector<SceneObject*> stack{&object};
+    std::vector<SceneObject*>& stack = walkStack_;
+    stack.assign(1, &object);
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
@@ -222,8 +223,9 @@ void Engine::Frame(float unscaledDelta) {
 void Engine::EndOfFrame() {
     // destruction may mark more (a destroy notification destroying others): drain fully
     while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
-        auto comps = std::move(destroyComponentQueue_);
-        destroyComponentQueue_.clear();
+        // swapped, not moved: both lists keep their storage for the next destruction
+        std::vector<Ref<Component>>& comps = destroyingComponents_;
+        comps.swap(destroyComponentQueue_);
         for (auto& ref : comps) {
             Component* c = ref.get();
             if (!c) continue;
@@ -235,17 +237,23 @@ void Engine::EndOfFrame() {
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
         }
-        auto objs = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        comps.clear();
+        std::vector<Ref<SceneObject>>& objs = destroyingObjects_;
+        objs.swap(destroyQueue_);
         for (auto& ref : objs)
             if (SceneObject* o = ref.get()) DestroyTreeNow(*o);
+        objs.clear();
     }
     scenes.ProcessPending();
 }
 
 void Engine::DestroyTreeNow(SceneObject& object) {
-    std::vector<SceneObject*> order;
-    std::vector<SceneObject*> stack{&object};
+    // the walk's lists are the engine's, kept between calls; a destroy notification may only
+    // mark objects (Destroy), which uses the stack alone, never this walk
+    std::vector<SceneObject*>& order = walkOrder_;
+    std::vector<SceneObject*>& stack = walkStack_;
+    order.clear();
+    stack.assign(1, &object);
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
@@ -266,8 +274,10 @@ void Engine::DestroyTreeNow(SceneObject& object) {
 }
 
 void Engine::DeleteObject(SceneObject* object) {
-    std::vector<SceneObject*> order;
-    std::vector<SceneObject*> stack{object};
+    std::vector<SceneObject*>& order = walkOrder_;
+    std::vector<SceneObject*>& stack = walkStack_;
+    order.clear();
+    stack.assign(1, object);
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();

@@ -108,6 +108,9 @@ public:
     void Wake(Component& c);
     void AddRoot(SceneObject& o) { roots_.push_back(&o); }
     void RemoveRoot(SceneObject& o);
+    // The walk that wakes what an activation reveals. Shared by nested walks (a wake may
+    // activate more): each works above the part of the stack it found, and leaves it so.
+    std::vector<SceneObject*>& WakeStack() { return wakeStack_; }
 
 private:
     void StartPass();
@@ -125,6 +128,11 @@ private:
     std::vector<Component*> snapshot_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
+    // the lists being destroyed now, and a destruction walk's own; kept for their storage
+    std::vector<Ref<SceneObject>> destroyingObjects_;
+    std::vector<Ref<Component>> destroyingComponents_;
+    std::vector<SceneObject*> walkStack_, walkOrder_;
+    std::vector<SceneObject*> wakeStack_;
     std::vector<std::function<void()>> beforeFirstScene_, afterFirstScene_;
     std::vector<std::function<void()>> phaseHooks_[4];
     std::uint64_t nextSerial_ = 1;

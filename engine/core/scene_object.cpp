@@ -44,8 +44,10 @@ void SceneObject::SetActive(bool value) {
 void SceneObject::HierarchyActivityChanged(bool wasActive) {
     if (wasActive || !activeInHierarchy()) return;
     // components made while the object was inactive wake when it first becomes active
-    std::vector<SceneObject*> stack{this};
-    while (!stack.empty()) {
+    std::vector<SceneObject*>& stack = engine_->WakeStack();
+    const std::size_t base = stack.size();
+    stack.push_back(this);
+    while (stack.size() > base) {
         SceneObject* o = stack.back();
         stack.pop_back();
         if (!o->active_) continue;

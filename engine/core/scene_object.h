@@ -80,6 +80,16 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // Calls `f` on each of them in that order, without a list: `f` must not add or remove
+    // components or children on the way.
+    template <class T, class F>
+    void ForEachInChildren(F&& f, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+        for (Transform* child : transform_->children()) child->object().ForEachInChildren<T>(f, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent() const {
         for (Transform* t = transform_; t; t = t->parent())
@@ -104,9 +114,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component, bool wake);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_->children()) child->object().CollectInChildren(out, includeInactive);
+        ForEachInChildren<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
     }
 
     Engine* engine_;

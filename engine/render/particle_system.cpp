@@ -9,29 +9,34 @@ namespace engine {
 
 void ParticleSystem::OnWake() {
     random_.Seed(serial());
+    // room for a burst now, with the scene, rather than in the frame it first plays
+    particles_.reserve(static_cast<std::size_t>(std::clamp(burstCount, 0, maxParticles)));
     if (playOnWake) Play(false);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-    if (!withChildren) return {this};
-    return object().GetComponentsInChildren<ParticleSystem>();
+template <class F>
+void ParticleSystem::ForFamily(bool withChildren, F f) {
+    if (withChildren)
+        object().ForEachInChildren<ParticleSystem>(f);
+    else
+        f(*this);
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* p : Family(withChildren)) {
-        p->playing_ = p->emitting_ = true;
-        p->cycleTime_ = 0.0f;
-        p->rateCarry_ = 0.0f;
-        p->Emit(p->burstCount);
-    }
+    ForFamily(withChildren, [](ParticleSystem& p) {
+        p.playing_ = p.emitting_ = true;
+        p.cycleTime_ = 0.0f;
+        p.rateCarry_ = 0.0f;
+        p.Emit(p.burstCount);
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
-    for (ParticleSystem* p : Family(withChildren)) {
-        p->emitting_ = false;
-        if (clear) p->particles_.clear();
-        p->playing_ = false;  // particles already out fly on unless cleared
-    }
+    ForFamily(withChildren, [clear](ParticleSystem& p) {
+        p.emitting_ = false;
+        if (clear) p.particles_.clear();
+        p.playing_ = false;  // particles already out fly on unless cleared
+    });
 }
 
 void ParticleSystem::Emit(int count) {

@@ -71,7 +71,9 @@ public:
     void OnFrame() override;
 
 private:
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    // Calls `f` on this system, or on it and every system below.
+    template <class F>
+    void ForFamily(bool withChildren, F f);
     void Emit(int count);
 
     std::vector<Particle> particles_;

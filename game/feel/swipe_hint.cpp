@@ -32,7 +32,7 @@ void SwipeHint::OnSwipe(const glm::ivec2&) {
 }
 
 void SwipeHint::SetAlpha(float alpha) {
-    for (engine::CanvasRenderer* r : object().GetComponentsInChildren<engine::CanvasRenderer>(true)) r->alpha = alpha;
+    object().ForEachInChildren<engine::CanvasRenderer>([alpha](engine::CanvasRenderer& r) { r.alpha = alpha; }, true);
 }
 
 }  // namespace Tagalong

@@ -77,7 +77,14 @@ glm::ivec2 GridRules::GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta, engine:
 }
 
 GridRules::Plan GridRules::PlanBots(engine::Random& rng) const {
-    Plan plan{level_.bots, {}};
+    Plan plan;
+    PlanBots(rng, plan);
+    return plan;
+}
+
+void GridRules::PlanBots(engine::Random& rng, Plan& plan) const {
+    plan.bots = level_.bots;
+    plan.stuck.clear();
     for (size_t i = 0; i < plan.bots.size(); ++i) {
         const glm::ivec2 src = plan.bots[i];
         glm::ivec2 target = src;
@@ -96,7 +103,6 @@ GridRules::Plan GridRules::PlanBots(engine::Random& rng) const {
         // written at once: later bots see this cell taken and the old one free
         plan.bots[i] = target;
     }
-    return plan;
 }
 
 glm::ivec2 GridRules::SlideRunner(glm::ivec2 dir) {

@@ -54,7 +54,9 @@ public:
     // Every bot's slide for the next move, planned in list order against the cells already
     // planned; leaves the working copy as it is.
     Plan PlanBots(engine::Random& rng) const;
-    void SetBots(std::vector<glm::ivec2> bots) { level_.bots = std::move(bots); }
+    // The same into a plan the caller keeps: its lists' storage serves every move.
+    void PlanBots(engine::Random& rng, Plan& plan) const;
+    void SetBots(const std::vector<glm::ivec2>& bots) { level_.bots = bots; }
     // Slides the runner by `dir` and returns its new cell (the old one when a wall is next to it).
     glm::ivec2 SlideRunner(glm::ivec2 dir);
     void RemoveBot(int index);

@@ -73,6 +73,7 @@ private:
     void Win();
 
     std::optional<GridRules> rules_;
+    GridRules::Plan plan_;  // the bots' replies of the last move, kept for its lists' storage
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;
     bool isMoving = false;

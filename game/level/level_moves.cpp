@@ -1,17 +1,20 @@
 // One move in the scene: the swipe's direction, the grid rules' plan and slide, the
 // figures' animations, knock-outs and the win test.
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/flow/game.h"
 #include "game/level/level_builder.h"
 #include "game/flow/level_events.h"
 #include "toolkit/core/ez.h"
-#include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
 
 namespace Tagalong {
@@ -20,7 +23,6 @@ using KestrelTools::Controls::JoystickSignal;
 using KestrelTools::Controls::JoystickState;
 using KestrelTools::Core::EZ;
 using KestrelTools::Core::Log;
-using KestrelTools::Utils::KestrelHelpers;
 
 namespace {
 
@@ -28,12 +30,32 @@ constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
 // After the last move has settled: a catch of instant slides, seen in the next physics
 // step, still wins before the level counts as lost.
 constexpr float kLoseGrace = 0.25f;
+const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
 
 void FadeTo(const engine::Ref<engine::Animator>& anim, const char* state) {
     if (anim) anim->CrossFade(state, kFade);
 }
+
+// A knocked-out figure's grey look: one variant of each figure material for the whole run
+// (materials are loaded once per engine), shared by every figure knocked out, instead of a
+// copy of its own for each.
+class KnockedOutLooks {
+public:
+    explicit KnockedOutLooks(engine::Engine&) {}
+    std::shared_ptr<engine::Material> Of(const std::shared_ptr<engine::Material>& look) {
+        for (const auto& [from, grey] : looks_)
+            if (from == look) return grey;
+        auto grey = std::make_shared<engine::Material>(*look);
+        grey->color = kKnockedOutColor;
+        looks_.emplace_back(look, grey);
+        return grey;
+    }
+
+private:
+    std::vector<std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>> looks_;
+};
 
 // A figure standing still keeps the way it faces.
 void Face(engine::Transform& tf, const glm::vec3& along) {
@@ -59,19 +81,19 @@ void LevelBuilder::ProcessInput(const JoystickSignal& obj) {
 }
 
 void LevelBuilder::Move(glm::ivec2 dir) {
-    Log::Debug(KestrelHelpers::Format("Move({0})", isMoving));
+    Log::DebugFormat("Move({0})", isMoving);
     if (isMoving) return;
     if (OutOfMoves()) return;
     isMoving = true;
     catches = 0;
     ++movesUsed;
     ShowCounts();
-    GridRules::Plan plan = rules_->PlanBots(engine().random);
-    for (int i : plan.stuck) {
+    rules_->PlanBots(engine().random, plan_);
+    for (int i : plan_.stuck) {
         const engine::Ref<engine::Transform>& figure = Bots[static_cast<size_t>(i)];
         engine().console.Warning("Can't solve, moving bad", figure ? &figure->object() : nullptr);
     }
-    rules_->SetBots(std::move(plan.bots));
+    rules_->SetBots(plan_.bots);
 
     const glm::ivec2 src = rules_->runner();
     const glm::ivec2 dest = rules_->SlideRunner(dir);
@@ -204,8 +226,12 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
         const glm::vec3 v = glm::normalize(glm::vec3(r.x, 1.0f, r.z));
         body->AddVelocityChange(20.0f * (v + glm::vec3(0.0f, 1.0f, 0.0f)));
     }
-    if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>())
-        mesh->material().color = {0.5f, 0.5f, 0.5f, 1.0f};
+    if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>()) {
+        if (mesh->hasOwnMaterial() || !mesh->sharedMaterial())
+            mesh->material().color = kKnockedOutColor;
+        else
+            mesh->SetSharedMaterial(e.Service<KnockedOutLooks>().Of(mesh->sharedMaterial()));
+    }
     const engine::Ref<engine::SceneObject> gone(&figure);
     EZ::Spawn(false)->Wait(Game::Settings().botTimeout)->Add([gone, &e] {
         if (gone) e.Destroy(*gone);

@@ -19,7 +19,7 @@ void EZ::Enqueue(std::function<void()> task) { state().heavyQueue.push_back(std:
 
 std::shared_ptr<EZ::EZQueue> EZ::Spawn(bool global) {
     State& s = state();
-    auto queue = std::make_shared<EZQueue>(s.engine.time);
+    auto queue = s.pool->Make(s.engine.time);
     (global ? s.ezes_global : s.ezes).Add(queue);
     return queue;
 }

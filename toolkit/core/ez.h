@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "toolkit/core/inline_function.h"
+
 namespace KestrelTools::Core {
 
 // The timing service behind every animation: a real-time clock sampled once per frame,
@@ -14,6 +16,14 @@ public:
     class EZQueue;
     class EZRunner;
     class QueueSet;
+    class QueuePool;
+    // A step's action, given its linear progress. Its store holds the game's own steps
+    // (a figure's references and the ends of its slide) without the heap.
+    using StepAction = InlineFunction<void(float), 96>;
+    // The running step's action as its set's array holds it: one that fits stays there, and
+    // a larger one is called through its queue, so that the array stays as compact as one of
+    // std::function.
+    using SlotAction = InlineFunction<void(float), 16>;
 
     EZ() = delete;
 

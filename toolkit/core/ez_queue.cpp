@@ -2,24 +2,34 @@
 
 #include <limits>
 
+#include "toolkit/core/ez_queue_pool.h"
+
 namespace KestrelTools::Core {
 
 namespace {
 void Nothing(float) {}
 }  // namespace
 
-std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Append(float duration, std::function<void(float)> action) {
+EZ::EZQueue::EZQueue(const engine::Time& clock, QueuePool* pool)
+    : spawnTime_(clock.realtimeSinceStartup),
+      clock_(&clock),
+      pool_(pool),
+      actions_(pool ? pool->TakeSteps() : std::vector<EZTask>{}) {}
+
+EZ::EZQueue::~EZQueue() {
+    if (pool_) pool_->GiveSteps(std::move(actions_));
+}
+
+std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Append(float duration, StepAction action) {
     actions_.push_back({duration, std::move(action)});
     return shared_from_this();
 }
 
-std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Add(float duration, std::function<void(float)> action) {
+std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Add(float duration, StepAction action) {
     return Append(duration, std::move(action));
 }
 
-std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Add(std::function<void(float)> action) {
-    return Append(0.3f, std::move(action));
-}
+std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Add(StepAction action) { return Append(0.3f, std::move(action)); }
 
 std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Wait(float duration) { return Append(duration, &Nothing); }
 

@@ -17,19 +17,20 @@ namespace KestrelTools::Core {
 class EZ::EZQueue : public std::enable_shared_from_this<EZQueue> {
 public:
     struct EZTask {
-        float duration = 0.0f;              // seconds; 0 for an instant step
-        std::function<void(float)> action;  // receives the step's linear progress
+        float duration = 0.0f;  // seconds; 0 for an instant step
+        StepAction action;      // receives the step's linear progress
     };
 
     // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets. Its clock
-    // starts at `clock`'s real time now.
-    explicit EZQueue(const engine::Time& clock) : spawnTime_(clock.realtimeSinceStartup), clock_(&clock) {}
+    // starts at `clock`'s real time now; its step list comes from `pool` and goes back to it.
+    explicit EZQueue(const engine::Time& clock, QueuePool* pool = nullptr);
     EZQueue(const EZQueue&) = delete;
     EZQueue& operator=(const EZQueue&) = delete;
+    ~EZQueue();
 
-    std::shared_ptr<EZQueue> Add(float duration, std::function<void(float)> action);
-    std::shared_ptr<EZQueue> Add(std::function<void(float)> action);  // a 0.3 s step
-    // An instant step. Held as it comes, not as a std::function inside another: one allocation fewer.
+    std::shared_ptr<EZQueue> Add(float duration, StepAction action);
+    std::shared_ptr<EZQueue> Add(StepAction action);  // a 0.3 s step
+    // An instant step.
     template <class F, std::enable_if_t<std::is_invocable_v<F&> && !std::is_invocable_v<F&, float>, int> = 0>
     std::shared_ptr<EZQueue> Add(F action) {
         return Append(0.0f, [action = std::move(action)](float) mutable { action(); });
@@ -49,7 +50,7 @@ private:
     friend class EZ::QueueSet;
     static constexpr std::size_t kNotAdmitted = static_cast<std::size_t>(-1);
 
-    std::shared_ptr<EZQueue> Append(float duration, std::function<void(float)> action);
+    std::shared_ptr<EZQueue> Append(float duration, StepAction action);
     void Leave();
     std::size_t pending() const { return actions_.size() - head_; }
     EZTask TakeNext();
@@ -60,9 +61,11 @@ private:
     bool hasCurrent_ = false;
     bool isLooped_ = false;
     const engine::Time* clock_;
+    QueuePool* pool_;
     // pending steps are actions_[head_..]; the consumed front is dropped in batches
     std::vector<EZTask> actions_;
     std::size_t head_ = 0;
+    StepAction current_;  // the running step's action when too large for its slot
 };
 
 }  // namespace KestrelTools::Core

@@ -47,6 +47,7 @@ void EZ::QueueSet::Admit() {
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             if (!slots_[i].queue) {
                 releasedActions_.push_back(std::move(slots_[i].action));
+                releasedSteps_.push_back(std::move(owners_[i]->current_));
                 releasedQueues_.push_back(std::move(owners_[i]));
                 continue;
             }
@@ -69,6 +70,7 @@ void EZ::QueueSet::Admit() {
     }
     incoming_.clear();
     releasedActions_.clear();
+    releasedSteps_.clear();
     releasedQueues_.clear();
 }
 
@@ -101,7 +103,11 @@ void EZ::QueueSet::Advance(std::size_t i, float now) {
             }
             EZQueue::EZTask next = q.TakeNext();
             s.duration = next.duration;
-            s.action = std::move(next.action);
+            q.current_ = nullptr;  // a step that ended itself (a wait) left its action here
+            if (!next.action.MoveInto(s.action)) {
+                q.current_ = std::move(next.action);
+                s.action = [queue = &q](float t) { queue->current_(t); };
+            }
         }
         const float duration = s.duration;
         const float elapsed = now - s.startTime;
@@ -118,9 +124,17 @@ void EZ::QueueSet::Advance(std::size_t i, float now) {
         q.hasCurrent_ = false;
         if (!q.isLooped_) {
             s.action = nullptr;
+            q.current_ = nullptr;
             continue;
         }
-        q.actions_.push_back({duration, std::move(s.action)});
+        StepAction done;
+        if (q.current_) {
+            done = std::move(q.current_);
+            s.action = nullptr;
+        } else {
+            s.action.MoveInto(done);
+        }
+        q.actions_.push_back({duration, std::move(done)});
         stalled = s.startTime > before ? 0 : stalled + 1;
         if (stalled >= q.pending()) return;
     }

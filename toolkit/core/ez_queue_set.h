@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,9 +29,9 @@ private:
 
     // A running queue's current step: all that a tick reads while the step is under way.
     struct Slot {
-        float startTime = 0.0f;  // of the current step, or of the next one
-        float duration = 0.0f;   // of the current step; minus infinity between steps
-        std::function<void(float)> action;
+        float startTime = 0.0f;    // of the current step, or of the next one
+        float duration = 0.0f;     // of the current step; minus infinity between steps
+        SlotAction action;         // the step's own, or a call of its queue's current_
         EZQueue* queue = nullptr;  // null once the queue has left the set
     };
 
@@ -50,7 +49,8 @@ private:
     std::vector<std::shared_ptr<EZQueue>> incoming_;
     // what a compaction drops, released once the set is whole again (its destructors may spawn or kill)
     std::vector<std::shared_ptr<EZQueue>> releasedQueues_;
-    std::vector<std::function<void(float)>> releasedActions_;
+    std::vector<SlotAction> releasedActions_;
+    std::vector<StepAction> releasedSteps_;
     std::size_t live_ = 0;
     std::size_t dropped_ = 0;  // unlinked slots still in slots_
 };

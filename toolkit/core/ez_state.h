@@ -1,8 +1,11 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "toolkit/core/ez.h"
+#include "toolkit/core/ez_queue_pool.h"
+#include "toolkit/core/ez_queue_set.h"
 
 namespace engine {
 class Engine;
@@ -18,6 +21,8 @@ struct EZ::State {
     float realTime = 0.0f;
     float deltaTime = 0.0f;
     std::deque<std::function<void()>> heavyQueue;
+    // before the sets: their queues give their step lists back to it as they go
+    std::shared_ptr<QueuePool> pool = std::make_shared<QueuePool>();
     QueueSet ezes;
     QueueSet ezes_global;
 };

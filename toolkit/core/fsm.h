@@ -58,11 +58,13 @@ public:
     void Signal(const T& signal) {
         std::shared_ptr<AState> state = currentState_;
         if (auto* handler = dynamic_cast<ISignalHandler<T>*>(state.get())) {
-            Log::Trace("Signal " + TextOf(signal));
+            Log::TraceFormat(nullptr, "Signal {0}", signal);
             handler->Signal(signal);
             return;
         }
-        Log::Trace("State " + (state ? state->ToString() : std::string()) + " has no handler for " + TextOf(signal));
+        if (Log::Level() <= Log::LogLevel::Trace)
+            Log::Trace("State " + (state ? state->ToString() : std::string()) + " has no handler for " +
+                       TextOf(signal));
     }
 
     const std::shared_ptr<AState>& currentState() const { return currentState_; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/scene_object.h"
+#include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/text_form.h"
 
 namespace KestrelTools::Core {
@@ -25,6 +26,18 @@ public:
     template <class M>
     static void Trace(const M& message, engine::SceneObject* context = nullptr) {
         if (Level() <= LogLevel::Trace) Write("cyan", "Trace", engine::LogType::Warning, TextOf(message), context);
+    }
+    // As Trace and Debug with the message KestrelHelpers::Format(format, args…), made only
+    // when the level shows the line: a quieter level costs the arguments nothing.
+    template <class... A>
+    static void TraceFormat(engine::SceneObject* context, std::string_view format, const A&... args) {
+        if (Level() <= LogLevel::Trace)
+            Write("cyan", "Trace", engine::LogType::Warning, Utils::KestrelHelpers::Format(format, args...), context);
+    }
+    template <class... A>
+    static void DebugFormat(std::string_view format, const A&... args) {
+        if (Level() <= LogLevel::Debug)
+            Write("blue", "Debug", engine::LogType::Log, Utils::KestrelHelpers::Format(format, args...), nullptr);
     }
     template <class M>
     static void Debug(const M& message) {

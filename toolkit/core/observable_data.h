@@ -102,7 +102,7 @@ private:
             if constexpr (std::is_same_v<A, AnyObject>)
                 slot.reference = value;
             else
-                slot.reference = AnyObject::From(value);
+                slot.reference.Assign(value);
         } else {
             slot.isReference = false;
             slot.reference = AnyObject{};

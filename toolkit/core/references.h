@@ -99,6 +99,19 @@ public:
         return out;
     }
 
+    // As `*this = From(ref)`, but a reference of the kind already held is written over it,
+    // without a new allocation: a label's text set at every move costs nothing then.
+    template <class R>
+    requires(IsReference<R> && !std::is_same_v<R, AnyObject>) void Assign(const R& ref) {
+        using Held = std::conditional_t<detail::IsRef<R>::value, engine::Ref<engine::Object>, R>;
+        if (!KestrelTools::Core::IsNone(ref) && ops_ == &kOps<Held>)
+            if (auto* held = std::any_cast<Held>(&held_)) {
+                *held = Held(ref);
+                return;
+            }
+        *this = From(ref);
+    }
+
     // A destroyed scene object reads as none.
     bool IsNone() const { return !ops_ || ops_->none(held_); }
 

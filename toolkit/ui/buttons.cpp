@@ -2,7 +2,6 @@
 
 #include "engine/ui/canvas_renderer.h"
 #include "toolkit/core/handler.h"
-#include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
@@ -10,7 +9,6 @@
 namespace KestrelTools::Controls {
 
 using Core::Log;
-using Utils::KestrelHelpers;
 
 void ZButtonAbstract::OnWake() {
     mat = OwnElement<engine::CanvasRenderer>(*this, "a CanvasRenderer");
@@ -38,25 +36,25 @@ void ZButtonAbstract::Tint(const glm::vec4& tint) {
 
 void ZButtonData::OnPointerClick(const engine::PointerEventData&) {
     if (!interactable) return;
-    Log::Trace(KestrelHelpers::Format("{0}: {1} = {2}", *this, key, value), &object());
+    Log::TraceFormat(&object(), "{0}: {1} = {2}", *this, key, value);
     GameLinks::Of(engine()).Data().Set<bool>(key, value);
 }
 
 void ZButtonDataToggle::OnPointerClick(const engine::PointerEventData&) {
     const bool next = !GameLinks::Of(engine()).Data().Get<bool>(key, false);
-    Log::Trace(KestrelHelpers::Format("{0}: {1} = {2}", *this, key, next), &object());
+    Log::TraceFormat(&object(), "{0}: {1} = {2}", *this, key, next);
     GameLinks::Of(engine()).Data().Set<bool>(key, next);
 }
 
 void ZButtonEvent::OnPointerClick(const engine::PointerEventData&) {
     if (!interactable) return;
-    Log::Trace(KestrelHelpers::Format("{0}: {1} - {2}", *this, key, arg), &object());
+    Log::TraceFormat(&object(), "{0}: {1} - {2}", *this, key, arg);
     GameLinks::Of(engine()).Event().Invoke<std::string>(key, arg);
 }
 
 void ZButtonFSM::OnPointerClick(const engine::PointerEventData&) {
     if (!interactable) return;
-    Log::Trace(KestrelHelpers::Format("{0} FSM.Signal({1})", *this, key), &object());
+    Log::TraceFormat(&object(), "{0} FSM.Signal({1})", *this, key);
     GameLinks::Of(engine()).Signal(key);
 }
 

@@ -1,7 +1,6 @@
 #include "toolkit/ui/collider_triggers.h"
 
 #include "engine/physics/collider.h"
-#include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
 #include "toolkit/ui/game_links.h"
 
@@ -14,7 +13,7 @@ void ZColliderTrigger::Touched(engine::Collider& other) {
 void ZColliderData::OnPlayer(engine::SceneObject&) { GameLinks::Of(engine()).Data().Set<std::string>(key, value); }
 
 void ZColliderFSM::OnPlayer(engine::SceneObject&) {
-    Core::Log::Trace(Utils::KestrelHelpers::Format("{0} FSM.Signal({1})", *this, key), &object());
+    Core::Log::TraceFormat(&object(), "{0} FSM.Signal({1})", *this, key);
     GameLinks::Of(engine()).Signal(key);
 }
 

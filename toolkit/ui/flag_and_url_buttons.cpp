@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
-#include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
@@ -10,7 +9,6 @@
 namespace KestrelTools::Controls {
 
 using Core::Log;
-using Utils::KestrelHelpers;
 
 namespace {
 std::string Trimmed(const std::string& s) {
@@ -22,12 +20,12 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 void ZButtonDataFlag::OnPointerPress(const engine::PointerEventData&) {
-    Log::Trace(KestrelHelpers::Format("{0}: {1} = true", *this, key), &object());
+    Log::TraceFormat(&object(), "{0}: {1} = true", *this, key);
     GameLinks::Of(engine()).Data().Set<bool>(key, true);
 }
 
 void ZButtonDataFlag::OnPointerRelease(const engine::PointerEventData&) {
-    Log::Trace(KestrelHelpers::Format("{0}: {1} = false", *this, key), &object());
+    Log::TraceFormat(&object(), "{0}: {1} = false", *this, key);
     GameLinks::Of(engine()).Data().Set<bool>(key, false);
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/core/component.h"
 #include "toolkit/core/handler.h"
-#include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
 #include "toolkit/ui/game_links.h"
 
@@ -48,9 +47,7 @@ protected:
     virtual void SetValue(T value) = 0;
 
     // "Label (KestrelTools.Binders.ZBindLabel): key = value"
-    void TraceValue(const T& value) {
-        Core::Log::Trace(Utils::KestrelHelpers::Format("{0}: {1} = {2}", *this, key, value), &object());
-    }
+    void TraceValue(const T& value) { Core::Log::TraceFormat(&object(), "{0}: {1} = {2}", *this, key, value); }
 
 private:
     Core::Handler<T> Handler() { return Core::Handler<T>::template Of<&ZBindAbstract::SetValue>(this); }

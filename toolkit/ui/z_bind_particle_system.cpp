@@ -2,7 +2,6 @@
 
 #include "engine/render/particle_system.h"
 #include "toolkit/core/handler.h"
-#include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
@@ -27,7 +26,7 @@ void ZBindParticleSystem::OnDestroyed() {
 }
 
 void ZBindParticleSystem::SetValue(bool value) {
-    Core::Log::Trace(Utils::KestrelHelpers::Format("{0}: {1} = {2}", *this, key, value), &object());
+    Core::Log::TraceFormat(&object(), "{0}: {1} = {2}", *this, key, value);
     if (!ps) return;
     if (value)
         ps->Play(true);

@@ -338,6 +338,55 @@ TEST_F(EZQueueTest, QueuesKeepTheirOwnStateAsOthersLeaveAndJoin) {
     EXPECT_TRUE(EZ::ezes().Contains(*waiting));
 }
 
+// Spawned queues reuse the memory and step lists of freed ones: a handle kept by a caller
+// must go on naming its own queue, and a reused one must start with nothing of the old.
+TEST_F(EZQueueTest, ReusedQueuesStartAfreshAndKeptHandlesKeepTheirQueue) {
+    Recorder r;
+    Queue kept = EZ::Spawn(false);
+    kept->Add(r.Instant("kept"));
+    Queue old = EZ::Spawn(false);
+    old->Loop()->Add(1.0f, r.Timed("old"))->Wait(1.0f);
+    const std::weak_ptr<EZ::EZQueue> watcher = old;
+    TickAt(0.1f);
+    old->Kill();
+    old.reset();
+    TickAt(0.2f);  // the killed queue's slot is let go here
+    ASSERT_TRUE(watcher.expired());
+    const std::vector<Queue> fresh{EZ::Spawn(false), EZ::Spawn(false), EZ::Spawn(false), EZ::Spawn(false)};
+    fresh[0]->Add(r.Instant("fresh"));
+    r.tick = 1;
+    TickAt(0.3f);
+    r.tick = 2;
+    TickAt(5.0f);
+    ExpectCalls(r.calls, {{0, "kept", 1}, {0, "old", 0.1f}, {1, "fresh", 1}});
+    for (const Queue& q : fresh) {
+        EXPECT_NE(q.get(), kept.get());
+        EXPECT_FALSE(q->isLooped());
+    }
+    EXPECT_TRUE(EZ::ezes().empty());
+    kept->Add(r.Instant("again"));  // a queue that has left its set runs nothing more
+    TickAt(6.0f);
+    EXPECT_EQ(r.Count("again"), 0);
+}
+
+// Steps small enough to sit in the set's array itself (one pointer) and larger ones (a
+// std::function, called through their queue) must loop alike, after a wait that ended itself.
+TEST_F(EZQueueTest, SmallAndLargeStepsLoopAlikeAfterAWait) {
+    for (bool small : {true, false}) {
+        int ends = 0;
+        std::function<void(float)> large = [&ends](float p) { ends += p == 1.0f; };
+        Queue q = EZ::Spawn(false);
+        q->Wait([] { return EZ::realTime() >= 0.05f; })->Loop();
+        if (small)
+            q->Add(0.1f, [&ends](float p) { ends += p == 1.0f; });
+        else
+            q->Add(0.1f, large);
+        for (int i = 1; i <= 8; ++i) TickAt(0.05f * static_cast<float>(i));
+        EXPECT_EQ(ends, 3) << (small ? "small" : "large") << " step: ends at 0.15, 0.25 and 0.35";
+        q->Kill();
+    }
+}
+
 TEST(EZQueueLifetime, KillAfterTheEngineIsGoneIsHarmless) {
     Queue kept;
     {

@@ -83,6 +83,21 @@ TEST_F(EZRunnerTest, SceneUnloadFreezesSceneQueuesAndSparesGlobalOnes) {
     ASSERT_NE(engine.FindObject("EZRunner"), nullptr) << "the runner survives scene loads";
 }
 
+// A queue stopped by the unload goes with steps still to come; the next queue is made in
+// its memory and must run its own steps only.
+TEST_F(EZRunnerTest, AQueueMadeWhereAStoppedOneWasRunsOnlyItsOwnSteps) {
+    bool stoppedEnded = false, freshEnded = false;
+    EZ::Spawn(false)->Add(0.5f, [](float) {})->Add([&] { stoppedEnded = true; });
+    engine.Frame(0.1f);
+    engine.scenes.LoadSceneAsync("Boot");
+    engine.Frame(0.1f);
+    engine.Frame(0.1f);
+    EZ::Spawn(false)->Add([&] { freshEnded = true; });
+    for (int i = 0; i < 8; ++i) engine.Frame(0.1f);
+    EXPECT_TRUE(freshEnded);
+    EXPECT_FALSE(stoppedEnded);
+}
+
 // Runs its late step just before the runner's.
 class LateProbe : public engine::Component {
     ENGINE_COMPONENT("Tests.LateProbe")
