@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the event bus against its peers and checks the aims, in one command.
 
-    python3 bench/bus_fit.py [--build build/test] [--core N] [--runs 3] [--repetitions 10] [--min-time 0.2]
+    python3 bench/bus_fit.py [--build build/dev] [--core N] [--runs 3] [--repetitions 10] [--min-time 0.2]
 
 Runs bus_bench and bus_sigc2_bench in turn, --runs times each, pinned to one
 core (the idlest one over a second unless --core is given), each run with
@@ -88,7 +88,7 @@ def fmt(v):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default="build/test", help="folder holding the benchmark programs")
+    parser.add_argument("--build", default="build/dev", help="folder holding the benchmark programs")
     parser.add_argument("--core", type=int, help="core to pin to (default: the idlest)")
     parser.add_argument("--runs", type=int, default=3, help="runs of each program")
     parser.add_argument("--repetitions", type=int, default=10, help="repetitions within a run")

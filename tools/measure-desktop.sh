@@ -4,12 +4,12 @@
 # empty frame, and beside it the same with one shaded triangle (what drawing anything
 # costs). All run under SDL's offscreen driver and Mesa's software rasteriser at
 # 720x1280, interleaved, RUNS times each.
-#   tools/measure-desktop.sh [BINARY] [RUNS]    (default build/play/tagalong, 7 runs)
+#   tools/measure-desktop.sh [BINARY] [RUNS]    (default build/release/tagalong, 7 runs)
 # CPUS=12-14 pins every run to those cores (taskset); LP_NUM_THREADS (default 2)
 # sets the rasteriser's threads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=${1:-build/play/tagalong}
+bin=${1:-build/release/tagalong}
 runs=${2:-7}
 floor=$(dirname "$bin")/desktop_floor
 [ -x "$bin" ] || { echo "measure-desktop: no program at $bin (tools/play.sh builds it)" >&2; exit 2; }

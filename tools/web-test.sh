@@ -9,4 +9,7 @@ tools/deps.sh web
 echo "== web build"
 tools/web-build.sh
 echo "== browser tests"
-(cd tests/web && npm ci --no-audit --no-fund --silent && node --test --test-concurrency=1 .)
+# One file at a time (package.json's "test"): each file starts a Chromium that draws in
+# software, and two at once on CI's two cores would slow each other's frames. Looping
+# over the files serialises them on every node version.
+(cd tests/web && npm ci --no-audit --no-fund --silent && npm test --silent)

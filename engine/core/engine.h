@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/component.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/console.h"

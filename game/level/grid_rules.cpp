@@ -9,9 +9,6 @@ namespace Tagalong {
 
 namespace {
 
-// Larger grids scan the wall list instead of keeping a map of every cell.
-constexpr long long kMappedCells = 1 << 22;
-
 int Length(glm::ivec2 from, glm::ivec2 to) { return std::abs(to.x - from.x) + std::abs(to.y - from.y); }
 
 glm::ivec2 Step(glm::ivec2 from, glm::ivec2 to) { return glm::sign(to - from); }
@@ -43,8 +40,7 @@ bool Meet(glm::ivec2 a0, glm::ivec2 a1, glm::ivec2 b0, glm::ivec2 b1) {
 }  // namespace
 
 GridRules::GridRules(LevelData level, float suicideChance) : level_(std::move(level)), suicideChance_(suicideChance) {
-    const glm::ivec2 size = level_.levelSize;
-    if (size.x <= 0 || size.y <= 0 || static_cast<long long>(size.x) * size.y > kMappedCells) return;
+    const glm::ivec2 size = glm::max(level_.levelSize, glm::ivec2(0));
     walls_.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
     for (const glm::ivec2& w : level_.walls)
         if (Inside(w)) walls_[static_cast<size_t>(CellIndex(w))] = 1;
@@ -55,9 +51,7 @@ bool GridRules::Inside(glm::ivec2 point) const {
 }
 
 bool GridRules::IsFree(glm::ivec2 point) const {
-    if (!Inside(point)) return false;
-    if (!walls_.empty()) return walls_[static_cast<size_t>(CellIndex(point))] == 0;
-    return std::find(level_.walls.begin(), level_.walls.end(), point) == level_.walls.end();
+    return Inside(point) && walls_[static_cast<size_t>(CellIndex(point))] == 0;
 }
 
 glm::ivec2 GridRules::GetMoveTarget(glm::ivec2 src, glm::ivec2 delta) const {

@@ -86,7 +86,7 @@ public:
 private:
     LevelData level_;
     float suicideChance_;
-    std::vector<std::uint8_t> walls_;  // one flag per cell; empty for a grid too large to map
+    std::vector<std::uint8_t> walls_;  // one flag per cell: a checked level has at most 64 x 64
 };
 
 }  // namespace Tagalong

@@ -8,10 +8,9 @@
 
 #include "app/check_levels.h"
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Checked {
     int status;
@@ -27,8 +26,6 @@ Checked Check(const std::vector<std::string>& args) {
 class CheckLevels : public ::testing::Test {
 protected:
     CheckLevels() {
-        dir_ = fs::temp_directory_path() / ("tagalong-check-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         // played in name order: Broken, Good, Pocket, Typo
         Write("Good.json",
               R"({"levelSize": {"x": 3, "y": 1}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 0}]})");
@@ -37,12 +34,11 @@ protected:
         Write("Typo.json", R"({"levelSize": {"x": 3, "y": 1}, "bots": [{"x": "2", "y": 0}]})");
         Write("Broken.json", R"({"levelSize": {"x": 3,)");
     }
-    ~CheckLevels() override { fs::remove_all(dir_); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
-    std::string Dir() const { return dir_.generic_string(); }
+    std::string Dir() const { return dir_.path().generic_string(); }
 
 private:
-    fs::path dir_;
+    testing_support::TempDir dir_;
 };
 
 TEST(CheckShippedLevels, PrintsTheTableWithoutErrors) {
@@ -60,7 +56,7 @@ TEST(CheckShippedLevels, PrintsTheTableWithoutErrors) {
 
 TEST_F(CheckLevels, NamesTheFileAndPlaceOfEveryErrorAndFails) {
     // through the program itself, as CI runs it
-    const auto r = testing_support::RunTagalong("--check-levels --seeds 2 " + Dir(), true);
+    const auto r = testing_support::RunTagalong("--check-levels --seeds 2 " + testing_support::Quoted(Dir()), true);
     EXPECT_EQ(r.status, 1);
     for (const std::string& line : {"error: " + Dir() + "/Broken.json: invalid JSON",
                                     "error: " + Dir() + "/Pocket.json: bots[0]: the runner can never reach (3, 1)",

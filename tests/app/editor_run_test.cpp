@@ -10,24 +10,20 @@
 #include "game/editor/level_link.h"
 #include "game/level/level_check.h"
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 // A folder of the test's own for scripts, saves and level files.
 class EditorRun : public ::testing::Test {
 protected:
-    EditorRun() : dir_(fs::temp_directory_path() / ("tagalong-editor-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-    }
-    ~EditorRun() override { fs::remove_all(dir_); }
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
     testing_support::RunResult Run(const std::string& script, const std::string& options, int frames) {
         std::ofstream(At("script.txt")) << script;
-        return RunTagalong("--headless --frames " + std::to_string(frames) + " --save " + At("save.json") +
-                               " --script " + At("script.txt") + " " + options,
+        return RunTagalong("--headless --frames " + std::to_string(frames) + " --save " + dir_.Arg("save.json") +
+                               " --script " + dir_.Arg("script.txt") + " " + options,
                            true);
     }
     // The stored settings the run left; none written is an empty object.
@@ -41,7 +37,7 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    fs::path dir_;
+    testing_support::TempDir dir_;
 };
 
 // The runner on (0, 0), a wall on (1, 1), a bot on (2, 2), as the editor's board is tapped.
@@ -119,7 +115,7 @@ TEST_F(EditorRun, ACoinAndTheSuggestedBudgetAndMarksAreSavedWithTheLevel) {
         Run("2 tap ToolCoin\n3 tap-cell 0 3\n5 tap EditorSuggest\n6 dump editor_note\n"
             "120 dump editor_note\n121 tap EditorSuggest\n122 tap StarsPlus\n123 tap EditorSave\n"
             "124 dump editor_moves editor_stars\n",
-            "--edit " + At("Coins.json"), 125);
+            "--edit " + dir_.Arg("Coins.json"), 125);
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("data: editor_note = the autoplayer is still trying the level\n"), std::string::npos);
     EXPECT_NE(r.out.find("data: editor_note = tap for "), std::string::npos) << r.out;
@@ -151,7 +147,7 @@ TEST_F(EditorRun, EditOpensALevelFileAndSavesItBackInTheShippedShape) {
     std::ofstream(At("Level99.json")) << R"({"levelSize": {"x": 4, "y": 5}, "startPos": {"x": 0, "y": 0},
         "bots": [{"x": 3, "y": 4}]})";
     auto r = Run("2 tap ToolWall\n3 tap-cell 1 0\n4 tap-cell 2 0\n5 tap EditorSave\n6 dump editor_title editor_note\n",
-                 "--edit " + At("Level99.json"), 7);
+                 "--edit " + dir_.Arg("Level99.json"), 7);
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find("error: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("data: editor_title = Level99.json\ndata: editor_note = saved to Level99.json\n"),
@@ -176,13 +172,13 @@ TEST_F(EditorRun, EditOpensALevelFileAndSavesItBackInTheShippedShape) {
 
     // a file that is no level is refused before anything runs, and left as it was
     std::ofstream(At("Broken.json")) << R"({"levelSize": {"x": "wide"}})";
-    auto broken = Run("1 tap EditorSave\n", "--edit " + At("Broken.json"), 3);
+    auto broken = Run("1 tap EditorSave\n", "--edit " + dir_.Arg("Broken.json"), 3);
     EXPECT_EQ(broken.status, 2);
     EXPECT_NE(broken.out.find("tagalong: " + At("Broken.json") + ": levelSize.x: expected an integer, found string"),
               std::string::npos)
         << broken.out;
     EXPECT_EQ(Text(At("Broken.json")), R"({"levelSize": {"x": "wide"}})");
-    EXPECT_EQ(Run("", "--edit " + At("Level99.json") + " --scene Boot", 1).status, 2);
+    EXPECT_EQ(Run("", "--edit " + dir_.Arg("Level99.json") + " --scene Boot", 1).status, 2);
 }
 
 }  // namespace

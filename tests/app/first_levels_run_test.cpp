@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 // One arrow key pressed and let go every `step` frames.
@@ -29,8 +29,7 @@ std::string Confirm(int frame) {
 }
 
 TEST(FirstLevels, PlayedByKeysWithACoinAStarredWinALossAndARetry) {
-    const fs::path dir = fs::temp_directory_path() / ("tagalong-first-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testing_support::TempDir dir;
     std::ofstream(dir / "play.txt") << Confirm(3)                                                // PLAY
                                     << Swipes(30, "U") << "120 dump result_stars total_coins\n"  // level 1
                                     << Confirm(125) << Swipes(160, "U")  // level 2, over its coin
@@ -41,8 +40,8 @@ TEST(FirstLevels, PlayedByKeysWithACoinAStarredWinALossAndARetry) {
                                     << Confirm(450)  // RESTART
                                     << "480 dump level_display moves_left\n"
                                     << Swipes(490, "UR") << "640 dump result_stars total_coins\n";
-    const auto run = RunTagalong("--headless --frames 641 --save " + (dir / "save.json").string() + " --script " +
-                                 (dir / "play.txt").string());
+    const auto run =
+        RunTagalong("--headless --frames 641 --save " + dir.Arg("save.json") + " --script " + dir.Arg("play.txt"));
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
     std::string states, data;
@@ -64,10 +63,9 @@ TEST(FirstLevels, PlayedByKeysWithACoinAStarredWinALossAndARetry) {
 
     // a new start of the program: the lobby, and the map with the stars of the three wins
     std::ofstream(dir / "map.txt") << "30 tap MapButton\n60 dump level_display map_stars map_round\n";
-    const auto again = RunTagalong("--headless --frames 61 --save " + (dir / "save.json").string() + " --script " +
-                                   (dir / "map.txt").string());
+    const auto again =
+        RunTagalong("--headless --frames 61 --save " + dir.Arg("save.json") + " --script " + dir.Arg("map.txt"));
     EXPECT_NE(again.out.find("data: level_display = LEVEL 4\ndata: map_stars = 9/"), std::string::npos) << again.out;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,15 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
-    fs::path dir = fs::temp_directory_path() / ("tagalong-ui-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testing_support::TempDir dir;
     // on the frame after PLAY, while the lobby is still sliding away, a swipe of half an
     // inch upwards at 320 dpi; with the default seed the first level's only bot runs into
     // the runner's way, past its coin
@@ -26,8 +25,7 @@ TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
                                        "7 release 360 740\n"
                                        "110 tap ResultButton\n"
                                        "130 dump level_title total_coins is_playing\n";
-    auto r = RunTagalong("--headless --frames 131 --save " + (dir / "save.json").string() + " --script " +
-                         (dir / "play.txt").string());
+    auto r = RunTagalong("--headless --frames 131 --save " + dir.Arg("save.json") + " --script " + dir.Arg("play.txt"));
     ASSERT_EQ(r.status, 0);
     auto at = [&](const std::string& line) { return r.out.find(line); };
     const size_t play = at("log: Info:    FSM.Go States.SPlay");
@@ -42,12 +40,10 @@ TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
               std::string::npos)
         << "NEXT leads straight into the next level";
     EXPECT_EQ(r.out.find("error: "), std::string::npos) << r.out.substr(r.out.find("error: "), 300);
-    fs::remove_all(dir);
 }
 
 TEST(PlayByKeys, ReturnConfirmsEscapeOpensAndClosesThePauseAndTheArrowsSwipe) {
-    fs::path dir = fs::temp_directory_path() / ("tagalong-keys-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testing_support::TempDir dir;
     std::ofstream(dir / "keys.txt") << "3 key-down Return\n4 key-up Return\n"      // PLAY
                                        "30 axis Vertical 1\n33 axis Vertical 0\n"  // swipe up: the level is won
                                        "100 key-down Space\n101 key-up Space\n"    // NEXT
@@ -56,8 +52,7 @@ TEST(PlayByKeys, ReturnConfirmsEscapeOpensAndClosesThePauseAndTheArrowsSwipe) {
                                        "128 key-down Escape\n129 key-up Escape\n"  // pause again
                                        "132 key-down Return\n133 key-up Return\n"  // continue
                                        "136 dump level_title is_playing\n";
-    auto r = RunTagalong("--headless --frames 137 --save " + (dir / "save.json").string() + " --script " +
-                         (dir / "keys.txt").string());
+    auto r = RunTagalong("--headless --frames 137 --save " + dir.Arg("save.json") + " --script " + dir.Arg("keys.txt"));
     ASSERT_EQ(r.status, 0);
     std::string states;
     for (size_t at = r.out.find("FSM.Go States."); at != std::string::npos; at = r.out.find("FSM.Go States.", at + 1))
@@ -65,23 +60,20 @@ TEST(PlayByKeys, ReturnConfirmsEscapeOpensAndClosesThePauseAndTheArrowsSwipe) {
     // each press of Escape does one thing: opens the pause, or closes it
     EXPECT_EQ(states, "SInit SLoad SLobby SPlay SResult SLoad SLobby SPlay SMessage SPlay SMessage SPlay ");
     EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: is_playing = True\n"), std::string::npos) << r.out;
-    fs::remove_all(dir);
 }
 
 // In the first frames the loading overlay still fades out over the lobby; a tap
 // that it takes instead of PLAY must say so.
 TEST(PlayByUi, ATapOfPlayInTheFirstFramesPlaysOrSaysWhyNot) {
-    fs::path dir = fs::temp_directory_path() / ("tagalong-tap-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testing_support::TempDir dir;
     for (int frame = 2; frame <= 8; ++frame) {
         std::ofstream(dir / "tap.txt") << frame << " tap PlayButton\n";
-        auto r = RunTagalong("--headless --frames 30 --script " + (dir / "tap.txt").string());
+        auto r = RunTagalong("--headless --frames 30 --script " + dir.Arg("tap.txt"));
         const bool played = r.out.find("FSM.Go States.SPlay") != std::string::npos;
         const bool said = r.out.find("error: tap PlayButton: ") != std::string::npos;
         EXPECT_NE(played, said) << "a tap at frame " << frame << ":\n"
                                 << r.out.substr(std::min(r.out.size(), r.out.find("SLobby")));
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -10,11 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "app/game_setup.h"
 #include "engine/core/resources.h"
 #include "engine/host/headless/headless_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace fuzz {
 
@@ -27,21 +26,15 @@ public:
         return scratch;
     }
     fs::path content() const { return dir_ / "content"; }
-    fs::path dir() const { return dir_; }
+    const fs::path& dir() const { return dir_.path(); }
 
 private:
     // the game's content, and the few files beside it that only the fuzz inputs name
-    Scratch() : dir_(fs::temp_directory_path() / ("tagalong-fuzz-" + std::to_string(::getpid()))) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+    Scratch() {
         fs::copy(TAGALONG_CONTENT_DIR, content(), fs::copy_options::recursive);
         fs::copy(TAGALONG_FUZZ_CONTENT, content(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    fs::path dir_;
+    testing_support::TempDir dir_;
 };
 
 inline std::string Text(const uint8_t* data, size_t size) {

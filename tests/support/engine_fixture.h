@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
-        dir_ = std::filesystem::temp_directory_path() /
-            ("tagalong-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(dir_ / "content");
         engine.resources.SetRoot((dir_ / "content").string());
         engine.console.SetSink([this](const engine::ConsoleEntry& e) {
@@ -27,18 +24,13 @@ protected:
             lines.push_back(std::string(engine::Console::Name(e.type)) + ": " + e.text);
         });
     }
-    ~EngineTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
     // Writes a content file (name relative to the content folder).
     void WriteContent(const std::string& name, const std::string& text) {
         auto path = dir_ / "content" / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
-    std::filesystem::path dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return dir_.path(); }
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) engine.Frame(dt);
     }
@@ -77,8 +69,7 @@ protected:
     std::vector<std::string> lines;  // "output: text", one a console entry
 
 private:
-    std::filesystem::path dir_;
-    static inline int counter_ = 0;
+    TempDir dir_;
 };
 
 }  // namespace testing_support

@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/support/quoted.h"
+
 namespace testing_support {
 
 struct RunResult {
@@ -18,9 +20,10 @@ struct RunResult {
 constexpr const char* kOffscreenWindow =
     "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0";
 
+// `args` are a shell's words: paths in them go through Quoted.
 inline RunResult RunTagalong(const std::string& args, bool withStderr = false, const std::string& env = "") {
-    std::string cmd = env + (env.empty() ? "" : " ") + std::string(TAGALONG_BINARY) + " " + args +
-        (withStderr ? " 2>&1" : " 2>/dev/null");
+    std::string cmd =
+        env + (env.empty() ? "" : " ") + Quoted(TAGALONG_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     RunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

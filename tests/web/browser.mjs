@@ -121,14 +121,13 @@ export async function openGame(context, url) {
       }
     },
     // Polls the game's store until `key` reads `value` (play begins a frame or more
-    // after the state machine's line, when the screens' bindings have followed).
-    async waitForData(key, value, timeout = 10000) {
-      const until = Date.now() + timeout;
-      let now;
-      while ((now = await dump(page, key)) !== value) {
-        if (Date.now() > until) throw new Error(`${key} is ${JSON.stringify(now)}, not ${JSON.stringify(value)}, after ${timeout} ms`);
-        await page.waitForTimeout(50);
-      }
+    // after the state machine's line, when the screens' bindings have followed) ...
+    waitForData(key, value, timeout) {
+      return pollData(key, (now) => now === value, JSON.stringify(value), timeout);
+    },
+    // ... or reads anything but `from`; resolves with what it reads then.
+    waitForChange(key, from, timeout) {
+      return pollData(key, (now) => now !== from, `anything but ${JSON.stringify(from)}`, timeout);
     },
     // A finger taps PLAY once the lobby has settled; resolves once play has begun.
     async startPlay() {
@@ -140,13 +139,25 @@ export async function openGame(context, url) {
       await game.gone("PlayButton");
     },
     // One swipe on the joystick's area, [dx, dy] a unit step (up is [0, -1]); resolves
-    // once the slides of that move are over.
+    // once the game has counted it as a move, however slowly its frames come.
     async swipeOnStick([dx, dy]) {
+      const swipes = await dump(page, "session_swipes");
       const centre = await game.locate("Joystick");
       await swipe(page, centre, { x: centre.x + dx * 120, y: centre.y + dy * 120 });
-      await page.waitForTimeout(900);
+      await game.waitForChange("session_swipes", swipes).catch((e) => {
+        throw new Error(`the swipe made no move: ${e.message}; the page said:\n${lines.join("\n")}`);
+      });
     },
   };
+  async function pollData(key, done, wanted, timeout = 10000) {
+    const until = Date.now() + timeout;
+    let now;
+    while (!done(now = await dump(page, key))) {
+      if (Date.now() > until) throw new Error(`${key} is ${JSON.stringify(now)}, not ${wanted}, after ${timeout} ms`);
+      await page.waitForTimeout(50);
+    }
+    return now;
+  }
   return game;
 }
 

@@ -48,7 +48,7 @@ test("after one load the game starts and plays with the network gone", async () 
   await game.startPlay();
   const from = game.lines.length;
   await game.swipeOnStick([0, -1]);
-  await game.waitForLine("FSM.Go States.SResult", { from, timeout: 5000 });
+  await game.waitForLine("FSM.Go States.SResult", { from });
   assert.deepEqual(fromNetwork, []);
   assert.deepEqual(errorsIn(game.lines), []);
   await context.close();

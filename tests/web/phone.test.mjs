@@ -65,7 +65,7 @@ test("a GL context lost in play pauses the game with a word, and play goes on wh
   assert.equal(await dump(game.page, "level_cur"), level);
   const from = game.lines.length;
   await game.swipeOnStick([0, -1]);
-  await game.waitForLine("FSM.Go States.SResult", { from, timeout: 5000 });
+  await game.waitForLine("FSM.Go States.SResult", { from });
   assert.deepEqual(errorsIn(game.lines), []);
   await context.close();
 });

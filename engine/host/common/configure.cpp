@@ -6,16 +6,15 @@
 
 namespace engine {
 
-std::string ConfigureEngine(Engine& engine, const RunOptions& o, const std::string& defaultContent) {
+void ConfigureEngine(Engine& engine, const RunOptions& o, const std::string& content) {
     engine.screen.width = o.width;
     engine.screen.height = o.height;
     engine.screen.dpi = o.dpi;
     engine.screen.safeArea =
         o.safeArea ? *o.safeArea : ScreenRect{0, 0, static_cast<float>(o.width), static_cast<float>(o.height)};
     engine.random.Seed(o.seed);
-    engine.resources.SetRoot(o.content.empty() ? defaultContent : o.content);
+    engine.resources.SetRoot(content);
     engine.settings.Open(std::make_unique<FileSettingsBackend>(o.save), &engine.console);
-    return o.save;
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 
 class Engine;
 
-// Applies the options that every host shares (screen, seed, content, save) to an engine.
-// Returns the stored-settings file in use.
-std::string ConfigureEngine(Engine& engine, const RunOptions& options, const std::string& defaultContent);
+// Applies the options that every host shares (screen, seed, save) to an engine, with the
+// content folder that CheckStartup settled on.
+void ConfigureEngine(Engine& engine, const RunOptions& options, const std::string& content);
 
 }  // namespace engine

@@ -45,14 +45,9 @@ void Batcher2D::Flush(const SpritePrograms& programs, int width, int height) {
             BindVertexArray(vao_);
             GenBuffers(1, &vbo_);
             BindBuffer(GL_ARRAY_BUFFER, vbo_);
-            auto attrib = [](GLuint index, GLint size, size_t offset) {
-                EnableVertexAttribArray(index);
-                VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                                    reinterpret_cast<const void*>(offset));
-            };
-            attrib(0, 2, offsetof(SpriteVertex, position));
-            attrib(1, 2, offsetof(SpriteVertex, uv));
-            attrib(2, 4, offsetof(SpriteVertex, color));
+            FloatAttribs<SpriteVertex>({{2, offsetof(SpriteVertex, position)},
+                                        {2, offsetof(SpriteVertex, uv)},
+                                        {4, offsetof(SpriteVertex, color)}});
         }
         BindVertexArray(vao_);
         BindBuffer(GL_ARRAY_BUFFER, vbo_);

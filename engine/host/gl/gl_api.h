@@ -4,6 +4,9 @@
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
+#include <cstddef>
+#include <initializer_list>
+
 namespace engine::gl {
 
 #define ENGINE_GL_FUNCTIONS(X)                                   \
@@ -72,5 +75,23 @@ ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)
 // Looks every entry point up; false (with the first missing name) when one is absent.
 using ProcLoader = void* (*)(const char* name);
 bool LoadFunctions(ProcLoader loader, const char** missing);
+
+// One float attribute of a vertex record: its number of floats and its offset in the record.
+struct FloatAttrib {
+    GLint size;
+    std::size_t offset;
+};
+
+// Lays out records of type V in the bound array buffer for the bound vertex array:
+// the attributes take locations 0, 1, ... in list order.
+template <class V>
+void FloatAttribs(std::initializer_list<FloatAttrib> attribs) {
+    GLuint index = 0;
+    for (const FloatAttrib& a : attribs) {
+        EnableVertexAttribArray(index);
+        VertexAttribPointer(index, a.size, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(a.offset));
+        ++index;
+    }
+}
 
 }  // namespace engine::gl

@@ -105,13 +105,7 @@ GpuMesh::GpuMesh(const MeshData& data) : count_(static_cast<GLsizei>(data.indice
     BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-    auto attrib = [](GLuint index, GLint size, size_t offset) {
-        EnableVertexAttribArray(index);
-        VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-    };
-    attrib(0, 3, offsetof(Vertex, position));
-    attrib(1, 3, offsetof(Vertex, normal));
-    attrib(2, 2, offsetof(Vertex, uv));
+    FloatAttribs<Vertex>({{3, offsetof(Vertex, position)}, {3, offsetof(Vertex, normal)}, {2, offsetof(Vertex, uv)}});
     BindVertexArray(0);
 }
 

@@ -48,14 +48,9 @@ ScenePass::ScenePass(Dialect dialect)
     BindVertexArray(particleVao_);
     GenBuffers(1, &particleVbo_);
     BindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    auto attrib = [](GLuint index, GLint size, size_t offset) {
-        EnableVertexAttribArray(index);
-        VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
-                            reinterpret_cast<const void*>(offset));
-    };
-    attrib(0, 3, offsetof(ParticleVertex, position));
-    attrib(1, 2, offsetof(ParticleVertex, uv));
-    attrib(2, 4, offsetof(ParticleVertex, color));
+    FloatAttribs<ParticleVertex>({{3, offsetof(ParticleVertex, position)},
+                                  {2, offsetof(ParticleVertex, uv)},
+                                  {4, offsetof(ParticleVertex, color)}});
     BindVertexArray(0);
 }
 

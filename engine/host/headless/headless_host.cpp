@@ -61,7 +61,7 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::st
     engine.console.SetSink([&out](const ConsoleEntry& e) { out << Console::Name(e.type) << ": " << e.text << "\n"; });
     // the manual clock has no display: the density and rate are the configured ones
     engine.screen.currentRefreshRate = 60;
-    ConfigureEngine(engine, o, defaultContent);
+    ConfigureEngine(engine, o, startup.content);
     engine.application.shareLinkHook = [&out](const std::string& fragment) {
         out << "link: #" << fragment << "\n";
         return std::string("link printed");

@@ -199,7 +199,7 @@ int SetUpEngine(Desktop& d, const std::string& content, const std::string& defau
                        reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
     d.facts = ResolveDisplay(QueryDisplay(d.p.window), d.o.dpi, once);
     d.o.dpi = d.facts.dpi;
-    ConfigureEngine(engine, d.o, defaultContent);
+    ConfigureEngine(engine, d.o, content);
     UpdateScreen(d);
     engine.screen.currentRefreshRate = d.facts.refreshRate;
 

@@ -1,4 +1,4 @@
-#include "engine/core/screen.h"
+#include "engine/core/application.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine_test {
 namespace {
@@ -43,13 +42,13 @@ TEST(Material, OwnCopiesLeaveTheSharedAssetAlone) {
 
 TEST(Material, AssetsLoadOnceAndBadOnesAreNamed) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("tagalong_materials_" + std::to_string(::getpid()));
+    const testing_support::TempDir dir;
     fs::create_directories(dir / "materials");
     std::ofstream(dir / "materials/Floor.json") << R"({"color": [0.2, 0.4, 0.6, 1], "texture": "tiles",
         "textureScale": [4, 2]})";
     std::ofstream(dir / "materials/Bad.json") << R"({"colour": [1, 1, 1, 1]})";
     engine::Engine eng;
-    eng.resources.SetRoot(dir.string());
+    eng.resources.SetRoot(dir.path().string());
     std::vector<std::string> errors;
     eng.console.SetSink([&](const engine::ConsoleEntry& e) { errors.push_back(e.text); });
 
@@ -66,7 +65,6 @@ TEST(Material, AssetsLoadOnceAndBadOnesAreNamed) {
     EXPECT_NE(errors[0].find("Bad.json"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("\"colour\""), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("Missing.json"), std::string::npos) << errors[1];
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 // The flow's own lines: the screens' components trace what they show between them.
@@ -22,16 +22,15 @@ std::string FlowLines(const std::string& out) {
 }
 
 TEST(FlowRun, AWinIsSavedAndTheNextRunStartsThere) {
-    fs::path dir = fs::temp_directory_path() / ("tagalong-flow-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testing_support::TempDir dir;
     std::ofstream(dir / "win.txt") << "3 dump level_title total_coins\n"
                                       "4 signal btn_play\n"
                                       "5 signal get_coin\n"
                                       "6 signal win\n"
                                       "7 signal result_ok\n"
                                       "9 dump level_title total_coins skip_lobby never_set\n";
-    std::string save = (dir / "save.json").string();
-    auto first = RunTagalong("--headless --frames 10 --save " + save + " --script " + (dir / "win.txt").string());
+    const std::string save = dir.Arg("save.json");
+    auto first = RunTagalong("--headless --frames 10 --save " + save + " --script " + dir.Arg("win.txt"));
     ASSERT_EQ(first.status, 0);
     first.out = FlowLines(first.out);
     for (const char* line : {"log: Info:    FSM.Go States.SInit\nlog: Info:    FSM.Go States.SLoad\n",
@@ -42,11 +41,10 @@ TEST(FlowRun, AWinIsSavedAndTheNextRunStartsThere) {
         EXPECT_NE(first.out.find(line), std::string::npos) << line << "\n---\n" << first.out;
 
     std::ofstream(dir / "again.txt") << "3 dump level_title total_coins\n";
-    auto second = RunTagalong("--headless --frames 4 --save " + save + " --script " + (dir / "again.txt").string());
+    auto second = RunTagalong("--headless --frames 4 --save " + save + " --script " + dir.Arg("again.txt"));
     second.out = FlowLines(second.out);
     EXPECT_NE(second.out.find("data: level_title = LEVEL 1\ndata: total_coins = 1\n"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("FSM.Go States.SLobby"), std::string::npos) << "a new run shows the lobby again";
-    fs::remove_all(dir);
 }
 
 }  // namespace

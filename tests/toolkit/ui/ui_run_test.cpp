@@ -5,23 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
 TEST(UiRun, ASwipeOnTheJoystickReachesThePlayState) {
-    fs::path dir = fs::temp_directory_path() / ("tagalong-ui-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testing_support::TempDir dir;
     // 320 dpi: 160 px is half an inch
     std::ofstream(dir / "swipe.txt") << "40 tap PlayButton\n"
                                         "60 press 360 700\n"
                                         "62 move 440 700\n"
                                         "64 move 520 700\n"
                                         "66 release 520 700\n";
-    auto run = RunTagalong("--headless --frames 70 --dpi 320 --save " + (dir / "save.json").string() + " --script " +
-                           (dir / "swipe.txt").string());
+    auto run = RunTagalong("--headless --frames 70 --dpi 320 --save " + dir.Arg("save.json") + " --script " +
+                           dir.Arg("swipe.txt"));
     ASSERT_EQ(run.status, 0) << run.out;
     for (const char* part : {
              "warning: Trace:    LobbyCanvas (KestrelTools.Binders.ZBindCanvas): canvas_lobby_visible = True\n",
@@ -39,7 +38,6 @@ TEST(UiRun, ASwipeOnTheJoystickReachesThePlayState) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n---\n" << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("has no handler for Joystick"), std::string::npos) << "every signal reached the play state";
-    fs::remove_all(dir);
 }
 
 }  // namespace

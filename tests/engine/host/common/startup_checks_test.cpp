@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ using engine::RunOptions;
 class StartupChecks : public ::testing::Test {
 protected:
     StartupChecks() {
-        dir_ = fs::temp_directory_path() / ("tagalong-startup-" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "folder");
         std::ofstream(dir_ / "file.json") << "{}";
         std::ofstream(dir_ / "s.txt") << "0 quit\n";
@@ -28,7 +27,6 @@ protected:
         ::mkfifo(At("pipe").c_str(), 0600);  // as a shell's <(…) hands over
         fs::create_symlink(dir_ / "pipe", dir_ / "to-pipe");
     }
-    ~StartupChecks() override { fs::remove_all(dir_); }
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
     // The first line on standard error, or "" when the run may start.
     static std::string Problem(const RunOptions& o) {
@@ -38,7 +36,7 @@ protected:
         EXPECT_EQ(ok, err.str().empty()) << err.str();
         return err.str();
     }
-    fs::path dir_;
+    testing_support::TempDir dir_;
 };
 
 TEST_F(StartupChecks, WhatAHostCannotUseOrFindIsRefusedBeforeAnythingRuns) {
@@ -87,13 +85,13 @@ TEST_F(StartupChecks, WhatAHostCannotUseOrFindIsRefusedBeforeAnythingRuns) {
 TEST_F(StartupChecks, BothHostsExitWithStatusTwoAndLeaveAFolderGivenAsTheSaveWhereItWas) {
     std::ofstream(dir_ / "folder" / "keep.txt") << "mine";
     for (const char* host : {"--headless", ""}) {
-        auto r = testing_support::RunTagalong(std::string(host) + " --frames 2 --save " + At("folder"), true);
+        auto r = testing_support::RunTagalong(std::string(host) + " --frames 2 --save " + dir_.Arg("folder"), true);
         EXPECT_EQ(r.status, 2) << host << r.out;
         EXPECT_NE(r.out.find("tagalong: --save: " + At("folder") + " is a folder"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("log:"), std::string::npos) << "nothing ran: " << r.out;
     }
     EXPECT_TRUE(fs::exists(dir_ / "folder" / "keep.txt"));
-    for (const auto& entry : fs::directory_iterator(dir_))
+    for (const auto& entry : fs::directory_iterator(dir_.path()))
         EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
 }
 

@@ -4,39 +4,32 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::RunTagalong;
 
-fs::path Scratch(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("tagalong-run-" + name + "-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
-
 TEST(HeadlessRun, SameOptionsAndScriptGiveTheSameOutput) {
-    fs::path dir = Scratch("det");
+    const testing_support::TempDir dir;
     std::ofstream(dir / "s.txt") << "0 press 100 200\n1 move 100 300\n2 release 100 300\n10 axis Vertical 1\n";
-    std::string args = "--headless --seed 9 --frames 120 --script " + (dir / "s.txt").string();
+    std::string args = "--headless --seed 9 --frames 120 --script " + dir.Arg("s.txt");
     auto a = RunTagalong(args);
     auto b = RunTagalong(args);
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(a.out, b.out);
-    fs::remove_all(dir);
 }
 
 TEST(HeadlessRun, BadArgumentsAndScriptsExitWithStatusTwoBeforeTheFirstFrame) {
-    fs::path dir = Scratch("bad");
+    const testing_support::TempDir dir;
     std::ofstream(dir / "s.txt") << "0 press 1 2\n0 fly\n";
-    auto r = RunTagalong("--headless --script " + (dir / "s.txt").string(), true);
+    auto r = RunTagalong("--headless --script " + dir.Arg("s.txt"), true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2: unknown verb \"fly\""), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("log:"), std::string::npos) << "nothing ran";
     EXPECT_EQ(RunTagalong("--headless --fps abc").status, 2);
     EXPECT_EQ(RunTagalong("--headless --script /no/such/file").status, 2);
-    fs::remove_all(dir);
 }
 
 TEST(HeadlessRun, HelpPrintsTheUsageOfEveryModeAndExitsWithZero) {
@@ -52,20 +45,20 @@ TEST(HeadlessRun, HelpPrintsTheUsageOfEveryModeAndExitsWithZero) {
 }
 
 TEST(HeadlessRun, TheDefaultSaveIsATemporaryFileThatIsRemoved) {
-    fs::path dir = Scratch("save");
-    fs::path tmp = dir / "tmp";
+    const testing_support::TempDir dir;
+    const fs::path tmp = dir / "tmp";
     fs::create_directories(tmp);
-    EXPECT_EQ(RunTagalong("--headless --frames 2", false, "TMPDIR=" + tmp.string()).status, 0);
+    EXPECT_EQ(RunTagalong("--headless --frames 2", false, "TMPDIR=" + dir.Arg("tmp")).status, 0);
     EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary save folder goes with the run";
     // no folder can be made there: the run stops rather than save in the folder it started in
-    for (const std::string& bad : {(dir / "missing").string(), std::string("/proc")}) {
-        const auto r = RunTagalong("--headless --frames 2", true, "cd '" + dir.string() + "' && TMPDIR=" + bad);
+    for (const std::string& bad : {dir.Arg("missing"), std::string("/proc")}) {
+        const auto r = RunTagalong("--headless --frames 2", true,
+                                   "cd " + testing_support::Quoted(dir.path()) + " && TMPDIR=" + bad);
         EXPECT_EQ(r.status, 1) << bad;
         EXPECT_NE(r.out.find("error: cannot make a temporary folder for the run's settings"), std::string::npos)
             << r.out;
         EXPECT_FALSE(fs::exists(dir / "settings.json")) << bad;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,26 +4,24 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(PlayerFolder, ShareWritesTheLevelBesideTheSaveAndKeepsEveryFileThere) {
-    const fs::path dir = fs::temp_directory_path() / ("tagalong-share-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testing_support::TempDir dir;
     // two new levels shared, then the second saved and shared again under its name
     std::ofstream(dir / "s.txt") << "2 tap ToolBot\n3 tap-cell 2 4\n4 tap EditorShare\n"
                                     "5 tap EditorNew\n6 tap-cell 3 5\n7 tap EditorShare\n"
                                     "8 tap EditorSave\n9 tap EditorShare\n";
-    auto r = testing_support::RunTagalong("--scene LevelEditor --screenshot " + (dir / "shot.png").string() +
-                                              " --frames 11 --script " + (dir / "s.txt").string() + " --save " +
-                                              (dir / "save.json").string(),
+    auto r = testing_support::RunTagalong("--scene LevelEditor --screenshot " + dir.Arg("shot.png") +
+                                              " --frames 11 --script " + dir.Arg("s.txt") + " --save " +
+                                              dir.Arg("save.json"),
                                           true, testing_support::kOffscreenWindow);
     ASSERT_EQ(r.status, 0) << r.out;
     const fs::path shared = dir / "Tagalong levels";
@@ -34,7 +32,6 @@ TEST(PlayerFolder, ShareWritesTheLevelBesideTheSaveAndKeepsEveryFileThere) {
     std::ifstream first(shared / "NEW LEVEL 1.json");
     std::string text((std::istreambuf_iterator<char>(first)), {});
     EXPECT_NE(text.find("{\"x\": 2, \"y\": 4}"), std::string::npos) << "the first level's bot: " << text;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -5,34 +5,28 @@
 #include <fstream>
 #include <iterator>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include "tests/support/run_binary.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Quoted;
 using testing_support::RunTagalong;
 
 const char* const kOffscreen = testing_support::kOffscreenWindow;
 
 class Screenshot : public ::testing::Test {
 protected:
-    Screenshot() {
-        dir_ = fs::temp_directory_path() /
-            ("tagalong-shot-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    ~Screenshot() override { fs::remove_all(dir_); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     testing_support::RunResult Shoot(const std::string& png, const std::string& extra = "") {
-        return RunTagalong("--screenshot " + png + " --save " + Path("settings.json") + " " + extra, true, kOffscreen);
+        return RunTagalong("--screenshot " + Quoted(png) + " --save " + dir_.Arg("settings.json") + " " + extra, true,
+                           kOffscreen);
     }
-    fs::path dir_;
+    testing_support::TempDir dir_;
 };
 
 struct Pixels {
@@ -64,7 +58,7 @@ Pixels Load(const std::string& path) {
 // A scene of our own: a floor with walls, a runner, two bots and a knocked-out
 // one, a particle burst, and two canvases (a higher one listed first).
 const std::string kFixture = (fs::path(__FILE__).parent_path() / "../../../fixtures/render_scene").string();
-const std::string kScene = "--content " + kFixture + " --scene LevelEditor";
+const std::string kScene = "--content " + Quoted(kFixture) + " --scene LevelEditor";
 
 bool Sky(const unsigned char* c) { return c[2] > 220 && c[0] > 90 && c[0] < 220 && c[1] > 170 && c[2] > c[0] + 25; }
 bool Grass(const unsigned char* c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; }
@@ -114,7 +108,7 @@ TEST_F(Screenshot, TheSceneShowsFloorFiguresAndCanvasesInTheirOrder) {
 
 TEST_F(Screenshot, AnEmptySceneIsJustTheSky) {
     std::string png = Path("empty.png");
-    ASSERT_EQ(Shoot(png, "--content " + kFixture + " --scene Empty --frames 2").status, 0);
+    ASSERT_EQ(Shoot(png, "--content " + Quoted(kFixture) + " --scene Empty --frames 2").status, 0);
     Pixels p = Load(png);
     ASSERT_EQ(p.width, 450);
     EXPECT_EQ(p.Count(0, 800, Sky), p.width * p.height)
@@ -136,12 +130,12 @@ TEST_F(Screenshot, FramesAreExactlyOneOverFpsLongSoShotsRepeat) {
 
 TEST_F(Screenshot, ARecordedSessionIsAScriptTheHeadlessRunnerTakes) {
     std::string script = Path("session.txt");
-    ASSERT_EQ(Shoot(Path("r.png"), "--frames 2 --record " + script).status, 0);
+    ASSERT_EQ(Shoot(Path("r.png"), "--frames 2 --record " + Quoted(script)).status, 0);
     std::ifstream in(script);
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first.rfind("# recorded by tagalong", 0), 0u) << first;
-    auto r = RunTagalong("--headless --frames 2 --script " + script, true);
+    auto r = RunTagalong("--headless --frames 2 --script " + Quoted(script), true);
     EXPECT_EQ(r.status, 0) << r.out;
 }
 
@@ -153,7 +147,7 @@ TEST_F(Screenshot, BadUseAndMissingDisplaysFailClearly) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("cannot write the screenshot"), std::string::npos) << r.out;
     std::ofstream(Path("quit.txt")) << "2 quit\n";
-    r = Shoot(Path("q.png"), "--frames 5 --script " + Path("quit.txt"));
+    r = Shoot(Path("q.png"), "--frames 5 --script " + dir_.Arg("quit.txt"));
     EXPECT_EQ(r.status, 1) << "a run that ends before its last frame";
     EXPECT_NE(r.out.find("the run ended at frame 2, before frame 4"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(Path("q.png")));
@@ -223,7 +217,7 @@ TEST_F(Screenshot, TheSafeAreaKeepsTheScreensClearOfANotch) {
 TEST_F(Screenshot, ALevelInPlayShowsTheBoardAndItsFigures) {
     std::ofstream(Path("play.txt")) << "5 signal btn_play\n";
     std::string png = Path("play.png");
-    ASSERT_EQ(Shoot(png, "--frames 60 --screen 360x640 --script " + Path("play.txt")).status, 0);
+    ASSERT_EQ(Shoot(png, "--frames 60 --screen 360x640 --script " + dir_.Arg("play.txt")).status, 0);
     Pixels p = Load(png);
     EXPECT_GT(p.Count(150, 470, Board), 20000) << "the floor fills the middle of the screen";
     EXPECT_GT(p.Count(150, 470, RunnerOrange), 60) << "the runner stands on it";
