@@ -74,6 +74,11 @@ protected:
         map = engine.FindFirstObjectOfType<Tagalong::LevelMap>();
         ASSERT_NE(map, nullptr);
     }
+    // The wheel turned far enough to reach the map's last row.
+    void ScrollToEnd() {
+        for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
+        Frames(1);
+    }
     engine::SceneObject& Tile(int number) { return *engine.FindObject("Tile" + std::to_string(number)); }
     glm::vec4 StarColour(int tile, int star) {
         return Tile(tile)
@@ -150,8 +155,7 @@ TEST_F(LevelMapTest, ScrollsByDragWheelAndKeysAndADragIsNoTap) {
     engine.input.QueueKey(engine::KeyCode::UpArrow, true);
     Frames(1);
     EXPECT_EQ(map->scroll(), 0.0f) << "never above the first row";
-    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
-    Frames(1);
+    ScrollToEnd();
     const float most = map->scroll();
     engine.input.QueueWheel(-1.0f);
     Frames(1);
@@ -176,8 +180,7 @@ TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEdito
     ASSERT_NE(engine.FindObject("MyTile2"), nullptr);
     EXPECT_EQ(engine.FindObject("MyTile3"), nullptr);
     EXPECT_EQ(engine.FindObject("MyTile2")->GetComponent<engine::Image>()->color, map->myColor);
-    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);  // down to the last row
-    Frames(1);
+    ScrollToEnd();
     Tap("MyTile2");
     Frames(3);
     EXPECT_EQ(State(), "States.SPlay");
@@ -210,8 +213,7 @@ const char* kThreeOfMine = R"([
 TEST_F(LevelMapTest, ASavedLevelOpensAgainInTheEditorAndSavesBackUnderItsName) {
     Boot(3, nlohmann::json::array(), nlohmann::json::parse(kThreeOfMine));
     OpenMap();
-    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
-    Frames(1);
+    ScrollToEnd();
     Tap("MyLevelsEdit");
     Tap("MyTile2");
     Frames(3);
@@ -238,8 +240,7 @@ TEST_F(LevelMapTest, ASavedLevelOpensAgainInTheEditorAndSavesBackUnderItsName) {
 TEST_F(LevelMapTest, ASavedLevelIsDeletedOnceConfirmedAndNothingElseChanges) {
     Boot(3, nlohmann::json::array(), nlohmann::json::parse(kThreeOfMine));
     OpenMap();
-    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
-    Frames(1);
+    ScrollToEnd();
     Tap("MyLevelsEdit");
     Tap("MyTile2");
     Frames(3);
@@ -248,8 +249,7 @@ TEST_F(LevelMapTest, ASavedLevelIsDeletedOnceConfirmedAndNothingElseChanges) {
     OpenMap();
     const std::string others =
         engine.settings.GetString("prefs_data", "") + engine.settings.GetString("stars_data", "");
-    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
-    Frames(1);
+    ScrollToEnd();
     Tap("MyLevelsDelete");
     Tap("MyTile2");
     EXPECT_TRUE(engine.FindObject("DeletePanel")->activeSelf());
@@ -329,8 +329,7 @@ TEST_F(LevelMapTest, ASavedLevelTheCheckerRefusesIsKeptButNotPlayed) {
     OpenMap();
     EXPECT_TRUE(engine.FindObject("MyTile1")->transform().Find("Lock")->object().activeSelf());
     EXPECT_FALSE(engine.FindObject("MyTile2")->transform().Find("Lock")->object().activeSelf());
-    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
-    Frames(1);
+    ScrollToEnd();
     Tap("MyTile1");
     Frames(3);
     EXPECT_EQ(State(), "States.SLobby");
@@ -349,8 +348,7 @@ TEST_F(LevelMapTest, ASavedLevelTheCheckerRefusesIsKeptButNotPlayed) {
     Game::Fsm().Signal("msg_home");
     Frames(3);
     OpenMap();
-    for (int i = 0; i < 40; ++i) engine.input.QueueWheel(-1.0f);
-    Frames(1);
+    ScrollToEnd();
     Tap("MyLevelsEdit");
     Tap("MyTile1");
     Frames(3);
