@@ -96,11 +96,11 @@ void LevelEditor::OnStart() {
     if (std::optional<LevelData> opened = TakeLevelToEdit(engine())) session.OpenSaved(std::move(*opened));
     // a saved level deleted on the map since it was on this board stays here, unnamed, so
     // that a save makes it a new one rather than bringing the deleted one back by surprise
-    const std::string& name = session.edit().level().name;
-    if (session.file().empty() && !name.empty()) {
+    const std::string& id = session.edit().level().id;
+    if (session.file().empty() && !id.empty()) {
         const std::vector<LevelData> saved = CustomLevels::Load(engine());
-        if (std::none_of(saved.begin(), saved.end(), [&](const LevelData& l) { return l.name == name; }))
-            session.edit().Rename("");
+        if (std::none_of(saved.begin(), saved.end(), [&](const LevelData& l) { return l.id == id; }))
+            session.edit().KeepAs("", "");
     }
     PickTool(Session().tool);
     Show();
@@ -340,7 +340,7 @@ void LevelEditor::OnSave(const Text&) {
     LevelData level = session.edit().level();
     if (level.name.empty()) level.name = CustomLevels::FreeName(engine());
     if (!CustomLevels::Put(engine(), level)) return Note("not saved: the settings cannot be written");
-    session.edit().Rename(level.name);
+    session.edit().KeepAs(level.name, level.id);
     Game::Data().Set("editor_title", Title());
     Note("saved as " + level.name);
 }

@@ -73,7 +73,10 @@ std::string LevelFileText(const LevelData& level) {
 }
 
 bool WriteLevelFile(const std::string& path, const LevelData& level, std::string& error) {
-    return engine::AtomicWriteFile(path, LevelFileText(level), error);
+    engine::StorageFault fault;
+    if (engine::AtomicWriteFile(path, LevelFileText(level), fault)) return true;
+    error = fault.what;
+    return false;
 }
 
 }  // namespace Tagalong

@@ -31,6 +31,15 @@ protected:
         std::ifstream in(At("save.json"));
         return in ? engine::Json::parse(in) : engine::Json::object();
     }
+    // The saved levels, each without its id once that is seen to be there.
+    engine::Json SavedLevels() const {
+        engine::Json levels = engine::Json::parse(Saved()["custom_levels"].get<std::string>());
+        for (auto& level : levels) {
+            EXPECT_EQ(level.value("id", "").size(), 16u) << level.dump();
+            level.erase("id");
+        }
+        return levels;
+    }
     static std::string Text(const std::string& path) {
         std::ifstream in(path);
         std::ostringstream s;
@@ -54,7 +63,7 @@ TEST_F(EditorRun, ALevelMadeByTapsIsSavedToTheCustomLevels) {
     EXPECT_NE(r.out.find("data: editor_note = saved as MY LEVEL 1\ndata: editor_title = MY LEVEL 1\n"),
               std::string::npos)
         << r.out;
-    const auto levels = engine::Json::parse(Saved()["custom_levels"].get<std::string>());
+    const auto levels = SavedLevels();
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].dump(), kLevelMade);
 }
@@ -73,9 +82,8 @@ TEST_F(EditorRun, ALevelTestedAndWonByKeysComesBackToTheEditorAsItWas) {
         states += r.out.substr(at + 14, r.out.find('\n', at) - at - 14) + " ";
     EXPECT_EQ(states, "SInit SLoad SLobby SPlay SResult SEdit ") << "into play past the lobby, and back";
     EXPECT_NE(r.out.find("data: result_button_text = EDIT\n"), std::string::npos) << r.out;
-    const engine::Json saved = Saved();
-    EXPECT_EQ(engine::Json::parse(saved["custom_levels"].get<std::string>())[0].dump(), kLevelMade);
-    EXPECT_FALSE(saved.contains("prefs_data")) << "a trial's win moves no progress";
+    EXPECT_EQ(SavedLevels()[0].dump(), kLevelMade);
+    EXPECT_FALSE(Saved().contains("prefs_data")) << "a trial's win moves no progress";
 }
 
 TEST_F(EditorRun, WhatCannotBeDoneSaysWhy) {
