@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/paths.h"
 #include "tests/support/quoted.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,15 +29,16 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
 }
 
 TEST(GeneratedContent, TheCommittedImagesAreWhatTheirScriptsMake) {
-    const fs::path content = TAGALONG_CONTENT_DIR;
+    const fs::path content = testing_support::ContentDir();
     struct Set {
         const char* script;
         const char* folder;
     };
     for (const Set& set : {Set{"ui_sprites.py", "ui"}, Set{"make_flags.py", "flags"}}) {
         const testing_support::TempDir dir;
-        const std::string command = "python3 " + testing_support::Quoted(content.parent_path() / "tools" / set.script) +
-            " " + dir.Arg("out") + " >/dev/null";
+        const std::string command = "python3 " +
+            testing_support::Quoted(testing_support::SourceRoot() / "tools" / set.script) + " " + dir.Arg("out") +
+            " >/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         const auto made = Files(dir / "out"), committed = Files(content / set.folder);
         for (const auto& [name, bytes] : made) {
