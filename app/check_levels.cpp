@@ -10,6 +10,7 @@
 #include "engine/core/console.h"
 #include "engine/core/json_record.h"
 #include "engine/core/resources.h"
+#include "engine/host/common/content_folder.h"
 #include "game/flow/collation.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
@@ -258,6 +259,9 @@ int RunCheckLevels(const std::vector<std::string>& argList, const std::string& c
             out << Usage();
             return 0;
         }
+        // without the shipped content only named levels and tuning can be checked
+        if (contentDir.empty() && (args.paths.empty() || args.settings.empty()))
+            throw BadArgs{std::string(engine::kNoContentBesideProgram) + "; name the levels and --settings FILE"};
         sources = Sources(args.paths, contentDir);
     } catch (const BadArgs& e) {
         err << "tagalong --check-levels: " << e.what << "\n" << kSynopsis;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/paths.h"
 #include "tests/support/quoted.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,7 +29,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
 }
 
 TEST(GeneratedContent, TheCommittedImagesAreWhatTheirScriptsMake) {
-    const fs::path repo = fs::path(TAGALONG_CONTENT_DIR).parent_path();
+    const fs::path repo = testing_support::SourceRoot();
     struct Set {
         const char* python;  // the icons need Debian's, with python3-pil
         const char* script;  // and its arguments before the output folder

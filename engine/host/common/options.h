@@ -23,7 +23,7 @@ struct RunOptions {
     bool screenGiven = false;
     float dpi = 320.0f;
     std::optional<ScreenRect> safeArea;  // whole screen when absent
-    std::string content;                 // empty: the project's content folder
+    std::string content;                 // empty: the content beside the program
     std::string save;                    // empty: a new file in a temporary folder
     std::string scene;                   // empty: the game's first scene
     std::string edit;                    // a level file the game opens in its editor, and saves back to

@@ -6,11 +6,12 @@
 
 #include "engine/audio/audio_playback.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 
 namespace engine {
 namespace {
 
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
+const std::string kContent = (testing_support::SourceRoot() / "tests/fixtures/ui_content").string();
 
 struct AudioFixture : testing_support::EngineTest {
     AudioFixture() { engine.resources.SetRoot(kContent); }

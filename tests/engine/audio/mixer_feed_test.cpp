@@ -9,11 +9,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "tests/support/paths.h"
 
 namespace engine {
 namespace {
 
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
+const std::string kContent = (testing_support::SourceRoot() / "tests/fixtures/ui_content").string();
 
 TEST(MixerFeed, EachOneShotStartsItsVoiceAsItIsPlayedAndIsHeard) {
     Engine engine;

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 
 namespace engine {
 namespace {
 
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
+const std::string kContent = (testing_support::SourceRoot() / "tests/fixtures/ui_content").string();
 
 struct SpriteFixture : testing_support::EngineTest {
     SpriteFixture() { engine.resources.SetRoot(kContent); }

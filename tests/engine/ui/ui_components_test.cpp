@@ -14,11 +14,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/support/paths.h"
 
 namespace engine {
 namespace {
 
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
+const std::string kContent = (testing_support::SourceRoot() / "tests/fixtures/ui_content").string();
 
 struct UiFile : testing_support::EngineTest {
     UiFile() {
