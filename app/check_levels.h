@@ -13,4 +13,7 @@ namespace tagalong_app {
 int RunCheckLevels(const std::vector<std::string>& args, const std::string& contentDir, std::ostream& out,
                    std::ostream& err);
 
+// What the mode does and one line an option, for `--help`.
+std::string CheckLevelsHelp();
+
 }  // namespace tagalong_app

@@ -15,6 +15,19 @@
 #include "engine/host/web/web_host.h"
 #endif
 
+namespace {
+
+std::string Help() {
+    return std::string(engine::RunUsage()) + "\nPlays the game in a window, or headless for tests and tools.\n" +
+        engine::RunOptionsHelp() +
+        "  --version             prints the version and exits\n"
+        "  --help, -h            prints this and exits\n"
+        "\n--check-levels " +
+        tagalong_app::CheckLevelsHelp();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     (void)argc, (void)argv;
@@ -25,7 +38,11 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "--check-levels")
         return tagalong_app::RunCheckLevels({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << engine::RunUsage();
+        std::cout << Help();
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "tagalong " TAGALONG_VERSION "\n";
         return 0;
     }
     engine::RunOptions options;

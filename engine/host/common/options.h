@@ -39,6 +39,11 @@ public:
 
 // Throws UsageError naming the option at fault.
 RunOptions ParseRunOptions(const std::vector<std::string>& args);
+// The synopsis of every mode, shown after a usage error too.
 const char* RunUsage();
+// One line a run option: its name, its value and what it does, from the table the parser reads.
+std::string RunOptionsHelp();
+// Where the help's descriptions start, so that the other modes' lines line up with these.
+constexpr size_t kHelpColumn = 24;
 
 }  // namespace engine
