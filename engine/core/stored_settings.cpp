@@ -303,7 +303,7 @@ bool FileSettingsBackend::Announce() {
     return true;
 }
 
-SettingsChange& SettingsChange::Set(std::string key, std::string value) {
+SettingsChange& SettingsChange::Set(const std::string& key, const std::string& value) {
     if (!IsUtf8(key))
         notUtf8_.push_back("Stored settings: a key is not UTF-8 text; not stored");
     else if (!IsUtf8(value))
@@ -316,7 +316,7 @@ SettingsChange& SettingsChange::Set(std::string key, std::string value) {
     return *this;
 }
 
-SettingsChange& SettingsChange::Remove(std::string key) {
+SettingsChange& SettingsChange::Remove(const std::string& key) {
     steps_.push_back({key, [key](SettingsEntries& entries) {
                           entries.erase(key);
                           return true;

@@ -97,8 +97,8 @@ public:
     // applied more than once (again after a failed write), so it acts on its arguments alone.
     using Step = std::function<bool(SettingsEntries& entries)>;
 
-    SettingsChange& Set(std::string key, std::string value);
-    SettingsChange& Remove(std::string key);
+    SettingsChange& Set(const std::string& key, const std::string& value);
+    SettingsChange& Remove(const std::string& key);
     // A step that edits the entry `key` (and may set others beside it, such as a copy
     // kept aside). An unwritten earlier step for the same key gives way to it, so it must
     // carry that one's change too, as a record merged from the same base does.

@@ -25,6 +25,7 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<LevelData>& levels) {
         std::vector<std::string> names;
+        names.reserve(levels.size());
         for (const LevelData& l : levels) names.push_back(l.name);
         return names;
     }
