@@ -211,13 +211,17 @@ FileSettingsBackend::~FileSettingsBackend() {
     if (lock_ >= 0) ::close(lock_);
 }
 
-std::optional<std::string> FileSettingsBackend::Read() {
-    const std::string target = Target(path_);
+namespace {
+
+// The text of the file a settings path names, none when there is none yet; throws as
+// SettingsBackend::Read does.
+std::optional<std::string> ReadSettingsFile(const std::string& path, bool tidy) {
+    const std::string target = Target(path);
     // not blocking: a pipe at the path must not hang the start
     int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
-            RemoveLeftovers(target);
+            if (tidy) RemoveLeftovers(target);
             return std::nullopt;
         }
         if (errno == ELOOP) throw SettingsRefused("is a link");
@@ -231,9 +235,9 @@ std::optional<std::string> FileSettingsBackend::Read() {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw SettingsRefused(engine::Describe(LookAt(path_)));
+        throw SettingsRefused(Describe(LookAt(path)));
     }
-    RemoveLeftovers(target);
+    if (tidy) RemoveLeftovers(target);
     std::string text;
     const bool read = ReadAll(fd, text);
     const std::string why = Errno();
@@ -241,6 +245,19 @@ std::optional<std::string> FileSettingsBackend::Read() {
     if (!read) throw std::runtime_error("read failed: " + why);
     return text;
 }
+
+}  // namespace
+
+std::string SettingsReadProblem(const std::string& path) {
+    try {
+        if (const std::optional<std::string> text = ReadSettingsFile(path, false)) ParseEntries(*text);
+        return "";
+    } catch (const std::exception& e) {
+        return TextOf(e.what());
+    }
+}
+
+std::optional<std::string> FileSettingsBackend::Read() { return ReadSettingsFile(path_, true); }
 
 bool FileSettingsBackend::Write(const std::string& text, StorageFault& fault) {
     return AtomicWriteFile(path_, text, fault);

@@ -81,6 +81,9 @@ private:
 // folder flushed. A link is followed to the file it names and stays a link;
 // anything but a regular file at the end of it is refused.
 bool AtomicWriteFile(const std::string& path, const std::string& text, StorageFault& fault);
+// Why the settings file at `path` cannot be read, or empty when it can (or when there is
+// none yet); reading it changes nothing.
+std::string SettingsReadProblem(const std::string& path);
 // Removes the temporary files that runs killed in the middle of AtomicWriteFile left
 // beside `path`; those of a writer still running stay.
 void RemoveLeftovers(const std::string& path);

@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf8_text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/custom_levels.h"
@@ -203,7 +204,7 @@ void LevelEditor::Note(const std::string& text) {
 
 std::string LevelEditor::Title() const {
     const std::string& file = Session().file();
-    if (!file.empty()) return BarTitle(std::filesystem::path(file).filename().string());
+    if (!file.empty()) return BarTitle(engine::PathText(std::filesystem::path(file).filename()));
     const std::string& name = Session().edit().level().name;
     return name.empty() ? "NEW LEVEL" : BarTitle(name);
 }
@@ -330,7 +331,7 @@ void LevelEditor::OnSave(const Text&) {
     if (!session.file().empty()) {
         std::string error;
         if (!session.fileProblem().empty())
-            Note("not saved: " + session.file() + " could not be read, so it is left as it was");
+            Note("not saved: " + engine::PathText(session.file()) + " could not be read, so it is left as it was");
         else if (WriteLevelFile(session.file(), session.edit().level(), error))
             Note("saved to " + Title());
         else
@@ -359,7 +360,7 @@ void LevelEditor::OnShare(const Text&) {
     std::string error;
     if (ec || !WriteLevelFile((dir / file).string(), level, error))
         return Note("not shared: " + (ec ? ec.message() : error));
-    engine().console.Log("level file written: " + (dir / file).string());
+    engine().console.Log("level file written: " + engine::PathText(dir / file));
     Note("written: " + std::string(kSharedFolder) + "/" + file);
 }
 

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/json_record.h"
@@ -187,6 +190,23 @@ TEST_F(EditorRun, EditOpensALevelFileAndSavesItBackInTheShippedShape) {
         << broken.out;
     EXPECT_EQ(Text(At("Broken.json")), R"({"levelSize": {"x": "wide"}})");
     EXPECT_EQ(Run("", "--edit " + dir_.Arg("Level99.json") + " --scene Boot", 1).status, 2);
+}
+
+// A run killed while it saved a level file leaves the save's temporary file beside it; the
+// next --edit of that file removes those of writers that are gone, and only those.
+TEST_F(EditorRun, EditTidiesTheTemporaryFilesOfKilledSaves) {
+    std::ofstream(At("Lvl.json")) << R"({"levelSize": {"x": 3, "y": 1}, "bots": [{"x": 2, "y": 0}]})";
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string live = "Lvl.json.tmp-" + std::to_string(::getpid()) + "-abcd1234";
+    for (const std::string& name : {"Lvl.json.tmp-" + std::to_string(gone) + "-abcd1234", live})
+        std::ofstream(At(name)) << "{";
+    ASSERT_EQ(Run("", "--edit " + dir_.Arg("Lvl.json"), 2).status, 0);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+        if (e.path().filename().string().find(".tmp-") != std::string::npos) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{live});
 }
 
 }  // namespace
