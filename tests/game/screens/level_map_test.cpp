@@ -11,7 +11,7 @@
 #include "game/flow/guest_level.h"
 #include "game/screens/level_map.h"
 #include "tests/support/engine_fixture.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace {
 
