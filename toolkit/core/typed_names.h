@@ -126,10 +126,12 @@ protected:
 // only its components' scene fields name it). KESTREL_NAMES_DECLARE(LIST) makes the
 // constants, in the namespaces Keys, Events and Signals of where it is expanded;
 // KESTREL_NAMES_INFO(LIST) the NameInfo of each, to fill an array.
+// NOLINTBEGIN(bugprone-macro-parentheses): T is a type, a template's argument
 #define KESTREL_NAME_CONSTANT(space, kind, constant, T, text)      \
     namespace space {                                              \
     inline constexpr ::KestrelTools::Core::kind<T> constant{text}; \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 #define KESTREL_NAME_KEY(constant, T, text, uses) KESTREL_NAME_CONSTANT(Keys, KeyName, constant, T, text)
 #define KESTREL_NAME_FAMILY(constant, T, text, uses) KESTREL_NAME_CONSTANT(Keys, KeyFamilyName, constant, T, text)
 #define KESTREL_NAME_EVENT(constant, T, text, uses) KESTREL_NAME_CONSTANT(Events, EventName, constant, T, text)
