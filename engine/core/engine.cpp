@@ -75,6 +75,7 @@ SceneObject* Engine::Instantiate(const Template& tpl, Transform* parent) {
 
 void Engine::Destroy(SceneObject& object) {
     if (object.marked_) return;
+    NoteSceneChange();
     std::vector<SceneObject*>& stack = walkStack_;
     stack.assign(1, &object);
     while (!stack.empty()) {
@@ -93,6 +94,7 @@ void Engine::Destroy(Component& component) {
     }
     if (component.destroyed_) return;
     component.destroyed_ = true;
+    NoteSceneChange();
     Relist(component);
     destroyComponentQueue_.emplace_back(&component);
 }
@@ -307,6 +309,7 @@ void Engine::DestroyTreeNow(SceneObject& object) {
             Component* c = o->components_[i].get();
             if (c->woken_ && !c->destroyed_) {
                 c->destroyed_ = true;
+                NoteSceneChange();
                 Relist(*c);
                 c->OnDestroyed();
             }
@@ -315,6 +318,7 @@ void Engine::DestroyTreeNow(SceneObject& object) {
 }
 
 void Engine::DeleteObject(SceneObject* object) {
+    NoteSceneChange();
     std::vector<SceneObject*>& order = walkOrder_;
     std::vector<SceneObject*>& stack = walkStack_;
     order.clear();

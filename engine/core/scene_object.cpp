@@ -12,6 +12,8 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && o
 void Component::SetEnabled(bool value) {
     if (value == enabled_) return;
     enabled_ = value;
+    if (!owner_) return;  // not attached yet: nothing lists it
+    owner_->engine().NoteSceneChange();
     if (steps_ && started_) owner_->engine().Relist(*this);
 }
 std::string Component::ToString() const { return owner_->name() + " (" + FullTypeName() + ")"; }
@@ -31,9 +33,11 @@ void SceneObject::RefreshActivity() {
     const Transform* p = transform_->parent();
     const bool was = activeInHierarchy_;
     activeInHierarchy_ = active_ && (!p || p->object().activeInHierarchy_);
-    if (was != activeInHierarchy_)
+    if (was != activeInHierarchy_) {
+        engine_->NoteSceneChange();
         for (const auto& c : components_)
             if (c->steps_ && c->started_) engine_->Relist(*c);
+    }
     for (Transform* child : transform_->children()) child->object().RefreshActivity();
 }
 
@@ -73,6 +77,7 @@ void SceneObject::HierarchyActivityChanged(bool wasActive) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component, bool wake) {
     Component& c = *component;
     c.owner_ = this;
+    engine_->NoteSceneChange();
     components_.push_back(std::move(component));
     engine_->RegisterComponent(c);
     c.OnAttached();
@@ -114,6 +119,7 @@ void SceneObject::DetachForReparent() {
 }
 
 void SceneObject::AttachAfterReparent() {
+    engine_->NoteSceneChange();
     if (!transform_->parent_) engine_->AddRoot(*this);
     RefreshActivity();
 }

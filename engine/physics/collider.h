@@ -14,7 +14,9 @@ namespace engine {
 class Body;
 
 // A physics shape on a scene object. It follows the object's transform (position,
-// rotation, lossy scale); a trigger reports what enters it and stops nothing.
+// rotation, lossy scale); a trigger reports what enters it and stops nothing. Its layer
+// and trigger flag are read at the first step it takes part in (after it wakes, is
+// enabled or its object is activated) and hold until it stops taking part.
 class Collider : public Component {
 public:
     glm::vec3 center{0.0f};  // in the object's local space
@@ -46,6 +48,10 @@ private:
     friend class PhysicsWorld;
     bool tracked_ = false;  // lastCenter_ holds where it was at the previous step
     glm::vec3 lastCenter_{0.0f};
+    // layer and isTrigger as they were at the first step it took part in, until it leaves
+    bool joined_ = false;
+    bool joinedTrigger_ = false;
+    int joinedLayer_ = 0;
 };
 
 class SphereCollider final : public Collider {

@@ -45,6 +45,8 @@ private:
     struct Part {
         Collider* collider;
         Body* body;  // the attached body, if any
+        int layer;   // the collider's, as it joined
+        bool trigger;
     };
     struct Report {
         float time;  // within the step, for ordering
@@ -53,7 +55,12 @@ private:
         Collider* b;
     };
 
+    // The parts of the steps to come: those that a trigger or a moving body may touch. Made
+    // again only after the scene changed (Engine::sceneChanges), so what stands still and out
+    // of reach (a board's walls) costs a step nothing.
+    bool PartsChanged();
     void CollectParts();
+    void PoseParts();
     Body* BodyOf(const Collider& c) const;
     WorldShape PoseOf(const Collider& c);
     // Part i's bounding radius, worked out when first asked for.
@@ -74,6 +81,9 @@ private:
     std::vector<Body*> bodies_;
     std::vector<PairKey> contacts_;  // sorted: pairs touching at the end of the last step
     std::uint32_t layerMask_[32];
+    bool regroup_ = true;            // colliders, bodies or layers changed since the parts were made
+    std::uint64_t seenChanges_ = 0;  // the engine's scene changes when they were made
+    std::vector<char> dynamic_;      // per body then: whether it moved under physics
 
     // one step's working lists, kept so that a step allocates nothing once warm
     std::vector<Part> parts_;
@@ -81,7 +91,6 @@ private:
     std::vector<std::size_t> carried_;  // parts that move with the body being moved
     std::vector<char> reporter_;        // per part: a trigger or on a dynamic body
     std::vector<std::size_t> reporters_;
-    std::vector<char> posed_;                      // per part: some reporter's layers reach it, so its pose is known
     std::vector<WorldShape> now_;                  // per part: its pose now
     std::vector<glm::vec3> before_;                // per part: its centre at the last step
     std::vector<float> reach_;                     // per part: its bounding radius now, or -1 until asked
