@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -33,6 +35,9 @@ public:
     WorldShape WorldPose() const;
     // The shape placed by `frame`, the world frame of this collider's transform.
     virtual WorldShape WorldPose(const WorldFrame& frame) const = 0;
+    // Every field WorldPose reads besides the frame, so that a step can tell a kept pose still holds.
+    using ShapeFields = std::array<float, 8>;
+    virtual ShapeFields Fields() const = 0;
     // Takes part in contacts: enabled, on an active object, not marked for destruction.
     bool TakesPart() const;
     // The body that carries this collider: the nearest one on this object or a parent.
@@ -52,6 +57,17 @@ private:
     bool joined_ = false;
     bool joinedTrigger_ = false;
     int joinedLayer_ = 0;
+    // the pose of the last step it was posed in, and what it was made from: the version of
+    // the frame above its transform, the transform's placement and Fields(). Inputs equal to
+    // the bit give the very same pose, so a step that finds them keeps it.
+    struct KeptPose {
+        std::uint64_t step = 0;          // the world's step that made or kept it; 0: none yet
+        std::uint64_t aboveVersion = 0;  // 0: a root
+        Placement placement;
+        ShapeFields fields{};
+        WorldShape pose;
+    };
+    KeptPose kept_;
 };
 
 class SphereCollider final : public Collider {
@@ -67,6 +83,7 @@ public:
 
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
+    ShapeFields Fields() const override;
 };
 
 class BoxCollider final : public Collider {
@@ -82,6 +99,7 @@ public:
 
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
+    ShapeFields Fields() const override;
 };
 
 enum class CapsuleAxis { X, Y, Z };
@@ -103,6 +121,7 @@ public:
 
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
+    ShapeFields Fields() const override;
 };
 
 // Capsule axes in files: "x", "y" or "z".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
@@ -33,6 +34,10 @@ void Respond(Body& body, const glm::vec3& n, Body* other, float bounceThreshold)
         float cut = std::min(slideSpeed, body.friction * -vn * share);
         body.velocity -= slide * (cut / slideSpeed);
     }
+}
+
+inline bool Same(const Collider::ShapeFields& a, const Collider::ShapeFields& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
 }
 
 }  // namespace
@@ -121,7 +126,8 @@ void PhysicsWorld::CollectParts() {
             // only a trigger or a part of a dynamic body can report a contact
             const bool reports = c->joinedTrigger_ || (body && body->IsDynamic());
             if (reports) reached |= layerMask_[c->joinedLayer_];
-            parts_.push_back({c, body, c->joinedLayer_, c->joinedTrigger_});
+            const Transform& t = c->transform();
+            parts_.push_back({c, body, c->joinedLayer_, c->joinedTrigger_, &t, t.parent()});
             reporter_.push_back(reports ? 1 : 0);
         } else {
             // out of play: what it touched ends, and it re-enters from where it is next time
@@ -145,11 +151,12 @@ void PhysicsWorld::CollectParts() {
     reporter_.resize(kept);
 }
 
-void PhysicsWorld::PoseParts() {
+void PhysicsWorld::PoseParts(bool regrouped) {
     frames_.Clear();
     now_.resize(parts_.size());
+    still_.resize(parts_.size());
     reach_.assign(parts_.size(), -1.0f);
-    for (std::size_t i = 0; i < parts_.size(); ++i) now_[i] = PoseOf(*parts_[i].collider);
+    for (std::size_t i = 0; i < parts_.size(); ++i) still_[i] = Pose(i) && !regrouped ? 1 : 0;
 }
 
 float PhysicsWorld::Reach(std::size_t i) {
@@ -164,12 +171,37 @@ bool PhysicsWorld::Apart(std::size_t i, std::size_t j, float gap) {
     return glm::dot(d, d) > reach * reach * 1.0001f + 1e-6f;
 }
 
-WorldShape PhysicsWorld::PoseOf(const Collider& c) { return c.WorldPose(frames_.OfLeaf(c.transform())); }
+bool PhysicsWorld::Pose(std::size_t i) {
+    Collider& c = *parts_[i].collider;
+    const Transform& t = *parts_[i].transform;
+    Collider::KeptPose& k = c.kept_;
+    const Transform* p = parts_[i].parent;
+    const std::uint64_t above = p ? frames_.VersionOf(*p) : 0;
+    const Placement placement = PlacementOf(t);
+    const Collider::ShapeFields fields = c.Fields();
+    const bool same = k.step != 0 && k.aboveVersion == above && Same(k.placement, placement) && Same(k.fields, fields);
+    if (!same) {
+        k.aboveVersion = above;
+        k.placement = placement;
+        k.fields = fields;
+        if (p) {
+            const WorldFrame up = frames_.Of(*p);
+            k.pose = c.WorldPose(FrameBelow(&up, t));
+        } else {
+            k.pose = c.WorldPose(FrameBelow(nullptr, t));
+        }
+    }
+    const bool lastStep = same && k.step + 1 == step_;
+    k.step = step_;
+    now_[i] = k.pose;
+    return lastStep;
+}
 
 void PhysicsWorld::Refresh() {
     frames_.Clear();
     for (std::size_t i : carried_) {
-        now_[i] = PoseOf(*parts_[i].collider);
+        Pose(i);
+        still_[i] = 0;
         reach_[i] = -1.0f;
     }
 }
@@ -272,6 +304,11 @@ void PhysicsWorld::FindContacts() {
         if (!LayersCollide(parts_[i].layer, parts_[j].layer)) return;
         PairKey key = Key(a, b);
         bool trigger = parts_[i].trigger || parts_[j].trigger;
+        if (trigger && still_[i] && still_[j]) {
+            // the same poses as the last step and no motion between: touching as it was, nothing begins
+            if (std::binary_search(contacts_.begin(), contacts_.end(), key)) ongoing_.push_back(key);
+            return;
+        }
         bool touching;
         float when = 1.0f;
         bool began;
@@ -308,8 +345,10 @@ void PhysicsWorld::FindContacts() {
 }
 
 void PhysicsWorld::Step(float dt) {
-    if (PartsChanged()) CollectParts();
-    PoseParts();
+    ++step_;
+    const bool regroup = PartsChanged();
+    if (regroup) CollectParts();
+    PoseParts(regroup);
     MoveBodies(dt);
     FindContacts();
     for (std::size_t i = 0; i < parts_.size(); ++i) {
