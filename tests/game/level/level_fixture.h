@@ -9,6 +9,7 @@
 #include "game/flow/states.h"
 #include "game/level/level_builder.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/support/paths.h"
 #include "toolkit/core/joystick_signal.h"
 
 namespace level_test {
@@ -49,7 +50,8 @@ protected:
     LevelTest() {
         namespace fs = std::filesystem;
         for (const char* folder : {"templates", "materials"})
-            fs::copy(fs::path(TAGALONG_CONTENT_DIR) / folder, dir() / "content" / folder, fs::copy_options::recursive);
+            fs::copy(fs::path(testing_support::ContentDir()) / folder, dir() / "content" / folder,
+                     fs::copy_options::recursive);
         WriteContent("scenes/LevelEditor.json", R"({"objects": [{"template": "templates/PlayWorld"}]})");
     }
 
