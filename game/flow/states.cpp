@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/coin_memory.h"
+#include "game/flow/cosmetic_random.h"
 #include "game/flow/guest_level.h"
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/core/ez.h"
@@ -157,7 +158,8 @@ void SPlay::Signal(const std::string& signal) {
     const Tagalong::GuestLevel* guest = Guest(*this);
     const bool trial = guest && guest->fromEditor;
     if (signal == "get_coin") {
-        std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
+        std::string praise =
+            KestrelHelpers::GetRandomItem(Tagalong::CosmeticRandom(Fsm->engine()), KestrelHelpers::msg_win);
         KestrelTools::Utils::AlertParams::Build(praise).Show(Fsm->engine());
         if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get<int>("pending_coins", 0);
