@@ -14,20 +14,16 @@ using KestrelTools::Core::Name;
 
 void PlayerSettings::OnWake() {
     // shown first, then followed: the first write is the stored value, not a change to store
-    Game::Data().Set<bool>(kSound, Stored(kSound));
-    Game::Data().Set<bool>(kVibration, Stored(kVibration));
+    for (const Name& key : kSwitches) Game::Data().Set<bool>(key, Stored(key));
     Apply();
-    Game::Data().Bind<bool>(kSound, Handler<bool>::Of<&PlayerSettings::SetSound>(this));
-    Game::Data().Bind<bool>(kVibration, Handler<bool>::Of<&PlayerSettings::SetVibration>(this));
+    Game::Data().Bind<bool>(kSound, Handler<bool>::Of<&PlayerSettings::Set<kSound>>(this));
+    Game::Data().Bind<bool>(kVibration, Handler<bool>::Of<&PlayerSettings::Set<kVibration>>(this));
+    Game::Data().Bind<bool>(kPlans, Handler<bool>::Of<&PlayerSettings::Set<kPlans>>(this));
 }
 
-void PlayerSettings::SetSound(const bool& on) {
-    Store(kSound, on);
-    Apply();
-}
-
-void PlayerSettings::SetVibration(const bool& on) {
-    Store(kVibration, on);
+template <const Name& Key>
+void PlayerSettings::Set(const bool& on) {
+    Store(Key, on);
     Apply();
 }
 

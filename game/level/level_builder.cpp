@@ -29,6 +29,8 @@ void LevelBuilder::OnStart() {
     Game::Data().Set("lose_reason", std::string());
     Game::Data().Set("moves_limited", data->moves > 0);
     ShowCounts();
+    OnSettled();
+    Game::Data().Bind<bool>("settings_plans", Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
     Game::Event().Bind<JoystickSignal>("joystick_updated",
                                        Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
@@ -37,6 +39,7 @@ void LevelBuilder::OnDestroyed() {
     // a binding the bus already dropped at a scene unload is simply not found
     Game::Event().Unbind<JoystickSignal>("joystick_updated",
                                          Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
+    Game::Data().Unbind<bool>("settings_plans", Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
 }
 
 bool LevelBuilder::ChooseLevel() {
