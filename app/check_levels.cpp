@@ -10,6 +10,7 @@
 #include "engine/core/console.h"
 #include "engine/core/json_record.h"
 #include "engine/core/resources.h"
+#include "engine/host/common/content_folder.h"
 #include "game/flow/collation.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
@@ -22,10 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using Tagalong::LevelIssue;
 
-constexpr const char* kUsage =
-    "usage: tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n"
-    "  checks level files (default: the content's levels and GameSettings.json), autoplays\n"
-    "  each N times (default 100) and prints a table; exit 1 when a level has an error\n";
+constexpr const char* kSynopsis =
+    "usage: tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n";
+
+std::string Usage() { return kSynopsis + CheckLevelsHelp(); }
 
 struct Args {
     int seeds = 100;
@@ -249,6 +250,14 @@ void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostre
 
 }  // namespace
 
+std::string CheckLevelsHelp() {
+    return "checks level files, autoplays each and prints a table; exits with 1 when a level has an error.\n"
+           "  --seeds N             autoplays of each level, 0 to 100000 (100)\n"
+           "  --json                prints JSON instead of the table\n"
+           "  --settings FILE       the tuning the bots play by (the content's GameSettings.json)\n"
+           "  FILE.json|DIR ...     level files, and folders of them (the content's levels)\n";
+}
+
 int RunCheckLevels(const std::vector<std::string>& argList, const std::string& contentDir, std::ostream& out,
                    std::ostream& err) {
     Args args;
@@ -256,12 +265,15 @@ int RunCheckLevels(const std::vector<std::string>& argList, const std::string& c
     try {
         args = Parse(argList);
         if (args.help) {
-            out << kUsage;
+            out << Usage();
             return 0;
         }
+        // without the shipped content only named levels and tuning can be checked
+        if (contentDir.empty() && (args.paths.empty() || args.settings.empty()))
+            throw BadArgs{std::string(engine::kNoContentBesideProgram) + "; name the levels and --settings FILE"};
         sources = Sources(args.paths, contentDir);
     } catch (const BadArgs& e) {
-        err << "tagalong --check-levels: " << e.what << "\n" << kUsage;
+        err << "tagalong --check-levels: " << e.what << "\n" << kSynopsis;
         return 2;
     }
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 # the unit tests (g++), clang-tidy's checks, the level checker on the shipped levels, the
-# benchmarks briefly as a smoke check, the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (clang), the game killed
+# benchmarks briefly as a smoke check, the packages installed and started, the unit
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang), the game killed
 # while it saves and soaked through 200 levels, the fuzz targets briefly,
 # and the web game in a phone-sized headless browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh test web
+tools/deps.sh test web package
 jobs=$(nproc)
 
 echo "== build and unit tests (g++, the dev preset)"
@@ -27,6 +27,10 @@ for b in build/dev/*_bench; do
   "$b" --benchmark_min_time=0.01 >/dev/null
   echo "$(basename "$b"): ran"
 done
+
+echo "== packages (the .deb unpacked into a scratch root, the game started from its menu entry)"
+tools/package.sh dev >/dev/null
+python3 tests/package/installed_game.py build/package
 
 echo "== unit tests under the sanitizers (clang, the sanitize preset)"
 cmake --preset sanitize >/dev/null

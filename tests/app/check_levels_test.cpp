@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/check_levels.h"
+#include "tests/support/paths.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,7 +20,7 @@ struct Checked {
 
 Checked Check(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const int status = tagalong_app::RunCheckLevels(args, TAGALONG_CONTENT_DIR, out, err);
+    const int status = tagalong_app::RunCheckLevels(args, testing_support::ContentDir(), out, err);
     return {status, out.str(), err.str()};
 }
 

@@ -11,12 +11,13 @@
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
 #include "game/level/level_check.h"
+#include "tests/support/paths.h"
 
 namespace {
 
 class ShippedContent : public testing_support::EngineTest {
 protected:
-    ShippedContent() { engine.resources.SetRoot(TAGALONG_CONTENT_DIR); }
+    ShippedContent() { engine.resources.SetRoot(testing_support::ContentDir()); }
 };
 
 TEST_F(ShippedContent, TheCheckerFindsNoErrorInAnyLevel) {

@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/docs/z_bind_scale.h"
+#include "tests/support/paths.h"
 #include "tests/toolkit/ui/ui_fixture.h"
 
 namespace ui_test {
 namespace {
 
-const std::filesystem::path kRoot = std::filesystem::path(__FILE__).parent_path() / "../..";
+const std::filesystem::path kRoot = testing_support::SourceRoot();
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

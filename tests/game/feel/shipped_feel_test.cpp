@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "game/flow/game.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 #include "toolkit/core/joystick_signal.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 class ShippedGame : public testing_support::EngineTest {
 protected:
     ShippedGame() {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         engine.settings.Open(std::make_unique<engine::FileSettingsBackend>((dir() / "save.json").string()),
                              &engine.console);
         tagalong_app::MakeGameSetup().install(engine);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "game/flow/states.h"
 #include "game/level/level_builder.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/support/paths.h"
 #include "toolkit/core/joystick_signal.h"
 
 namespace level_test {
@@ -48,7 +49,7 @@ inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
 
 // A shipped level by its file's name ("Level42").
 inline Tagalong::LevelData Shipped(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "levels" / (name + ".json"));
+    std::ifstream in(std::filesystem::path(testing_support::ContentDir()) / "levels" / (name + ".json"));
     std::stringstream text;
     text << in.rdbuf();
     Tagalong::LevelData level;
@@ -63,7 +64,8 @@ protected:
     LevelTest() {
         namespace fs = std::filesystem;
         for (const char* folder : {"templates", "materials"})
-            fs::copy(fs::path(TAGALONG_CONTENT_DIR) / folder, dir() / "content" / folder, fs::copy_options::recursive);
+            fs::copy(fs::path(testing_support::ContentDir()) / folder, dir() / "content" / folder,
+                     fs::copy_options::recursive);
         WriteContent("scenes/LevelEditor.json", R"({"objects": [{"template": "templates/PlayWorld"}]})");
     }
 

@@ -6,6 +6,7 @@
 
 #include "game/level/autoplayer.h"
 #include "tests/game/level/level_fixture.h"
+#include "tests/support/paths.h"
 
 namespace level_test {
 namespace {
@@ -21,7 +22,7 @@ void PrintTo(const ShippedGame& g, std::ostream* os) { *os << g.level << " seed 
 
 std::vector<ShippedGame> AllShippedGames() {
     std::vector<ShippedGame> games;
-    for (const auto& entry : fs::directory_iterator(fs::path(TAGALONG_CONTENT_DIR) / "levels"))
+    for (const auto& entry : fs::directory_iterator(fs::path(testing_support::ContentDir()) / "levels"))
         for (std::uint64_t seed : {1u, 2u, 3u}) games.push_back({entry.path().stem().string(), seed});
     std::sort(games.begin(), games.end(), [](const ShippedGame& a, const ShippedGame& b) {
         return std::tie(a.level, a.seed) < std::tie(b.level, b.seed);

@@ -16,6 +16,7 @@
 #include "game/flow/game.h"
 #include "game/flow/level_events.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 #include "toolkit/ui/alert_params.h"
 #include "toolkit/ui/buttons.h"
 #include "toolkit/ui/value_binders.h"
@@ -31,7 +32,7 @@ namespace {
 class ScreensTest : public testing_support::EngineTest {
 protected:
     ScreensTest() {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         tagalong_app::MakeGameSetup().install(engine);
         engine.Boot("Boot");
         Frames(40);  // loaded, in the lobby
