@@ -2,32 +2,31 @@
 #include <array>
 
 #include "engine/core/component.h"
-#include "toolkit/core/name.h"
+#include "game/flow/game_names.h"
 
 namespace Tagalong {
 
 // The player's switches on the pause screen. Each is kept in stored settings under its key
 // ("on" or "off"; on when never set), shown and toggled through Game's store under the same
 // key as a bool. Sound and vibration are applied to the engine's mixer and vibration switch,
-// which every host's audio output and vibration hook go through; the bots' plans are read by
-// the level builder.
+// which every host's audio output and vibration hook go through; the level builder follows
+// the bots' plans shown.
 class PlayerSettings : public engine::Component {
     ENGINE_COMPONENT("Tagalong.PlayerSettings")
 public:
-    static constexpr KestrelTools::Core::Name kSound{"settings_sound"};
-    static constexpr KestrelTools::Core::Name kVibration{"settings_vibration"};
-    static constexpr KestrelTools::Core::Name kPlans{"settings_plans"};
-    // Every switch, in the pause screen's order; a new one is a name here and a toggle there.
-    static constexpr std::array<KestrelTools::Core::Name, 3> kSwitches{kSound, kVibration, kPlans};
+    // Every switch, in the pause screen's order: a new one is a name here, a bind in OnWake
+    // and a toggle on the screen.
+    static constexpr std::array<const KestrelTools::Core::KeyName<bool>*, 3> kSwitches{
+        &Keys::kSettingsSound, &Keys::kSettingsVibration, &Keys::kSettingsPlans};
 
     void OnWake() override;
 
 private:
-    template <const KestrelTools::Core::Name& Key>
+    template <const KestrelTools::Core::KeyName<bool>& Key>
     void Set(const bool& on);
     // The stored switch; a text other than "on" or "off" is reported and read as on, and kept.
-    bool Stored(const KestrelTools::Core::Name& key);
-    void Store(const KestrelTools::Core::Name& key, bool on);
+    bool Stored(const KestrelTools::Core::KeyName<bool>& key);
+    void Store(const KestrelTools::Core::KeyName<bool>& key, bool on);
     void Apply();
 };
 

@@ -13,8 +13,8 @@
 #include "engine/render/renderer.h"
 #include "game/flow/cosmetic_random.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/level/level_builder.h"
-#include "game/flow/level_events.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 
@@ -110,7 +110,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     const glm::ivec2 src = rules_->runner();
     const glm::ivec2 dest = rules_->SlideRunner(dir);
     if (dest == src) {
-        Game::Event().Invoke(kMoveBlocked, dir);
+        Game::Event().Invoke(Events::kMoveBlocked, dir);
         isMoving = false;
         // the bots' new cells are already written: show them, so figures and grid agree
         const float slides = AnimateBots();
@@ -129,7 +129,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     q->Add([=] {
         if (player) Face(*player, playerDest - playerSrc);
         FadeTo(playerAnim, "Walk");
-        Game::Event().Invoke(kMoveStarted, dir);
+        Game::Event().Invoke(Events::kMoveStarted, dir);
     });
     const float slide = glm::length(playerDest - playerSrc) * Game::Settings().StepDuration;
     q->Add(slide, [=](float t) {
@@ -139,7 +139,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         // the runner has arrived: the next swipe may come while bots still slide
         if (self) self->isMoving = false;
         FadeTo(playerAnim, "Idle");
-        Game::Event().Invoke(kMoveEnded, dir);
+        Game::Event().Invoke(Events::kMoveEnded, dir);
     });
 
     const float slides = AnimateBots();
@@ -156,7 +156,7 @@ void LevelBuilder::DrawPlan() {
     }
 }
 
-bool LevelBuilder::PlansShown() const { return Game::Data().Get<bool>("settings_plans", true); }
+bool LevelBuilder::PlansShown() const { return Game::Data().Get(Keys::kSettingsPlans, true); }
 
 void LevelBuilder::SetPlansShown(const bool& on) {
     if (!on) {
@@ -167,13 +167,13 @@ void LevelBuilder::SetPlansShown(const bool& on) {
     if (planned_) ShowPlan();
 }
 
-void LevelBuilder::ShowPlan() { Game::Data().Set("bot_plans", CellsText(plan_.bots)); }
+void LevelBuilder::ShowPlan() { Game::Data().Set(Keys::kBotPlans, CellsText(plan_.bots)); }
 
-void LevelBuilder::HidePlan() { Game::Data().Set("bot_plans", std::string()); }
+void LevelBuilder::HidePlan() { Game::Data().Set(Keys::kBotPlans, std::string()); }
 
 void LevelBuilder::OnSettled() {
     settled_ = true;
-    Game::Data().Set("bot_cells", CellsText(rules_->bots()));
+    Game::Data().Set(Keys::kBotCells, CellsText(rules_->bots()));
     if (won_ || Bots.empty() || OutOfMoves() || !PlansShown()) {
         HidePlan();
         return;
@@ -212,20 +212,20 @@ void LevelBuilder::EndOfMove() {
     EZ::SpawnPlay()->Wait(kLoseGrace)->Add([self] {
         if (!self || self->Bots.empty()) return;
         const size_t left = self->Bots.size();
-        Game::Data().Set("lose_reason",
+        Game::Data().Set(Keys::kLoseReason,
                          "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
-        Game::Fsm().Signal<std::string>("lose");
+        Game::Fsm().Signal(Signals::kLose);
     });
 }
 
 void LevelBuilder::Win() {
     if (won_) return;
     won_ = true;
-    Game::Data().Set("moves_used", movesUsed);
-    Game::Data().Set("result_stars", StarsFor(*data, movesUsed));
+    Game::Data().Set(Keys::kMovesUsed, movesUsed);
+    Game::Data().Set(Keys::kResultStars, StarsFor(*data, movesUsed));
     // sent once a physics step has seen the runner where it stopped: a coin it takes in that
     // step, after the catch, is counted before the win banks the level's coins
-    EZ::SpawnPlay()->Wait(engine().time.fixedDeltaTime)->Add([] { Game::Fsm().Signal<std::string>("win"); });
+    EZ::SpawnPlay()->Wait(engine().time.fixedDeltaTime)->Add([] { Game::Fsm().Signal(Signals::kWin); });
 }
 
 float LevelBuilder::AnimateBots() {
@@ -272,7 +272,7 @@ void LevelBuilder::KillBot(int index) {
     }
     e.application.Vibrate(100);
     const engine::Ref<engine::Transform> bot = Bots[static_cast<size_t>(index)];
-    Game::Event().Invoke(kBotCaught, BotCatch{++catches, bot});
+    Game::Event().Invoke(Events::kBotCaught, BotCatch{++catches, bot});
     if (bot)
         if (auto* collider = bot->object().GetComponent<engine::Collider>()) e.Destroy(*collider);
     rules_->RemoveBot(index);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/json_record.h"
+#include "game/flow/game_names.h"
 #include "game/flow/states.h"
 #include "game/level/level_builder.h"
 #include "tests/game/flow/flow_fixture.h"
@@ -78,7 +79,7 @@ protected:
         Game::Settings().suicideChance = suicideChance;
         Game::Settings().StepDuration = stepDuration;
         engine.random.Seed(seed);
-        Game::Data().Set<bool>("settings_plans", showPlans);
+        Game::Data().Set(Tagalong::Keys::kSettingsPlans, showPlans);
         Game::Fsm().Go(std::make_shared<States::SPlay>());
         Frames(1);  // the builder starts
         builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();

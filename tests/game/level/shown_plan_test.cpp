@@ -99,14 +99,14 @@ TEST_F(LevelTest, ThePlanOfASettledBoardIsShownWhenSwitchedOnAndStaysTheNextMove
     Play(Grid({"0....", ".#.#.", ".....", ".#.#.", "R...1"}));
     EXPECT_EQ(Value<std::string>("bot_plans", "(none)"), "") << "off: the classic game draws at the swipe";
     EXPECT_EQ(Value<std::string>("bot_cells", ""), "0,4;4,0");
-    Game::Data().Set<bool>("settings_plans", true);
+    Game::Data().Set(Tagalong::Keys::kSettingsPlans, true);
     const std::string plan = Value<std::string>("bot_plans", "");
     EXPECT_NE(plan, "");
-    Game::Data().Set<bool>("settings_plans", false);
+    Game::Data().Set(Tagalong::Keys::kSettingsPlans, false);
     EXPECT_EQ(Value<std::string>("bot_plans", "(none)"), "");
-    Game::Data().Set<bool>("settings_plans", true);
+    Game::Data().Set(Tagalong::Keys::kSettingsPlans, true);
     EXPECT_EQ(Value<std::string>("bot_plans", ""), plan) << "shown again, not drawn again";
-    Game::Data().Set<bool>("settings_plans", false);
+    Game::Data().Set(Tagalong::Keys::kSettingsPlans, false);
     Swipe({0.0f, -1.0f});  // into the edge: the bots slide, the runner stays and catches none
     Settle();
     EXPECT_EQ(Value<std::string>("bot_cells", ""), plan) << "the plan drawn is the move's, shown or not";
