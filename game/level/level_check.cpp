@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/flow/level_data.h"
 #include "game/level/autoplayer.h"
 #include "game/level/grid_rules.h"
 #include "game/level/level_view.h"
@@ -10,7 +11,6 @@ namespace Tagalong {
 
 namespace {
 
-std::string CellText(glm::ivec2 c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 std::string SizeText(glm::ivec2 s) { return std::to_string(s.x) + "x" + std::to_string(s.y); }
 std::string Indexed(const char* field, size_t i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 

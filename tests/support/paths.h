@@ -27,6 +27,12 @@ inline const std::filesystem::path& SourceRoot() {
     return root;
 }
 
+// tests/fixtures/ui_content: a small content folder of sprites, sounds and flags.
+inline const std::string& UiContent() {
+    static const std::string content = (SourceRoot() / "tests/fixtures/ui_content").string();
+    return content;
+}
+
 // The game program built beside the tests.
 inline const std::string& GameBinary() {
     static const std::string binary = (BuildFolder() / "tagalong").string();

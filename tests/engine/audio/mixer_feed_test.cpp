@@ -14,11 +14,9 @@
 namespace engine {
 namespace {
 
-const std::string kContent = (testing_support::SourceRoot() / "tests/fixtures/ui_content").string();
-
 TEST(MixerFeed, EachOneShotStartsItsVoiceAsItIsPlayedAndIsHeard) {
     Engine engine;
-    engine.resources.SetRoot(kContent);
+    engine.resources.SetRoot(testing_support::UiContent());
     auto tick = LoadAudioClip(engine, "sounds/tick");
     ASSERT_NE(tick, nullptr);
     AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();

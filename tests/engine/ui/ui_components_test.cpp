@@ -19,13 +19,11 @@
 namespace engine {
 namespace {
 
-const std::string kContent = (testing_support::SourceRoot() / "tests/fixtures/ui_content").string();
-
 struct UiFile : testing_support::EngineTest {
     UiFile() {
         RegisterSpriteComponents(engine.componentTypes);
         RegisterUiComponents(engine.componentTypes);
-        engine.resources.SetRoot(kContent);
+        engine.resources.SetRoot(testing_support::UiContent());
     }
     SceneObject& Build(const std::string& text) {
         Json j = Json::parse(text);

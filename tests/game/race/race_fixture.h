@@ -27,7 +27,7 @@ namespace race_test {
 
 namespace race = Modules::RaceTools::Scripts;
 
-inline const std::filesystem::path kFixtureFlags = testing_support::SourceRoot() / "tests/fixtures/ui_content/flags";
+inline const std::filesystem::path kFixtureFlags = std::filesystem::path(testing_support::UiContent()) / "flags";
 
 class RaceTest : public testing_support::EngineTest {
 protected:
