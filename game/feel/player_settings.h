@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
-#include "toolkit/core/name.h"
+#include "game/flow/game_names.h"
 
 namespace Tagalong {
 
@@ -11,17 +11,14 @@ namespace Tagalong {
 class PlayerSettings : public engine::Component {
     ENGINE_COMPONENT("Tagalong.PlayerSettings")
 public:
-    static constexpr KestrelTools::Core::Name kSound{"settings_sound"};
-    static constexpr KestrelTools::Core::Name kVibration{"settings_vibration"};
-
     void OnWake() override;
 
 private:
     void SetSound(const bool& on);
     void SetVibration(const bool& on);
     // The stored switch; a text other than "on" or "off" is reported and read as on, and kept.
-    bool Stored(const KestrelTools::Core::Name& key);
-    void Store(const KestrelTools::Core::Name& key, bool on);
+    bool Stored(const KestrelTools::Core::KeyName<bool>& key);
+    void Store(const KestrelTools::Core::KeyName<bool>& key, bool on);
     void Apply();
 };
 

@@ -12,8 +12,8 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/level/level_builder.h"
-#include "game/flow/level_events.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 
@@ -98,7 +98,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     const glm::ivec2 src = rules_->runner();
     const glm::ivec2 dest = rules_->SlideRunner(dir);
     if (dest == src) {
-        Game::Event().Invoke(kMoveBlocked, dir);
+        Game::Event().Invoke(Events::kMoveBlocked, dir);
         // the bots' new cells are already written: show them, so figures and grid agree
         const float slides = AnimateBots();
         QueueEndOfMove(*EZ::SpawnPlay(), slides);
@@ -116,7 +116,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     q->Add([=] {
         if (player) Face(*player, playerDest - playerSrc);
         FadeTo(playerAnim, "Walk");
-        Game::Event().Invoke(kMoveStarted, dir);
+        Game::Event().Invoke(Events::kMoveStarted, dir);
     });
     const float slide = glm::length(playerDest - playerSrc) * Game::Settings().StepDuration;
     q->Add(slide, [=](float t) {
@@ -124,7 +124,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     });
     q->Add([=] {
         FadeTo(playerAnim, "Idle");
-        Game::Event().Invoke(kMoveEnded, dir);
+        Game::Event().Invoke(Events::kMoveEnded, dir);
     });
 
     const float slides = AnimateBots();
@@ -161,16 +161,16 @@ void LevelBuilder::EndOfMove() {
     EZ::SpawnPlay()->Wait(kLoseGrace)->Add([self] {
         if (!self || self->Bots.empty()) return;
         const size_t left = self->Bots.size();
-        Game::Data().Set("lose_reason",
+        Game::Data().Set(Keys::kLoseReason,
                          "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
-        Game::Fsm().Signal<std::string>("lose");
+        Game::Fsm().Signal(Signals::kLose);
     });
 }
 
 void LevelBuilder::Win() {
-    Game::Data().Set("moves_used", movesUsed);
-    Game::Data().Set("result_stars", StarsFor(*data, movesUsed));
-    Game::Fsm().Signal<std::string>("win");
+    Game::Data().Set(Keys::kMovesUsed, movesUsed);
+    Game::Data().Set(Keys::kResultStars, StarsFor(*data, movesUsed));
+    Game::Fsm().Signal(Signals::kWin);
 }
 
 float LevelBuilder::AnimateBots() {
@@ -214,7 +214,7 @@ void LevelBuilder::KillBot(int index) {
     }
     e.application.Vibrate(100);
     const engine::Ref<engine::Transform> bot = Bots[static_cast<size_t>(index)];
-    Game::Event().Invoke(kBotCaught, BotCatch{++catches, bot});
+    Game::Event().Invoke(Events::kBotCaught, BotCatch{++catches, bot});
     if (bot)
         if (auto* collider = bot->object().GetComponent<engine::Collider>()) e.Destroy(*collider);
     rules_->RemoveBot(index);

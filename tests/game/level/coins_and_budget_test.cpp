@@ -4,7 +4,7 @@
 #include "game/level/z_coin.h"
 #include "tests/game/level/level_fixture.h"
 #include "toolkit/core/kestrel_helpers.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace level_test {
 namespace {
