@@ -187,6 +187,7 @@ void SPlay::Signal(const std::string& signal) {
         prefs.coins = Sum(prefs.coins, earned);
         Game::Data().Set(Keys::kPendingCoins, 0);
         prefs.Save();
+        Fsm->engine().application.KeepSaves();
         KeepTheWin();
         const int n = static_cast<int>(Game::Levels().size());
         if (!replay && n > 0 && prefs.level > 0 && prefs.level % n == 0)
