@@ -14,20 +14,17 @@ using KestrelTools::Core::KeyName;
 
 void PlayerSettings::OnWake() {
     // shown first, then followed: the first write is the stored value, not a change to store
-    Game::Data().Set(Keys::kSettingsSound, Stored(Keys::kSettingsSound));
-    Game::Data().Set(Keys::kSettingsVibration, Stored(Keys::kSettingsVibration));
+    for (const KeyName<bool>* key : kSwitches) Game::Data().Set(*key, Stored(*key));
     Apply();
-    Game::Data().Bind(Keys::kSettingsSound, Handler<bool>::Of<&PlayerSettings::SetSound>(this));
-    Game::Data().Bind(Keys::kSettingsVibration, Handler<bool>::Of<&PlayerSettings::SetVibration>(this));
+    Game::Data().Bind(Keys::kSettingsSound, Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsSound>>(this));
+    Game::Data().Bind(Keys::kSettingsVibration,
+                      Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsVibration>>(this));
+    Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsPlans>>(this));
 }
 
-void PlayerSettings::SetSound(const bool& on) {
-    Store(Keys::kSettingsSound, on);
-    Apply();
-}
-
-void PlayerSettings::SetVibration(const bool& on) {
-    Store(Keys::kSettingsVibration, on);
+template <const KeyName<bool>& Key>
+void PlayerSettings::Set(const bool& on) {
+    Store(Key, on);
     Apply();
 }
 

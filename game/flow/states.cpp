@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/coin_memory.h"
+#include "game/flow/cosmetic_random.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "toolkit/core/alert_params.h"
@@ -159,7 +160,8 @@ void SPlay::Signal(const std::string& signal) {
     const Tagalong::GuestLevel* guest = Guest(*this);
     const bool trial = guest && guest->fromEditor;
     if (signal == Signals::kGetCoin) {
-        std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
+        std::string praise =
+            KestrelHelpers::GetRandomItem(Tagalong::CosmeticRandom(Fsm->engine()), KestrelHelpers::msg_win);
         KestrelTools::Utils::AlertParams::Build(praise).Show(Game::Event(Fsm->engine()));
         if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get(Keys::kPendingCoins, 0);
@@ -185,6 +187,7 @@ void SPlay::Signal(const std::string& signal) {
         prefs.coins = Sum(prefs.coins, earned);
         Game::Data().Set(Keys::kPendingCoins, 0);
         prefs.Save();
+        Fsm->engine().application.KeepSaves();
         KeepTheWin();
         const int n = static_cast<int>(Game::Levels().size());
         if (!replay && n > 0 && prefs.level > 0 && prefs.level % n == 0)
