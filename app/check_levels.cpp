@@ -187,6 +187,12 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
         } else {
             l["autoplay"] = nullptr;
         }
+        if (const auto& r = c.report.randomSwipes) {
+            l["randomSwipes"] = {{"seeds", r->seeds}, {"won", r->Won()}};
+            if (c.level && c.level->moves > 0) l["randomSwipes"]["wonWithinMoves"] = r->WonWithin(c.level->moves);
+        } else {
+            l["randomSwipes"] = nullptr;
+        }
         if (const auto& g = c.report.suggestion)
             l["suggested"] = {{"moves", g->moves}, {"stars", g->stars}};
         else
@@ -197,8 +203,8 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
 }
 
 void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostream& out) {
-    std::vector<std::vector<std::string>> rows{
-        {"level", "size", "walls", "bots", "coins", "moves", "won", "in moves", "median", "p90", "suggested"}};
+    std::vector<std::vector<std::string>> rows{{"level", "size", "walls", "bots", "coins", "moves", "won", "in moves",
+                                                "random", "median", "p90", "suggested"}};
     int withErrors = 0, withWarnings = 0;
     auto percent = [](int part, int whole) { return std::to_string(part * 100 / whole) + "%"; };
     for (const Checked& c : levels) {
@@ -220,6 +226,9 @@ void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostre
         } else if (const auto& a = c.report.autoplay) {
             row.push_back(percent(a->Won(), a->seeds));
             row.push_back(moves > 0 ? percent(a->WonWithin(moves), a->seeds) : "-");
+            // swiping at random, within the budget (without one, within the autoplayer's swipes)
+            const auto& r = *c.report.randomSwipes;
+            row.push_back(percent(moves > 0 ? r.WonWithin(moves) : r.Won(), r.seeds));
             row.push_back(a->Won() ? std::to_string(a->Median()) : "-");
             row.push_back(a->Won() ? std::to_string(a->Percentile90()) : "-");
             const auto& g = c.report.suggestion;

@@ -4,7 +4,7 @@
 # benchmarks briefly as a smoke check, the packages installed and started, the unit
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang), the game killed
 # while it saves and soaked through 200 levels, the fuzz targets briefly,
-# and the web game in a phone-sized headless browser.
+# the web game in a phone-sized headless browser, and Lighthouse's audit of its page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh test web package
@@ -48,3 +48,6 @@ JOBS=$jobs tools/fuzz.sh --time 20
 
 echo "== web game in a headless browser"
 TAGALONG_WEB_REQUIRE_GAMEPLAY=1 JOBS=$jobs tools/web-test.sh
+
+echo "== Lighthouse's audit of the web build (accessibility at least 95, best practices 100)"
+JOBS=$jobs tools/lighthouse.sh

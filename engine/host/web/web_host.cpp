@@ -32,7 +32,7 @@ constexpr float kCssDpi = 96.0f;
 
 // Everything of a run; it lives as long as the page.
 struct WebRun {
-    GameSetup setup;
+    ProgramHooks setup;
     std::string content;
     Engine engine;
     WebInputMapper mapper{engine.input};
@@ -224,7 +224,7 @@ void WatchContext(WebRun& run) {
 
 std::string PageAddressFragment() { return page::AddressFragment(); }
 
-int RunWeb(const GameSetup& setup, const std::string& content) {
+int RunWeb(const ProgramHooks& setup, const std::string& content) {
     std::string error;
     if (!OpenWebGl2(kCanvas, error)) {
         page::Fail("Tagalong needs WebGL 2, and " + error + ".");
@@ -251,6 +251,7 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
     };
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
     engine.application.shareLinkHook = [](const std::string& fragment) { return page::ShareFragment(fragment); };
+    engine.application.keepSavesHook = [] { page::KeepSaves(); };
 
     run->audio = std::make_unique<WebAudio>(engine.Service<Mixer>());
     if (!run->audio->available()) run->Once("audio", "audio: " + run->audio->error() + "; running muted");

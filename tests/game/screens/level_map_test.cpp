@@ -12,7 +12,7 @@
 #include "game/screens/level_map.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace {
 
