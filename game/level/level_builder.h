@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "game/flow/level_data.h"
 #include "game/level/grid_rules.h"
+#include "game/level/slide_way.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
 
@@ -93,7 +94,17 @@ private:
     bool won_ = false;      // the win is decided; its signal may still be on its way
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;
-    std::vector<std::shared_ptr<KestrelTools::Core::EZ::EZQueue>> botSlides_;  // beside Bots: each one's last slide
+    // A figure's slide under way: its way and how far along it the figure has come.
+    struct Motion {
+        SlideWay way;
+        float done = 0.0f;
+    };
+    struct BotSlide {
+        std::shared_ptr<KestrelTools::Core::EZ::EZQueue> queue;
+        std::shared_ptr<Motion> motion;
+    };
+    std::vector<BotSlide> botSlides_;  // beside Bots: each one's last slide
+    std::vector<GridRules::Leg> runnerLegs_;
     std::shared_ptr<KestrelTools::Core::EZ::EZQueue> settling_;
     bool isMoving = false;  // from a swipe's move until the runner has arrived
     bool moveDone = false;

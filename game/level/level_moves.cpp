@@ -33,8 +33,6 @@ constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
 constexpr float kLoseGrace = 0.25f;
 const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
 
-glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
-
 // "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells.
 std::string CellsText(const std::vector<glm::ivec2>& cells) {
     std::string text;
@@ -73,6 +71,21 @@ void Face(engine::Transform& tf, const glm::vec3& along) {
     if (glm::dot(along, along) > 0.0f) tf.LookAlong(along, {0.0f, 1.0f, 0.0f});
 }
 
+// Puts a sliding figure `t` (0 to 1) of the way along, facing where it goes; a portal's jump
+// on the way carries its colliders across without touching what lies between. The units
+// group has no rotation or scale, so a jump in its space is the same in the world's.
+template <class Motion>
+void Advance(engine::Transform& tf, Motion& m, float t) {
+    const float along = m.way.Length() * glm::clamp(t, 0.0f, 1.0f);
+    for (const SlideWay::Jump& j : m.way.JumpsBetween(m.done, along)) {
+        tf.localPosition = j.at;
+        tf.object().ForEachInChildren<engine::Collider>([&](engine::Collider& c) { c.Jumping(j.by); });
+    }
+    tf.localPosition = m.way.At(along);
+    Face(tf, m.way.Heading(along));
+    m.done = along;
+}
+
 }  // namespace
 
 void LevelBuilder::ProcessInput(const JoystickSignal& obj) {
@@ -105,10 +118,10 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     if (!planned_) DrawPlan();
     planned_ = false;
     HidePlan();
-    rules_->SetBots(plan_.bots);
+    rules_->TakePlan(plan_);
 
     const glm::ivec2 src = rules_->runner();
-    const glm::ivec2 dest = rules_->SlideRunner(dir);
+    const glm::ivec2 dest = rules_->SlideRunner(dir, runnerLegs_);
     if (dest == src) {
         Game::Event().Invoke(Events::kMoveBlocked, dir);
         isMoving = false;
@@ -119,21 +132,20 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         return;
     }
 
-    const glm::vec3 playerSrc = Local(src);
-    const glm::vec3 playerDest = Local(dest);
+    const auto way = std::make_shared<Motion>(Motion{SlideWay(runnerLegs_)});
     const engine::Ref<engine::Transform> player = Player;
     const engine::Ref<engine::Animator> playerAnim =
         Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
     const engine::Ref<LevelBuilder> self(this);
     auto q = EZ::SpawnPlay();
     q->Add([=] {
-        if (player) Face(*player, playerDest - playerSrc);
+        if (player) Face(*player, way->way.Heading(0.0f));
         FadeTo(playerAnim, "Walk");
         Game::Event().Invoke(Events::kMoveStarted, dir);
     });
-    const float slide = glm::length(playerDest - playerSrc) * Game::Settings().StepDuration;
+    const float slide = way->way.Length() * Game::Settings().StepDuration;
     q->Add(slide, [=](float t) {
-        if (player) player->localPosition = playerSrc + (playerDest - playerSrc) * glm::clamp(t, 0.0f, 1.0f);
+        if (player) Advance(*player, *way, t);
     });
     q->Add([=] {
         // the runner has arrived: the next swipe may come while bots still slide
@@ -235,20 +247,24 @@ float LevelBuilder::AnimateBots() {
     for (size_t i = 0; i < Bots.size(); ++i) {
         const engine::Ref<engine::Transform> tf = Bots[i];
         if (!tf) continue;
-        const glm::vec3 botSrc = tf->localPosition;
-        const glm::vec3 botDest = Local(rules_->bots()[i]);
+        // on from where the figure is: what is left of a slide still running, then the new one
+        BotSlide& slide = botSlides_[i];
+        auto motion = std::make_shared<Motion>();
+        if (slide.motion) motion->way = slide.motion->way.Rest(slide.motion->done);
+        const GridRules::Routes& routes = plan_.routes;
+        motion->way.Append(SlideWay(routes.begin(i), routes.end(i)));
         const engine::Ref<engine::Animator> anim = tf->object().GetComponent<engine::Animator>();
         const bool animated = static_cast<bool>(anim);
-        const float d = glm::length(botDest - botSrc) * stepDuration;
+        const float d = motion->way.Length() * stepDuration;
         longest = glm::max(longest, d);
 
-        if (botSlides_[i]) botSlides_[i]->Kill();
+        if (slide.queue) slide.queue->Kill();
         auto ez1 = EZ::SpawnPlay();
-        botSlides_[i] = ez1;
+        slide = {ez1, motion};
         EZ::EZQueue* queue = ez1.get();  // a step may kill its own queue; a shared owner here would never be freed
         ez1->Add([=] {
             FadeTo(anim, "Run");
-            if (tf) Face(*tf, botDest - botSrc);
+            if (tf) Face(*tf, motion->way.Heading(motion->done));
         });
         ez1->Add(d, [=](float t) {
             // knocked out (its animator off) or gone: the figure is no longer ours to move
@@ -256,7 +272,7 @@ float LevelBuilder::AnimateBots() {
                 queue->Kill();
                 return;
             }
-            tf->localPosition = botSrc + (botDest - botSrc) * glm::clamp(t, 0.0f, 1.0f);
+            Advance(*tf, *motion, t);
         });
         ez1->Add([=] { FadeTo(anim, "Idle"); });
     }
