@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "game/flow/level_data.h"
 #include "game/level/grid_rules.h"
+#include "game/level/plan_marks.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
 
@@ -28,6 +29,10 @@ public:
     std::shared_ptr<const engine::Template> wallPrefab;
     std::shared_ptr<const engine::Template> floorPrefab;
     std::shared_ptr<const engine::Template> coinPrefab;  // needed only by levels with coins
+    // The bots' plan on the board (game/level/plan_marks.h); without them it is only in the store.
+    std::shared_ptr<const engine::Template> planSlidePrefab;
+    std::shared_ptr<const engine::Template> planStayPrefab;
+    std::shared_ptr<const engine::Template> planBoxedPrefab;
     // A level preset in the editor, if any; once started, the level being played as it was loaded.
     std::shared_ptr<LevelData> data;
 
@@ -38,6 +43,9 @@ public:
         field("wallPrefab", &LevelBuilder::wallPrefab);
         field("floorPrefab", &LevelBuilder::floorPrefab);
         field("coinPrefab", &LevelBuilder::coinPrefab);
+        field("planSlidePrefab", &LevelBuilder::planSlidePrefab);
+        field("planStayPrefab", &LevelBuilder::planStayPrefab);
+        field("planBoxedPrefab", &LevelBuilder::planBoxedPrefab);
         field("data", &LevelBuilder::data);
     }
 
@@ -87,6 +95,7 @@ private:
     void Win();
 
     std::optional<GridRules> rules_;
+    std::optional<PlanMarks> marks_;
     GridRules::Plan plan_;  // the next move's plan once drawn; its lists' storage serves every move
     bool planned_ = false;  // plan_ is drawn for the next move
     bool settled_ = false;  // no figure moves, and physics has seen them all where they stand

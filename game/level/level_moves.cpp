@@ -15,6 +15,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/level/level_builder.h"
+#include "game/level/level_view.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 
@@ -32,8 +33,6 @@ constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
 // step, still wins before the level counts as lost.
 constexpr float kLoseGrace = 0.25f;
 const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
-
-glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
 
 // "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells.
 std::string CellsText(const std::vector<glm::ivec2>& cells) {
@@ -119,8 +118,8 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         return;
     }
 
-    const glm::vec3 playerSrc = Local(src);
-    const glm::vec3 playerDest = Local(dest);
+    const glm::vec3 playerSrc = OnCell(src);
+    const glm::vec3 playerDest = OnCell(dest);
     const engine::Ref<engine::Transform> player = Player;
     const engine::Ref<engine::Animator> playerAnim =
         Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
@@ -167,9 +166,15 @@ void LevelBuilder::SetPlansShown(const bool& on) {
     if (planned_) ShowPlan();
 }
 
-void LevelBuilder::ShowPlan() { Game::Data().Set(Keys::kBotPlans, CellsText(plan_.bots)); }
+void LevelBuilder::ShowPlan() {
+    Game::Data().Set(Keys::kBotPlans, CellsText(plan_.bots));
+    if (marks_) marks_->Show(rules_->bots(), plan_);
+}
 
-void LevelBuilder::HidePlan() { Game::Data().Set(Keys::kBotPlans, std::string()); }
+void LevelBuilder::HidePlan() {
+    Game::Data().Set(Keys::kBotPlans, std::string());
+    if (marks_) marks_->Hide();
+}
 
 void LevelBuilder::OnSettled() {
     settled_ = true;
@@ -236,7 +241,7 @@ float LevelBuilder::AnimateBots() {
         const engine::Ref<engine::Transform> tf = Bots[i];
         if (!tf) continue;
         const glm::vec3 botSrc = tf->localPosition;
-        const glm::vec3 botDest = Local(rules_->bots()[i]);
+        const glm::vec3 botDest = OnCell(rules_->bots()[i]);
         const engine::Ref<engine::Animator> anim = tf->object().GetComponent<engine::Animator>();
         const bool animated = static_cast<bool>(anim);
         const float d = glm::length(botDest - botSrc) * stepDuration;
