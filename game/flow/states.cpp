@@ -162,7 +162,12 @@ void SPlay::Signal(const std::string& signal) {
     if (signal == Signals::kGetCoin) {
         std::string praise =
             KestrelHelpers::GetRandomItem(Tagalong::CosmeticRandom(Fsm->engine()), KestrelHelpers::msg_win);
-        KestrelTools::Utils::AlertParams::Build(praise).Show(Game::Event(Fsm->engine()));
+        // a reward by the coin counter, over the sky above the board rather than a band across it
+        KestrelTools::Utils::AlertParams::Build(praise)
+            .SetColor({1.0f, 0.85f, 0.25f, 1.0f})
+            .AtTop({0.0f, -206.0f})
+            .Sized({380.0f, 62.0f})
+            .Show(Game::Event(Fsm->engine()));
         if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get(Keys::kPendingCoins, 0);
         Game::Data().Set(Keys::kPendingCoins, Sum(pending, 1));
