@@ -96,6 +96,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     EVENT(kMoveStarted, glm::ivec2, "move_started", kRaises | kReceives)                                  \
     EVENT(kMoveEnded, glm::ivec2, "move_ended", kRaises | kReceives)                                      \
     EVENT(kBotCaught, BotCatch, "bot_caught", kRaises | kReceives)                                        \
+    /* the last move has settled with bots left, their number: they cheer before the loss shows */      \
+    EVENT(kLevelLost, int, "level_lost", kRaises | kReceives)                                             \
     EVENT(kResetLevel, KestrelTools::Core::AnyObject, "reset_level", kRaises | kReceives)                 \
     /* the map's buttons, with their argument */                                                        \
     EVENT(kMapTile, std::string, "map_tile", kReceives)                                                   \

@@ -93,6 +93,8 @@ private:
     // After a move's win test: the win, or the loss once the last move has settled with a bot left.
     void EndOfMove();
     void Win();
+    // The loss, seen on the board: the bots left hop in triumph.
+    void Cheer();
 
     std::optional<GridRules> rules_;
     std::optional<PlanMarks> marks_;

@@ -32,6 +32,8 @@ constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
 // After the last move has settled: a catch of instant slides, seen in the next physics
 // step, still wins before the level counts as lost.
 constexpr float kLoseGrace = 0.25f;
+// Then the bots left cheer this long before the loss is shown.
+constexpr float kCheerTime = 0.8f;
 const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 // "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells.
@@ -214,13 +216,25 @@ void LevelBuilder::EndOfMove() {
     // moves end in any order, so only the last to settle decides
     if (!OutOfMoves() || pendingWinTests > 0) return;
     const engine::Ref<LevelBuilder> self(this);
-    EZ::SpawnPlay()->Wait(kLoseGrace)->Add([self] {
-        if (!self || self->Bots.empty()) return;
-        const size_t left = self->Bots.size();
-        Game::Data().Set(Keys::kLoseReason,
-                         "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
-        Game::Fsm().Signal(Signals::kLose);
-    });
+    EZ::SpawnPlay()
+        ->Wait(kLoseGrace)
+        ->Add([self] {
+            if (self && !self->Bots.empty()) self->Cheer();
+        })
+        ->Wait(kCheerTime)
+        ->Add([self] {
+            if (!self || self->Bots.empty()) return;
+            const size_t left = self->Bots.size();
+            Game::Data().Set(Keys::kLoseReason,
+                             "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
+            Game::Fsm().Signal(Signals::kLose);
+        });
+}
+
+void LevelBuilder::Cheer() {
+    for (const engine::Ref<engine::Transform>& bot : Bots)
+        if (bot) FadeTo(bot->object().GetComponent<engine::Animator>(), "Cheer");
+    Game::Event().Invoke(Events::kLevelLost, static_cast<int>(Bots.size()));
 }
 
 void LevelBuilder::Win() {

@@ -81,7 +81,7 @@ TEST(ShownPlan, IsWhereTheBotsGoOnEveryMoveThatCatchesNone) {
         Session game(true);
         game.Start("Level" + std::to_string(number), static_cast<std::uint64_t>(number));
         engine::Random hand(static_cast<std::uint64_t>(number));
-        for (int move = 0; move < 8 && game.Playing(); ++move) {
+        for (int move = 0; move < 8 && game.Playing() && game.Data("moves_left") != "0"; ++move) {
             const std::string plan = game.Data("bot_plans");
             ASSERT_NE(plan, "") << "Level" << number << " move " << move << ": a settled board shows its plan";
             const size_t before = game.BotsLeft();
