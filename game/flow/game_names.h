@@ -60,6 +60,11 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kLoseReason, std::string, "lose_reason", kWrites | kReads)                                        \
     KEY(kMovesLimited, bool, "moves_limited", kWrites)                                                    \
     KEY(kMovesLeft, std::string, "moves_left", kWrites)                                                   \
+    /* the most stars a win may still earn (3 to 1), and within how many more moves: "IN 4" */          \
+    KEY(kStarsInReach, int, "stars_in_reach", kWrites)                                                    \
+    KEY(kStarsInReachMoves, std::string, "stars_in_reach_moves", kWrites)                                 \
+    /* the win's moves against the marks: "5 MOVES: 3 STARS NEED 3 OR FEWER" */                         \
+    KEY(kResultMarks, std::string, "result_marks", kWrites)                                               \
     KEY(kBotsLeft, std::string, "bots_left", kWrites)                                                     \
     KEY(kLevelProgress, float, "level_progress", kWrites)                                                 \
     KEY(kCameraDistance, float, "camera_distance", kWrites | kReads)                                      \

@@ -242,6 +242,7 @@ void LevelBuilder::Win() {
     won_ = true;
     Game::Data().Set(Keys::kMovesUsed, movesUsed);
     Game::Data().Set(Keys::kResultStars, StarsFor(*data, movesUsed));
+    Game::Data().Set(Keys::kResultMarks, MarksText(*data, movesUsed));
     // sent once a physics step has seen the runner where it stopped: a coin it takes in that
     // step, after the catch, is counted before the win banks the level's coins
     EZ::SpawnPlay()->Wait(engine().time.fixedDeltaTime)->Add([] { Game::Fsm().Signal(Signals::kWin); });

@@ -190,15 +190,22 @@ TEST_F(CoinsAndBudget, AWinLeavesItsMovesAndStarsForTheFlow) {
     level.stars = {1, 2};
     Play(level, 5);
     EXPECT_EQ(Game::Data().Get<std::string>("level_name", ""), "Drawn");
+    EXPECT_EQ(Game::Data().Get<int>("stars_in_reach", 0), 3);
+    EXPECT_EQ(Game::Data().Get<std::string>("stars_in_reach_moves", ""), "IN 1");
     Swipe({0.0f, -1.0f});
     Settle();
+    EXPECT_EQ(Game::Data().Get<int>("stars_in_reach", 0), 2) << "counted down as moves are used";
+    EXPECT_EQ(Game::Data().Get<std::string>("stars_in_reach_moves", ""), "IN 1");
     Swipe({0.0f, 1.0f});
     Settle();
+    EXPECT_EQ(Game::Data().Get<int>("stars_in_reach", 0), 1);
+    EXPECT_EQ(Game::Data().Get<std::string>("stars_in_reach_moves", ""), "");
     Swipe({1.0f, 0.0f});
     Settle();
     ASSERT_EQ(State(), "States.SResult") << "two swipes into walls, then the catch";
     EXPECT_EQ(Game::Data().Get<int>("moves_used", 0), 3);
     EXPECT_EQ(Game::Data().Get<int>("result_stars", 0), 1);
+    EXPECT_EQ(Game::Data().Get<std::string>("result_marks", ""), "3 MOVES: 2 STARS NEED 2 OR FEWER");
     EXPECT_EQ(Game::Stars().StarsOf("Drawn"), 1);
 }
 
