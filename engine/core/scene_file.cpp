@@ -245,6 +245,10 @@ std::shared_ptr<const Template> LoadTemplate(Engine& engine, const std::string& 
     });
 }
 
+Json FieldIO<std::shared_ptr<const Template>>::Write(const std::shared_ptr<const Template>& v) {
+    return WriteAssetField(v);
+}
+
 void FieldIO<std::shared_ptr<const Template>>::Read(const Json& j, std::shared_ptr<const Template>& v, LoadContext& ctx,
                                                     const std::string& place) {
     ReadAssetField(j, v, ctx, place, "template", &LoadTemplate);
