@@ -127,12 +127,10 @@ struct FieldIO<glm::vec3> {
     }
     static Json Write(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
 };
-// Colours: [r, g, b, a].
+// Colours: [r, g, b, a], or the name of a colour of the style file (style_file.h).
 template <>
 struct FieldIO<glm::vec4> {
-    static void Read(const Json& j, glm::vec4& v, LoadContext& ctx, const std::string& place) {
-        detail::ReadFloats<4>(j, &v.x, ctx, place);
-    }
+    static void Read(const Json& j, glm::vec4& v, LoadContext& ctx, const std::string& place);
     static Json Write(const glm::vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
 };
 // Rotations: Euler angles in degrees, [x, y, z].
