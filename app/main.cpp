@@ -1,11 +1,13 @@
 // tagalong: the game. --headless runs the scripted runner; --check-levels the level
-// checker; otherwise a window; in a browser, the page's canvas.
+// checker; --tidy-scenes and --describe-scene the scene files' writer and reader;
+// otherwise a window; in a browser, the page's canvas.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/check_levels.h"
 #include "app/game_setup.h"
+#include "app/scene_files.h"
 #include "engine/host/headless/headless_host.h"
 #ifdef TAGALONG_DESKTOP
 #include "engine/host/sdl/sdl_host.h"
@@ -22,6 +24,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--check-levels")
         return tagalong_app::RunCheckLevels({args.begin() + 1, args.end()}, TAGALONG_CONTENT_DIR, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "--tidy-scenes")
+        return tagalong_app::RunTidyScenes({args.begin() + 1, args.end()}, TAGALONG_CONTENT_DIR, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "--describe-scene")
+        return tagalong_app::RunDescribeScene({args.begin() + 1, args.end()}, TAGALONG_CONTENT_DIR, std::cout,
+                                              std::cerr);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << engine::RunUsage();
         return 0;
