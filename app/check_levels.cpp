@@ -10,6 +10,7 @@
 #include "engine/core/console.h"
 #include "engine/core/json_record.h"
 #include "engine/core/resources.h"
+#include "engine/host/common/content_folder.h"
 #include "game/flow/collation.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
@@ -22,10 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using Tagalong::LevelIssue;
 
-constexpr const char* kUsage =
-    "usage: tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n"
-    "  checks level files (default: the content's levels and GameSettings.json), autoplays\n"
-    "  each N times (default 100) and prints a table; exit 1 when a level has an error\n";
+constexpr const char* kSynopsis =
+    "usage: tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n";
+
+std::string Usage() { return kSynopsis + CheckLevelsHelp(); }
 
 struct Args {
     int seeds = 100;
@@ -176,6 +177,12 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
         } else {
             l["autoplay"] = nullptr;
         }
+        if (const auto& r = c.report.randomSwipes) {
+            l["randomSwipes"] = {{"seeds", r->seeds}, {"won", r->Won()}};
+            if (c.level && c.level->moves > 0) l["randomSwipes"]["wonWithinMoves"] = r->WonWithin(c.level->moves);
+        } else {
+            l["randomSwipes"] = nullptr;
+        }
         if (const auto& g = c.report.suggestion)
             l["suggested"] = {{"moves", g->moves}, {"stars", g->stars}};
         else
@@ -186,8 +193,8 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
 }
 
 void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostream& out) {
-    std::vector<std::vector<std::string>> rows{
-        {"level", "size", "walls", "bots", "coins", "moves", "won", "in moves", "median", "p90", "suggested"}};
+    std::vector<std::vector<std::string>> rows{{"level", "size", "walls", "bots", "coins", "moves", "won", "in moves",
+                                                "random", "median", "p90", "suggested"}};
     int withErrors = 0, withWarnings = 0;
     auto percent = [](int part, int whole) { return std::to_string(part * 100 / whole) + "%"; };
     for (const Checked& c : levels) {
@@ -209,6 +216,9 @@ void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostre
         } else if (const auto& a = c.report.autoplay) {
             row.push_back(percent(a->Won(), a->seeds));
             row.push_back(moves > 0 ? percent(a->WonWithin(moves), a->seeds) : "-");
+            // swiping at random, within the budget (without one, within the autoplayer's swipes)
+            const auto& r = *c.report.randomSwipes;
+            row.push_back(percent(moves > 0 ? r.WonWithin(moves) : r.Won(), r.seeds));
             row.push_back(a->Won() ? std::to_string(a->Median()) : "-");
             row.push_back(a->Won() ? std::to_string(a->Percentile90()) : "-");
             const auto& g = c.report.suggestion;
@@ -240,6 +250,14 @@ void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostre
 
 }  // namespace
 
+std::string CheckLevelsHelp() {
+    return "checks level files, autoplays each and prints a table; exits with 1 when a level has an error.\n"
+           "  --seeds N             autoplays of each level, 0 to 100000 (100)\n"
+           "  --json                prints JSON instead of the table\n"
+           "  --settings FILE       the tuning the bots play by (the content's GameSettings.json)\n"
+           "  FILE.json|DIR ...     level files, and folders of them (the content's levels)\n";
+}
+
 int RunCheckLevels(const std::vector<std::string>& argList, const std::string& contentDir, std::ostream& out,
                    std::ostream& err) {
     Args args;
@@ -247,12 +265,15 @@ int RunCheckLevels(const std::vector<std::string>& argList, const std::string& c
     try {
         args = Parse(argList);
         if (args.help) {
-            out << kUsage;
+            out << Usage();
             return 0;
         }
+        // without the shipped content only named levels and tuning can be checked
+        if (contentDir.empty() && (args.paths.empty() || args.settings.empty()))
+            throw BadArgs{std::string(engine::kNoContentBesideProgram) + "; name the levels and --settings FILE"};
         sources = Sources(args.paths, contentDir);
     } catch (const BadArgs& e) {
-        err << "tagalong --check-levels: " << e.what << "\n" << kUsage;
+        err << "tagalong --check-levels: " << e.what << "\n" << kSynopsis;
         return 2;
     }
 

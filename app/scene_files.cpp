@@ -27,19 +27,19 @@ constexpr const char* kDescribeUsage =
     "usage: tagalong --describe-scene [--content DIR] NAME\n"
     "  prints every object and field that the scene or template NAME (templates/screens/Lobby) makes\n";
 
-struct Args {
+struct SceneArgs {
     bool check = false;
     bool help = false;
     std::string content;
     std::vector<std::string> rest;
 };
 
-struct BadArgs {
+struct BadSceneArgs {
     std::string what;
 };
 
-Args Parse(const std::vector<std::string>& args, const std::string& contentDir, bool takesCheck) {
-    Args a;
+SceneArgs ParseSceneArgs(const std::vector<std::string>& args, const std::string& contentDir, bool takesCheck) {
+    SceneArgs a;
     a.content = contentDir;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& s = args[i];
@@ -48,12 +48,12 @@ Args Parse(const std::vector<std::string>& args, const std::string& contentDir, 
         } else if (s == "--check" && takesCheck) {
             a.check = true;
         } else if (s == "--content") {
-            if (i + 1 >= args.size()) throw BadArgs{"--content needs a folder"};
+            if (i + 1 >= args.size()) throw BadSceneArgs{"--content needs a folder"};
             a.content = args[++i];
             std::error_code ec;
-            if (!fs::is_directory(a.content, ec)) throw BadArgs{"--content: " + a.content + " is no folder"};
+            if (!fs::is_directory(a.content, ec)) throw BadSceneArgs{"--content: " + a.content + " is no folder"};
         } else if (s.rfind("--", 0) == 0) {
-            throw BadArgs{"unknown option " + s};
+            throw BadSceneArgs{"unknown option " + s};
         } else {
             a.rest.push_back(s);
         }
@@ -81,7 +81,7 @@ std::vector<std::string> AllSceneFiles(const std::string& content) {
     return out;
 }
 
-std::optional<std::string> ReadText(const std::string& path) {
+std::optional<std::string> ReadSceneText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -101,10 +101,10 @@ std::string WritersForm(engine::Engine& engine, const std::string& path, const s
 
 int RunTidyScenes(const std::vector<std::string>& args, const std::string& contentDir, std::ostream& out,
                   std::ostream& err) {
-    Args a;
+    SceneArgs a;
     try {
-        a = Parse(args, contentDir, true);
-    } catch (const BadArgs& e) {
+        a = ParseSceneArgs(args, contentDir, true);
+    } catch (const BadSceneArgs& e) {
         err << "tagalong --tidy-scenes: " << e.what << "\n" << kTidyUsage;
         return 2;
     }
@@ -117,7 +117,7 @@ int RunTidyScenes(const std::vector<std::string>& args, const std::string& conte
     const std::vector<std::string> files = a.rest.empty() ? AllSceneFiles(a.content) : a.rest;
     int status = 0;
     for (const std::string& path : files) {
-        const auto text = ReadText(path);
+        const auto text = ReadSceneText(path);
         if (!text) {
             err << path << ": cannot be read\n";
             status = 1;
@@ -150,11 +150,11 @@ int RunTidyScenes(const std::vector<std::string>& args, const std::string& conte
 
 int RunDescribeScene(const std::vector<std::string>& args, const std::string& contentDir, std::ostream& out,
                      std::ostream& err) {
-    Args a;
+    SceneArgs a;
     try {
-        a = Parse(args, contentDir, false);
-        if (!a.help && a.rest.size() != 1) throw BadArgs{"expected one scene or template name"};
-    } catch (const BadArgs& e) {
+        a = ParseSceneArgs(args, contentDir, false);
+        if (!a.help && a.rest.size() != 1) throw BadSceneArgs{"expected one scene or template name"};
+    } catch (const BadSceneArgs& e) {
         err << "tagalong --describe-scene: " << e.what << "\n" << kDescribeUsage;
         return 2;
     }

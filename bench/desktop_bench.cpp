@@ -28,11 +28,12 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/game.h"
+#include "tests/support/paths.h"
 
 namespace {
 
-const std::string kFixture = TAGALONG_CONTENT_DIR "/../tests/fixtures/render_scene";
-const std::string kFont = TAGALONG_CONTENT_DIR "/fonts/DejaVuSans-Bold.ttf";
+const std::string kFixture = (testing_support::SourceRoot() / "tests/fixtures/render_scene").string();
+const std::string kFont = testing_support::ContentDir() + "/fonts/DejaVuSans-Bold.ttf";
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -118,7 +119,7 @@ struct GameScreen {
         engine.screen.width = 720;
         engine.screen.height = 1280;
         engine.screen.currentRefreshRate = 60;
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         renderer = std::make_unique<engine::gl::Renderer>(engine::gl::Dialect::Desktop330, kFont, engine.console);
         tagalong_app::MakeGameSetup().install(engine);
         engine.Boot("Boot");

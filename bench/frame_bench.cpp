@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
 #include "game/level/level_builder.h"
+#include "tests/support/paths.h"
 #include "toolkit/core/log.h"
 
 namespace {
@@ -65,7 +66,7 @@ void Configure(engine::Engine& engine) {
     engine.screen.width = 720;
     engine.screen.height = 1280;
     engine.screen.currentRefreshRate = 60;
-    engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+    engine.resources.SetRoot(testing_support::ContentDir());
     engine.settings.Open(std::make_unique<MemorySettings>(), &engine.console);
 }
 

@@ -7,13 +7,14 @@
 #include "engine/core/resources.h"
 #include "game/level/autoplayer.h"
 #include "game/level/level_check.h"
+#include "tests/support/paths.h"
 
 namespace {
 
 const std::vector<Tagalong::LevelData>& Shipped() {
     static const std::vector<Tagalong::LevelData> levels = [] {
         engine::Resources resources;
-        resources.SetRoot(TAGALONG_CONTENT_DIR);
+        resources.SetRoot(testing_support::ContentDir());
         std::vector<Tagalong::LevelData> out;
         for (const auto& name : resources.List("levels", ".json"))
             if (auto level = resources.LoadRecord<Tagalong::LevelData>(name)) out.push_back(*level);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing.
-#   tools/deps.sh [play|test|web|sounds|fonts]...
+#   tools/deps.sh [play|test|web|package|sounds|fonts]...
 set -euo pipefail
 packages=(cmake ninja-build pkg-config nlohmann-json3-dev libglm-dev libstb-dev)
 for kind in "${@:-play}"; do
@@ -8,10 +8,12 @@ for kind in "${@:-play}"; do
     play) packages+=(g++ libsdl2-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core) ;;
     test) packages+=(g++ libsdl2-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
                      clang clang-tidy libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-                     libsigc++-2.0-dev libsigc++-3.0-dev libtweeny-dev python3) ;;
+                     libsigc++-2.0-dev libsigc++-3.0-dev libtweeny-dev python3 python3-pil ccache) ;;
     # Debian's nodejs package has no npm of its own: npm is a package apart
     web) packages+=(emscripten chromium nodejs python3-pil)
          command -v npm >/dev/null || packages+=(npm) ;;
+    # dpkg-shlibdeps names the .deb's libraries; the validators check what it installs
+    package) packages+=(dpkg-dev desktop-file-utils appstream) ;;
     fonts) packages+=(python3-fonttools fonts-dejavu-core) ;;
     sounds) packages+=(sox) ;;  # tools/make_sounds.sh
     *) echo "tools/deps.sh: unknown kind \"$kind\"" >&2; exit 2 ;;

@@ -29,7 +29,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build/fuzz/crashes
 for t in "${targets[@]}"; do
-  bin=build/fuzz/tests/fuzz/${t}_fuzz
+  bin=build/fuzz/${t}_fuzz
   corpus=tests/fuzz/corpus/$t
   found=build/fuzz/found/$t
   log=build/fuzz/$t.log

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 # the unit tests (g++), clang-tidy's checks, the level checker on the shipped levels, the
-# benchmarks briefly as a smoke check, the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (clang), the game killed
+# benchmarks briefly as a smoke check, the packages installed and started, the unit
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang), the game killed
 # while it saves and soaked through 200 levels, the fuzz targets briefly,
-# and the web game in a phone-sized headless browser.
+# the web game in a phone-sized headless browser, and Lighthouse's audit of its page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh test web
+tools/deps.sh test web package
 jobs=$(nproc)
 
 echo "== build and unit tests (g++, the dev preset)"
@@ -28,6 +28,10 @@ for b in build/dev/*_bench; do
   echo "$(basename "$b"): ran"
 done
 
+echo "== packages (the .deb unpacked into a scratch root, the game started from its menu entry)"
+tools/package.sh dev >/dev/null
+python3 tests/package/installed_game.py build/package
+
 echo "== unit tests under the sanitizers (clang, the sanitize preset)"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
@@ -44,3 +48,6 @@ JOBS=$jobs tools/fuzz.sh --time 20
 
 echo "== web game in a headless browser"
 TAGALONG_WEB_REQUIRE_GAMEPLAY=1 JOBS=$jobs tools/web-test.sh
+
+echo "== Lighthouse's audit of the web build (accessibility at least 95, best practices 100)"
+JOBS=$jobs tools/lighthouse.sh

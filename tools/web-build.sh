@@ -22,5 +22,5 @@ export NODE_PATH=/usr/share/nodejs
 cmake --preset web -DCMAKE_BUILD_TYPE="$type" >/dev/null
 cmake --build --preset web -j"${JOBS:-4}"
 # Debian's python3, which has python3-pil; another python3 earlier on PATH may not
-/usr/bin/python3 tools/web-icons.py build/web
+/usr/bin/python3 tools/icons.py web build/web
 node tools/web-worker.mjs build/web

@@ -11,10 +11,11 @@ const repo = fileURLToPath(new URL("..", import.meta.url));
 const folder = process.argv[2] || join(repo, "build", "web");
 const template = join(repo, "web", "sw.js.in");
 
-// the page's own files, the program emscripten made and the icons tools/web-icons.py drew
+// the page's own files, the program emscripten made and the icons tools/icons.py drew
 const names = [
   ...readdirSync(join(repo, "web")).filter((n) => !n.endsWith(".in")),
-  "tagalong.js", "tagalong.wasm", "tagalong.data", "icon-192.png", "icon-512.png",
+  "tagalong.js", "tagalong.wasm", "tagalong.data",
+  "icon-192.png", "icon-512.png", "icon-maskable-192.png", "icon-maskable-512.png",
 ].sort();
 
 const sha256 = (data) => createHash("sha256").update(data).digest("hex");

@@ -32,7 +32,7 @@ public:
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool value) { enabled_ = value; }
+    void SetEnabled(bool value);
     // Enabled, on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
@@ -82,6 +82,8 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     unsigned steps_ = kAllSteps;  // narrowed where the class is known: AddComponent, the registry
+    bool listed_ = false;         // in the engine's lists of what steps (see Engine::Relist)
+    int order_ = 0;               // ExecutionOrder(), read once at registration
     std::uint64_t serial_ = 0;
 };
 

@@ -27,7 +27,7 @@ Engine::Engine() : scenes(*this) {
 Engine::~Engine() {
     // tear down without life-cycle calls: the run is over
     roots_.clear();
-    components_.clear();
+    for (auto& list : stepLists_) list.clear();
     pendingStart_.clear();
     objects_.clear();
     auto& live = LiveEngines();
@@ -75,6 +75,7 @@ SceneObject* Engine::Instantiate(const Template& tpl, Transform* parent) {
 
 void Engine::Destroy(SceneObject& object) {
     if (object.marked_) return;
+    NoteSceneChange();
     std::vector<SceneObject*>& stack = walkStack_;
     stack.assign(1, &object);
     while (!stack.empty()) {
@@ -93,6 +94,8 @@ void Engine::Destroy(Component& component) {
     }
     if (component.destroyed_) return;
     component.destroyed_ = true;
+    NoteSceneChange();
+    Relist(component);
     destroyComponentQueue_.emplace_back(&component);
 }
 
@@ -124,10 +127,37 @@ void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 
 void Engine::RegisterComponent(Component& c) {
     c.serial_ = nextSerial_++;
-    int order = c.ExecutionOrder();
-    auto pos = std::upper_bound(components_.begin(), components_.end(), order,
-                                [](int o, const Component* x) { return o < x->ExecutionOrder(); });
-    components_.insert(pos, &c);
+    c.order_ = c.ExecutionOrder();
+}
+
+bool Engine::StepsBefore(const Component* a, const Component* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->serial_ < b->serial_;
+}
+
+void Engine::Relist(Component& c) {
+    if ((c.steps_ && c.started_ && c.IsActiveAndEnabled()) == c.listed_) return;
+    if (c.listed_) {
+        Unlist(c);
+        return;
+    }
+    c.listed_ = true;
+    ++listChanges_;
+    for (int p = 0; p < 3; ++p)
+        if (c.steps_ & (1u << p)) {
+            auto& list = stepLists_[p];
+            list.insert(std::upper_bound(list.begin(), list.end(), &c, StepsBefore), &c);
+        }
+}
+
+void Engine::Unlist(Component& c) {
+    if (!c.listed_) return;
+    c.listed_ = false;
+    ++listChanges_;
+    for (int p = 0; p < 3; ++p)
+        if (c.steps_ & (1u << p)) {
+            auto& list = stepLists_[p];
+            list.erase(std::lower_bound(list.begin(), list.end(), &c, StepsBefore));
+        }
 }
 
 void Engine::Wake(Component& c) {
@@ -170,6 +200,7 @@ void Engine::StartPass() {
             if (c->started_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
             any = true;
+            Relist(*c);
             c->OnStart();
         }
         pendingStart_.erase(
@@ -178,11 +209,20 @@ void Engine::StartPass() {
     }
 }
 
+// A step may enable, disable, start or destroy others: the walk goes on after the last
+// component it stepped, so one that joins later in the order still steps this frame.
 template <class Fn>
-void Engine::RunPhase(unsigned phase, Fn step) {
-    snapshot_.assign(components_.begin(), components_.end());
-    for (Component* c : snapshot_)
-        if ((c->steps_ & phase) && c->started_ && c->IsActiveAndEnabled()) step(*c);
+void Engine::RunPhase(int phase, Fn step) {
+    const std::vector<Component*>& list = stepLists_[phase];
+    for (std::size_t i = 0; i < list.size();) {
+        Component& c = *list[i];
+        const std::uint64_t changes = listChanges_;
+        step(c);
+        if (listChanges_ == changes)
+            ++i;
+        else
+            i = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), &c, StepsBefore) - list.begin());
+    }
 }
 
 void Engine::Frame(float unscaledDelta) {
@@ -211,11 +251,11 @@ void Engine::Frame(float unscaledDelta) {
     if (steps == 8) physicsAccumulator_ = 0.0f;
     if (physicsAccumulator_ < 0.0f) physicsAccumulator_ = 0.0f;
     // 5, 6. per-frame and late per-frame steps
-    RunPhase(Component::kFrameStep, [](Component& c) { c.OnFrame(); });
-    RunPhase(Component::kLateFrameStep, [](Component& c) { c.OnLateFrame(); });
+    RunPhase(0, [](Component& c) { c.OnFrame(); });
+    RunPhase(1, [](Component& c) { c.OnLateFrame(); });
     // 7. immediate-mode GUI
     for (auto& h : phaseHooks_[static_cast<int>(FramePhase::BeforeGui)]) h();
-    RunPhase(Component::kGuiStep, [](Component& c) { c.OnGui(); });
+    RunPhase(2, [](Component& c) { c.OnGui(); });
     // 8. draw
     for (auto& h : phaseHooks_[static_cast<int>(FramePhase::Draw)]) h();
     // 9. end of frame
@@ -233,7 +273,7 @@ void Engine::EndOfFrame() {
             if (!c) continue;
             SceneObject& o = c->object();
             if (c->woken_) c->OnDestroyed();
-            components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+            Unlist(*c);
             pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
             auto& list = o.components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
@@ -269,6 +309,8 @@ void Engine::DestroyTreeNow(SceneObject& object) {
             Component* c = o->components_[i].get();
             if (c->woken_ && !c->destroyed_) {
                 c->destroyed_ = true;
+                NoteSceneChange();
+                Relist(*c);
                 c->OnDestroyed();
             }
         }
@@ -276,6 +318,7 @@ void Engine::DestroyTreeNow(SceneObject& object) {
 }
 
 void Engine::DeleteObject(SceneObject* object) {
+    NoteSceneChange();
     std::vector<SceneObject*>& order = walkOrder_;
     std::vector<SceneObject*>& stack = walkStack_;
     order.clear();
@@ -298,7 +341,8 @@ void Engine::DeleteObject(SceneObject* object) {
             if (&c->object() == o) return true;
         return false;
     };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+    for (SceneObject* o : order)
+        for (const auto& c : o->components_) Unlist(*c);
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&](const std::unique_ptr<SceneObject>& p) {

@@ -107,6 +107,14 @@ public:
     // Internal bookkeeping used by SceneObject.
     void RegisterComponent(Component& c);
     void Wake(Component& c);
+    // Counts the changes of what takes part in a frame: a component attached, enabled or
+    // disabled, destroyed, an object's activity, a parent. A system that keeps its own
+    // lists of parts (physics) makes them again only when this has moved.
+    std::uint64_t sceneChanges() const { return sceneChanges_; }
+    void NoteSceneChange() { ++sceneChanges_; }
+    // Puts a component in or takes it out of the lists of what steps, after its class's
+    // steps, start, enabled flag, destruction or its object's activity may have changed.
+    void Relist(Component& c);
     void AddRoot(SceneObject& o) { roots_.push_back(&o); }
     void RemoveRoot(SceneObject& o);
     // The walk that wakes what an activation reveals. Shared by nested walks (a wake may
@@ -116,7 +124,9 @@ public:
 private:
     void StartPass();
     template <class Fn>
-    void RunPhase(unsigned phase, Fn step);
+    void RunPhase(int phase, Fn step);
+    void Unlist(Component& c);
+    static bool StepsBefore(const Component* a, const Component* b);
     void EndOfFrame();
     void DestroyTreeNow(SceneObject& object);
     void DeleteObject(SceneObject* object);
@@ -124,7 +134,11 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> services_;  // outlives objects_: declared first
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // by (execution order, creation)
+    // per step (frame, late, GUI): the started, active and enabled components whose class
+    // has it, by (execution order, creation), so a frame visits only what steps
+    std::vector<Component*> stepLists_[3];
+    std::uint64_t listChanges_ = 0;
+    std::uint64_t sceneChanges_ = 0;  // counts every change of the lists: a walk in progress re-finds its place
     std::vector<Component*> pendingStart_;
     std::vector<Component*> snapshot_;
     std::vector<Ref<SceneObject>> destroyQueue_;

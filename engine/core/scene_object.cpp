@@ -9,6 +9,13 @@ namespace engine {
 Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+void Component::SetEnabled(bool value) {
+    if (value == enabled_) return;
+    enabled_ = value;
+    if (!owner_) return;  // not attached yet: nothing lists it
+    owner_->engine().NoteSceneChange();
+    if (steps_ && started_) owner_->engine().Relist(*this);
+}
 std::string Component::ToString() const { return owner_->name() + " (" + FullTypeName() + ")"; }
 
 SceneObject::SceneObject(Engine& engine, std::string name, std::unique_ptr<Transform> transform)
@@ -16,6 +23,7 @@ SceneObject::SceneObject(Engine& engine, std::string name, std::unique_ptr<Trans
     if (!transform) transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform->owner_ = this;
+    transform->steps_ = 0;
     components_.push_back(std::move(transform));
 }
 
@@ -23,7 +31,13 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::RefreshActivity() {
     const Transform* p = transform_->parent();
+    const bool was = activeInHierarchy_;
     activeInHierarchy_ = active_ && (!p || p->object().activeInHierarchy_);
+    if (was != activeInHierarchy_) {
+        engine_->NoteSceneChange();
+        for (const auto& c : components_)
+            if (c->steps_ && c->started_) engine_->Relist(*c);
+    }
     for (Transform* child : transform_->children()) child->object().RefreshActivity();
 }
 
@@ -63,6 +77,7 @@ void SceneObject::HierarchyActivityChanged(bool wasActive) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component, bool wake) {
     Component& c = *component;
     c.owner_ = this;
+    engine_->NoteSceneChange();
     components_.push_back(std::move(component));
     engine_->RegisterComponent(c);
     c.OnAttached();
@@ -104,6 +119,7 @@ void SceneObject::DetachForReparent() {
 }
 
 void SceneObject::AttachAfterReparent() {
+    engine_->NoteSceneChange();
     if (!transform_->parent_) engine_->AddRoot(*this);
     RefreshActivity();
 }

@@ -121,7 +121,7 @@ private:
     std::string name_;
     std::string tag_;
     bool active_ = true;
-    bool activeInHierarchy_ = true;  // kept: every component's step asks it every frame
+    bool activeInHierarchy_ = true;  // kept: read by every IsActiveAndEnabled
     bool marked_ = false;
     bool persistent_ = false;
     Transform* transform_ = nullptr;

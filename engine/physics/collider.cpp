@@ -38,6 +38,8 @@ WorldShape SphereCollider::WorldPose(const WorldFrame& frame) const {
     return s;
 }
 
+Collider::ShapeFields SphereCollider::Fields() const { return {center.x, center.y, center.z, radius}; }
+
 WorldShape BoxCollider::WorldPose(const WorldFrame& frame) const {
     WorldShape s;
     s.kind = ShapeKind::Box;
@@ -47,6 +49,8 @@ WorldShape BoxCollider::WorldPose(const WorldFrame& frame) const {
     s.half = glm::abs(size) * 0.5f * glm::abs(frame.scale);
     return s;
 }
+
+Collider::ShapeFields BoxCollider::Fields() const { return {center.x, center.y, center.z, size.x, size.y, size.z}; }
 
 WorldShape CapsuleCollider::WorldPose(const WorldFrame& frame) const {
     WorldShape s;
@@ -62,6 +66,10 @@ WorldShape CapsuleCollider::WorldPose(const WorldFrame& frame) const {
     glm::mat3 r = glm::mat3_cast(frame.rotation);
     s.segmentHalf = r[a] * halfCore;
     return s;
+}
+
+Collider::ShapeFields CapsuleCollider::Fields() const {
+    return {center.x, center.y, center.z, radius, height, static_cast<float>(axis)};
 }
 
 }  // namespace engine

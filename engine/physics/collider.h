@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -14,7 +16,9 @@ namespace engine {
 class Body;
 
 // A physics shape on a scene object. It follows the object's transform (position,
-// rotation, lossy scale); a trigger reports what enters it and stops nothing.
+// rotation, lossy scale); a trigger reports what enters it and stops nothing. Its layer
+// and trigger flag are read at the first step it takes part in (after it wakes, is
+// enabled or its object is activated) and hold until it stops taking part.
 class Collider : public Component {
 public:
     glm::vec3 center{0.0f};  // in the object's local space
@@ -31,6 +35,9 @@ public:
     WorldShape WorldPose() const;
     // The shape placed by `frame`, the world frame of this collider's transform.
     virtual WorldShape WorldPose(const WorldFrame& frame) const = 0;
+    // Every field WorldPose reads besides the frame, so that a step can tell a kept pose still holds.
+    using ShapeFields = std::array<float, 8>;
+    virtual ShapeFields Fields() const = 0;
     // Takes part in contacts: enabled, on an active object, not marked for destruction.
     bool TakesPart() const;
     // The body that carries this collider: the nearest one on this object or a parent.
@@ -46,6 +53,21 @@ private:
     friend class PhysicsWorld;
     bool tracked_ = false;  // lastCenter_ holds where it was at the previous step
     glm::vec3 lastCenter_{0.0f};
+    // layer and isTrigger as they were at the first step it took part in, until it leaves
+    bool joined_ = false;
+    bool joinedTrigger_ = false;
+    int joinedLayer_ = 0;
+    // the pose of the last step it was posed in, and what it was made from: the version of
+    // the frame above its transform, the transform's placement and Fields(). Inputs equal to
+    // the bit give the very same pose, so a step that finds them keeps it.
+    struct KeptPose {
+        std::uint64_t step = 0;          // the world's step that made or kept it; 0: none yet
+        std::uint64_t aboveVersion = 0;  // 0: a root
+        Placement placement;
+        ShapeFields fields{};
+        WorldShape pose;
+    };
+    KeptPose kept_;
 };
 
 class SphereCollider final : public Collider {
@@ -61,6 +83,7 @@ public:
 
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
+    ShapeFields Fields() const override;
 };
 
 class BoxCollider final : public Collider {
@@ -76,6 +99,7 @@ public:
 
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
+    ShapeFields Fields() const override;
 };
 
 enum class CapsuleAxis { X, Y, Z };
@@ -97,6 +121,7 @@ public:
 
     using Collider::WorldPose;
     WorldShape WorldPose(const WorldFrame& frame) const override;
+    ShapeFields Fields() const override;
 };
 
 // Capsule axes in files: "x", "y" or "z".

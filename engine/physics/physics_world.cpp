@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
@@ -11,8 +12,6 @@
 namespace engine {
 
 namespace {
-
-bool Solid(const Collider& c) { return !c.isTrigger; }
 
 // Velocity response of `body` to a contact with normal `n` (pointing at the body),
 // against an obstacle moving at `otherVel` with inverse mass `otherInv` (0: immovable).
@@ -37,6 +36,10 @@ void Respond(Body& body, const glm::vec3& n, Body* other, float bounceThreshold)
     }
 }
 
+inline bool Same(const Collider::ShapeFields& a, const Collider::ShapeFields& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
@@ -49,6 +52,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         engine_.console.Error("Collision layers are 0 to 31; got " + std::to_string(a) + " and " + std::to_string(b));
         return;
     }
+    regroup_ = true;
     if (collide) {
         layerMask_[a] |= 1u << b;
         layerMask_[b] |= 1u << a;
@@ -61,10 +65,12 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 bool PhysicsWorld::LayersCollide(int a, int b) const { return (layerMask_[a] >> b) & 1u; }
 
 void PhysicsWorld::Add(Collider& c) {
+    regroup_ = true;
     if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.push_back(&c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
+    regroup_ = true;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
     DropContacts(c);
 }
@@ -77,20 +83,31 @@ void PhysicsWorld::DropContacts(const Collider& c) {
 }
 
 void PhysicsWorld::Add(Body& b) {
+    regroup_ = true;
     if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.push_back(&b);
 }
 
-void PhysicsWorld::Remove(Body& b) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end()); }
+void PhysicsWorld::Remove(Body& b) {
+    regroup_ = true;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end());
+}
 
 PhysicsWorld::PairKey PhysicsWorld::Key(const Collider& a, const Collider& b) {
     return a.serial() < b.serial() ? PairKey{a.serial(), b.serial()} : PairKey{b.serial(), a.serial()};
 }
 
+bool PhysicsWorld::PartsChanged() {
+    bool changed = regroup_ || engine_.sceneChanges() != seenChanges_ || dynamic_.size() != bodies_.size();
+    for (std::size_t i = 0; !changed && i < bodies_.size(); ++i) changed = dynamic_[i] != bodies_[i]->IsDynamic();
+    return changed;
+}
+
 void PhysicsWorld::CollectParts() {
+    regroup_ = false;
+    seenChanges_ = engine_.sceneChanges();
+    dynamic_.clear();
+    for (const Body* b : bodies_) dynamic_.push_back(b->IsDynamic() ? 1 : 0);
     parts_.clear();
-    now_.clear();
-    reach_.clear();
-    frames_.Clear();
     bodyObjects_.clear();
     for (const Body* b : bodies_) bodyObjects_.push_back(&b->object());
     std::sort(bodyObjects_.begin(), bodyObjects_.end());
@@ -99,31 +116,47 @@ void PhysicsWorld::CollectParts() {
     std::uint32_t reached = 0;  // the layers some reporting part may touch
     for (Collider* c : colliders_) {
         if (c->TakesPart()) {
+            if (!c->joined_) {
+                c->joined_ = true;
+                c->joinedTrigger_ = c->isTrigger;
+                c->joinedLayer_ = c->layer;
+            }
             Body* b = BodyOf(*c);
             Body* body = b && b->TakesPart() ? b : nullptr;
             // only a trigger or a part of a dynamic body can report a contact
-            const bool reports = c->isTrigger || (body && body->IsDynamic());
-            if (reports) {
-                reporters_.push_back(parts_.size());
-                reached |= layerMask_[c->layer];
-            }
-            parts_.push_back({c, body});
+            const bool reports = c->joinedTrigger_ || (body && body->IsDynamic());
+            if (reports) reached |= layerMask_[c->joinedLayer_];
+            const Transform& t = c->transform();
+            parts_.push_back({c, body, c->joinedLayer_, c->joinedTrigger_, &t, t.parent()});
             reporter_.push_back(reports ? 1 : 0);
         } else {
             // out of play: what it touched ends, and it re-enters from where it is next time
+            c->joined_ = false;
             c->tracked_ = false;
             DropContacts(*c);
         }
     }
-    // a part that no reporting part may touch takes no part in this step: it is not posed
-    now_.resize(parts_.size());
-    reach_.assign(parts_.size(), -1.0f);
-    posed_.resize(parts_.size());
+    // a part that no reporting part may touch takes no part in the steps: it is left out
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const Collider& c = *parts_[i].collider;
-        posed_[i] = (reporter_[i] || ((reached >> c.layer) & 1u)) ? 1 : 0;
-        if (posed_[i]) now_[i] = PoseOf(c);
+        if (!reporter_[i] && !((reached >> parts_[i].layer) & 1u)) {
+            parts_[i].collider->tracked_ = false;
+            continue;
+        }
+        if (reporter_[i]) reporters_.push_back(kept);
+        parts_[kept] = parts_[i];
+        reporter_[kept++] = reporter_[i];
     }
+    parts_.resize(kept);
+    reporter_.resize(kept);
+}
+
+void PhysicsWorld::PoseParts(bool regrouped) {
+    frames_.Clear();
+    now_.resize(parts_.size());
+    still_.resize(parts_.size());
+    reach_.assign(parts_.size(), -1.0f);
+    for (std::size_t i = 0; i < parts_.size(); ++i) still_[i] = Pose(i) && !regrouped ? 1 : 0;
 }
 
 float PhysicsWorld::Reach(std::size_t i) {
@@ -138,12 +171,37 @@ bool PhysicsWorld::Apart(std::size_t i, std::size_t j, float gap) {
     return glm::dot(d, d) > reach * reach * 1.0001f + 1e-6f;
 }
 
-WorldShape PhysicsWorld::PoseOf(const Collider& c) { return c.WorldPose(frames_.OfLeaf(c.transform())); }
+bool PhysicsWorld::Pose(std::size_t i) {
+    Collider& c = *parts_[i].collider;
+    const Transform& t = *parts_[i].transform;
+    Collider::KeptPose& k = c.kept_;
+    const Transform* p = parts_[i].parent;
+    const std::uint64_t above = p ? frames_.VersionOf(*p) : 0;
+    const Placement placement = PlacementOf(t);
+    const Collider::ShapeFields fields = c.Fields();
+    const bool same = k.step != 0 && k.aboveVersion == above && Same(k.placement, placement) && Same(k.fields, fields);
+    if (!same) {
+        k.aboveVersion = above;
+        k.placement = placement;
+        k.fields = fields;
+        if (p) {
+            const WorldFrame up = frames_.Of(*p);
+            k.pose = c.WorldPose(FrameBelow(&up, t));
+        } else {
+            k.pose = c.WorldPose(FrameBelow(nullptr, t));
+        }
+    }
+    const bool lastStep = same && k.step + 1 == step_;
+    k.step = step_;
+    now_[i] = k.pose;
+    return lastStep;
+}
 
 void PhysicsWorld::Refresh() {
     frames_.Clear();
     for (std::size_t i : carried_) {
-        now_[i] = PoseOf(*parts_[i].collider);
+        Pose(i);
+        still_[i] = 0;
         reach_[i] = -1.0f;
     }
 }
@@ -171,7 +229,7 @@ void PhysicsWorld::MoveBody(Body& body, float dt) {
         tf.SetPosition(world);
         Refresh();
     };
-    auto own = [&](std::size_t i) { return parts_[i].body == &body && Solid(*parts_[i].collider); };
+    auto own = [&](std::size_t i) { return parts_[i].body == &body && !parts_[i].trigger; };
     float extent = 0.0f;
     bool any = false;
     for (std::size_t i : carried_)
@@ -191,17 +249,17 @@ void PhysicsWorld::MoveBody(Body& body, float dt) {
         moveTo(tf.position() + body.velocity * h);
         for (std::size_t mine : carried_) {
             if (!own(mine)) continue;
-            const Collider& m = *parts_[mine].collider;
+            const Part& m = parts_[mine];
             for (std::size_t other = 0; other < parts_.size(); ++other) {
                 const Part& o = parts_[other];
-                if (o.body == &body || !Solid(*o.collider)) continue;
-                if (!LayersCollide(m.layer, o.collider->layer)) continue;
+                if (o.body == &body || o.trigger) continue;
+                if (!LayersCollide(m.layer, o.layer)) continue;
                 if (Apart(mine, other, 0.0f)) continue;
                 ShapeContact c = Contact(now_[mine], now_[other]);
                 if (c.separation >= 0.0f) continue;
                 moveTo(tf.position() - c.normal * c.separation);
                 Respond(body, c.normal, o.body, bounceThreshold);
-                touched_.push_back(Key(m, *o.collider));
+                touched_.push_back(Key(*m.collider, *o.collider));
             }
         }
         if (!floorEnabled) continue;
@@ -242,10 +300,15 @@ void PhysicsWorld::FindContacts() {
         Collider& b = *parts_[j].collider;
         if (&a.object() == &b.object()) return;
         if (parts_[i].body && parts_[i].body == parts_[j].body) return;
-        if (a.isTrigger && b.isTrigger) return;
-        if (!LayersCollide(a.layer, b.layer)) return;
+        if (parts_[i].trigger && parts_[j].trigger) return;
+        if (!LayersCollide(parts_[i].layer, parts_[j].layer)) return;
         PairKey key = Key(a, b);
-        bool trigger = a.isTrigger || b.isTrigger;
+        bool trigger = parts_[i].trigger || parts_[j].trigger;
+        if (trigger && still_[i] && still_[j]) {
+            // the same poses as the last step and no motion between: touching as it was, nothing begins
+            if (std::binary_search(contacts_.begin(), contacts_.end(), key)) ongoing_.push_back(key);
+            return;
+        }
         bool touching;
         float when = 1.0f;
         bool began;
@@ -282,12 +345,15 @@ void PhysicsWorld::FindContacts() {
 }
 
 void PhysicsWorld::Step(float dt) {
-    CollectParts();
+    ++step_;
+    const bool regroup = PartsChanged();
+    if (regroup) CollectParts();
+    PoseParts(regroup);
     MoveBodies(dt);
     FindContacts();
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         parts_[i].collider->lastCenter_ = now_[i].center;
-        parts_[i].collider->tracked_ = posed_[i];
+        parts_[i].collider->tracked_ = true;
     }
     // earliest first, ties in pair order; an insertion sort: a step has a few reports, and no buffer to allocate
     for (std::size_t k = 1; k < reports_.size(); ++k)

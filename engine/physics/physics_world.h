@@ -13,6 +13,7 @@ namespace engine {
 
 class Body;
 class Collider;
+class Transform;
 class Engine;
 class SceneObject;
 
@@ -45,6 +46,10 @@ private:
     struct Part {
         Collider* collider;
         Body* body;  // the attached body, if any
+        int layer;   // the collider's, as it joined
+        bool trigger;
+        const Transform* transform;  // the collider's, and its parent: parents change only with the scene
+        const Transform* parent;
     };
     struct Report {
         float time;  // within the step, for ordering
@@ -53,9 +58,16 @@ private:
         Collider* b;
     };
 
+    // The parts of the steps to come: those that a trigger or a moving body may touch. Made
+    // again only after the scene changed (Engine::sceneChanges), so what stands still and out
+    // of reach (a board's walls) costs a step nothing.
+    bool PartsChanged();
     void CollectParts();
+    void PoseParts(bool regrouped);
     Body* BodyOf(const Collider& c) const;
-    WorldShape PoseOf(const Collider& c);
+    // Part i's pose now into now_[i], kept from the collider's last one when nothing it is
+    // made from changed; true when that one was made or kept in the step before.
+    bool Pose(std::size_t i);
     // Part i's bounding radius, worked out when first asked for.
     float Reach(std::size_t i);
     // Parts i and j are farther apart than `gap`, by their bounding spheres alone.
@@ -74,6 +86,10 @@ private:
     std::vector<Body*> bodies_;
     std::vector<PairKey> contacts_;  // sorted: pairs touching at the end of the last step
     std::uint32_t layerMask_[32];
+    bool regroup_ = true;            // colliders, bodies or layers changed since the parts were made
+    std::uint64_t seenChanges_ = 0;  // the engine's scene changes when they were made
+    std::vector<char> dynamic_;      // per body then: whether it moved under physics
+    std::uint64_t step_ = 0;         // steps taken
 
     // one step's working lists, kept so that a step allocates nothing once warm
     std::vector<Part> parts_;
@@ -81,7 +97,7 @@ private:
     std::vector<std::size_t> carried_;  // parts that move with the body being moved
     std::vector<char> reporter_;        // per part: a trigger or on a dynamic body
     std::vector<std::size_t> reporters_;
-    std::vector<char> posed_;                      // per part: some reporter's layers reach it, so its pose is known
+    std::vector<char> still_;                      // per part: its pose is the last step's, and the parts are the same
     std::vector<WorldShape> now_;                  // per part: its pose now
     std::vector<glm::vec3> before_;                // per part: its centre at the last step
     std::vector<float> reach_;                     // per part: its bounding radius now, or -1 until asked

@@ -2,10 +2,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/flow/game_names.h"
 
 namespace Tagalong {
-
-struct BotCatch;
 
 // Between the result state and its panel: the win is signalled and taken at once, but the
 // panel (and its fanfare) waits until the last knocked-out bot has had its flight, `hold`
@@ -15,12 +14,12 @@ struct BotCatch;
 class ResultHold : public engine::Component {
     ENGINE_COMPONENT("Tagalong.ResultHold")
 public:
-    std::string key = "canvas_result_visible";      // what the result state writes
-    std::string panelKey = "result_panel_visible";  // what the panel shows
+    std::string key{Keys::kCanvasResultVisible.text()};      // what the result state writes
+    std::string panelKey{Keys::kResultPanelVisible.text()};  // what the panel shows
     float hold = 0.7f;
-    std::string sound = "win";                       // a clip of the scene's sound player, played as the panel shows
-    std::string hudKey = "canvas_gameplay_visible";  // what the play state writes
-    std::string hudPanelKey = "hud_visible";         // what the HUD shows
+    std::string sound = "win";  // a clip of the scene's sound player, played as the panel shows
+    std::string hudKey{Keys::kCanvasGameplayVisible.text()};  // what the play state writes
+    std::string hudPanelKey{Keys::kHudVisible.text()};        // what the HUD shows
 
     template <class F>
     static void SceneFields(F& field) {

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
+#include "game/flow/game_names.h"
 
 namespace Tagalong {
 
@@ -16,7 +17,7 @@ class SwipeHint : public engine::Component {
 public:
     int fadeAfter = 2;
     float fadeTime = 0.6f;
-    std::string countKey = "session_swipes";
+    std::string countKey{Keys::kSessionSwipes.text()};
 
     template <class F>
     static void SceneFields(F& field) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/collation.h"
+#include "game/flow/game_names.h"
 #include "game/flow/states.h"
 #include "toolkit/core/log.h"
 
@@ -52,7 +53,7 @@ StarsData& Game::Stars() {
 int Game::PlayIndex() {
     const int n = static_cast<int>(Levels().size());
     if (n == 0) return -1;
-    const int replay = Data().Get<int>("replay_level", -1);
+    const int replay = Data().Get(Tagalong::Keys::kReplayLevel, -1);
     if (replay >= 0 && replay < n) return replay;
     return Prefs().level % n;  // never negative: the saved progress refuses that
 }

@@ -10,13 +10,11 @@ namespace {
 
 constexpr int kNear = LevelData::kMaxSide;  // how far off the grid a cell may lie
 
-std::string Cell(glm::ivec2 c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
-
 void CheckCell(glm::ivec2 c, const std::string& where) {
     if (c.x < -kNear || c.y < -kNear || c.x >= 2 * kNear || c.y >= 2 * kNear)
-        throw engine::RecordError(
-            where,
-            "cells lie from " + std::to_string(-kNear) + " to " + std::to_string(2 * kNear - 1) + ", found " + Cell(c));
+        throw engine::RecordError(where,
+                                  "cells lie from " + std::to_string(-kNear) + " to " + std::to_string(2 * kNear - 1) +
+                                      ", found " + CellText(c));
 }
 
 void CheckCells(const std::vector<glm::ivec2>& list, const std::string& name, size_t cells) {
@@ -32,12 +30,15 @@ void LevelData::Check(const LevelData& level) {
     const glm::ivec2 size = level.levelSize;
     if (size.x < 1 || size.y < 1 || size.x > kMaxSide || size.y > kMaxSide)
         throw engine::RecordError(
-            "levelSize", "a level is 1 to " + std::to_string(kMaxSide) + " cells on each side, found " + Cell(size));
+            "levelSize",
+            "a level is 1 to " + std::to_string(kMaxSide) + " cells on each side, found " + CellText(size));
     CheckCell(level.startPos, "startPos");
     const size_t cells = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
     CheckCells(level.walls, "walls", cells);
     CheckCells(level.bots, "bots", cells);
     CheckCells(level.coins, "coins", cells);
 }
+
+std::string CellText(glm::ivec2 cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
 }  // namespace Tagalong

@@ -37,6 +37,9 @@ struct LevelData {
     static void Check(const LevelData& level);
 };
 
+// A cell as error lines name it: "(2, 3)".
+std::string CellText(glm::ivec2 cell);
+
 // The stars a win in `moves` earns: three up to the first mark, two up to the second, else one.
 inline int StarsFor(const LevelData& level, int moves) {
     if (level.stars.size() != 2) return 3;

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "game/flow/level_data.h"
 #include "game/level/level_builder.h"
 
 namespace Tagalong {
@@ -13,7 +14,6 @@ namespace Tagalong {
 namespace {
 
 int Round(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
-std::string CellText(glm::ivec2 c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 // How far along z the line of sight runs while it drops one wall's height.
 float WallShadow() { return kWallHeight * std::tan(glm::radians(engine::Camera::kViewTiltDegrees)); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "game/flow/game_names.h"
 #include "toolkit/core/ez_queue.h"
 
 namespace Tagalong {
@@ -17,7 +18,7 @@ namespace Tagalong {
 class ResultStars : public engine::Component {
     ENGINE_COMPONENT("Tagalong.ResultStars")
 public:
-    std::string key = "canvas_result_visible";  // the bool that shows the result panel
+    std::string key{Keys::kCanvasResultVisible.text()};  // the bool that shows the result panel
     glm::vec4 earned{1.0f, 0.8f, 0.15f, 1.0f};
     glm::vec4 empty{0.84f, 0.87f, 0.93f, 1.0f};
     float delay = 0.35f;    // seconds from the screen showing to the first star, as the panel slides in

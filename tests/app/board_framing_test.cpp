@@ -17,6 +17,7 @@
 #include "game/level/board_framing.h"
 #include "game/level/level_builder.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.heig
 class BoardFramingTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Shape> {
 protected:
     BoardFramingTest() {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         engine.settings.Open(std::make_unique<engine::FileSettingsBackend>((dir() / "save.json").string()),
                              &engine.console);
         engine.screen.width = GetParam().width;

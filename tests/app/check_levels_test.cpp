@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/check_levels.h"
+#include "tests/support/paths.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,7 +20,7 @@ struct Checked {
 
 Checked Check(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const int status = tagalong_app::RunCheckLevels(args, TAGALONG_CONTENT_DIR, out, err);
+    const int status = tagalong_app::RunCheckLevels(args, testing_support::ContentDir(), out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -45,10 +46,11 @@ TEST(CheckShippedLevels, PrintsTheTableWithoutErrors) {
     const Checked r = Check({"--seeds", "3"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("error: "), std::string::npos) << r.err;
-    EXPECT_EQ(r.out.rfind("level    size  walls  bots  coins  moves   won  in moves  median  p90    suggested\n"
-                          "Level01   5x5      5     1      1      4  100%      100%       1    4     4 (1, 4)\n",
-                          0),
-              0u)
+    EXPECT_EQ(
+        r.out.rfind("level    size  walls  bots  coins  moves   won  in moves  random  median  p90    suggested\n"
+                    "Level01   5x5      5     1      1      4  100%      100%     33%       1    4     4 (1, 4)\n",
+                    0),
+        0u)
         << r.out;
     EXPECT_NE(r.out.find("\nLevel42 "), std::string::npos);
     EXPECT_NE(r.out.find("levels: 0 with errors"), std::string::npos);
@@ -83,6 +85,7 @@ TEST_F(CheckLevels, JsonForTools) {
     EXPECT_EQ(good["size"], nlohmann::json({{"x", 3}, {"y", 1}}));
     EXPECT_EQ(good["autoplay"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"median", 1}, {"p90", 1}}));
     EXPECT_EQ(good["suggested"], nlohmann::json::parse(R"({"moves": 2, "stars": [1, 2]})"));
+    EXPECT_EQ(good["randomSwipes"], nlohmann::json({{"seeds", 4}, {"won", 4}})) << "swiping right at last wins";
     const auto& pocket = j["levels"][1];
     EXPECT_EQ(pocket["errors"],
               nlohmann::json::parse(R"j([{"where": "bots[0]", "what": "the runner can never reach (3, 1)"}])j"));

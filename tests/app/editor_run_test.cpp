@@ -112,7 +112,7 @@ TEST_F(EditorRun, ACoinAndTheSuggestedBudgetAndMarksAreSavedWithTheLevel) {
         "walls": [{"x": 2, "y": 2}], "bots": [{"x": 3, "y": 4}]})";
     // the budget is a guess until every try is made; then a tap on the status takes the suggestion
     auto r =
-        Run("2 tap ToolCoin\n3 tap-cell 0 3\n5 tap EditorSuggest\n6 dump editor_note\n"
+        Run("2 tap ToolCoin\n3 tap-cell 0 3\n4 tap EditorSuggest\n5 dump editor_note\n"
             "120 dump editor_note\n121 tap EditorSuggest\n122 tap StarsPlus\n123 tap EditorSave\n"
             "124 dump editor_moves editor_stars\n",
             "--edit " + dir_.Arg("Coins.json"), 125);

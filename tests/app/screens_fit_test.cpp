@@ -18,6 +18,7 @@
 #include "game/flow/game.h"
 #include "game/screens/level_map.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 #include "toolkit/ui/buttons.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr float kMargin = 12.0f;
 class ScreensFitTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Shape> {
 protected:
     ScreensFitTest() {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         engine.settings.Open(std::make_unique<engine::FileSettingsBackend>((dir() / "save.json").string()),
                              &engine.console);
         const Shape& s = GetParam();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/paths.h"
 #include "tests/support/quoted.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,27 +29,31 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
 }
 
 TEST(GeneratedContent, TheCommittedImagesAreWhatTheirScriptsMake) {
-    const fs::path content = TAGALONG_CONTENT_DIR;
+    const fs::path repo = testing_support::SourceRoot();
     struct Set {
-        const char* script;
-        const char* folder;
+        const char* python;  // the icons need Debian's, with python3-pil
+        const char* script;  // and its arguments before the output folder
+        const char* folder;  // in the repository
     };
-    for (const Set& set : {Set{"ui_sprites.py", "ui"}, Set{"make_flags.py", "flags"}}) {
+    for (const Set& set :
+         {Set{"python3", "ui_sprites.py", "content/ui"}, Set{"python3", "make_flags.py", "content/flags"},
+          Set{"/usr/bin/python3", "icons.py desktop", "packaging/linux/icons"},
+          Set{"/usr/bin/python3", "icons.py window", "content/icons"}}) {
         const testing_support::TempDir dir;
-        const std::string command = "python3 " + testing_support::Quoted(content.parent_path() / "tools" / set.script) +
-            " " + dir.Arg("out") + " >/dev/null";
+        const std::string command = std::string(set.python) + " " + testing_support::Quoted(repo / "tools") + "/" +
+            set.script + " " + dir.Arg("out") + " >/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const auto made = Files(dir / "out"), committed = Files(content / set.folder);
+        const auto made = Files(dir / "out"), committed = Files(repo / set.folder);
         for (const auto& [name, bytes] : made) {
             const auto kept = committed.find(name);
             if (kept == committed.end())
-                ADD_FAILURE() << set.script << " makes " << name << ", which content/" << set.folder << " lacks";
+                ADD_FAILURE() << set.script << " makes " << name << ", which " << set.folder << " lacks";
             else
-                EXPECT_TRUE(kept->second == bytes) << "content/" << set.folder << "/" << name << " is not what "
-                                                   << set.script << " makes: run tools/" << set.script;
+                EXPECT_TRUE(kept->second == bytes) << set.folder << "/" << name << " is not what " << set.script
+                                                   << " makes: run tools/" << set.script << " " << set.folder;
         }
         for (const auto& [name, bytes] : committed)
-            EXPECT_TRUE(made.count(name)) << "content/" << set.folder << "/" << name << " is made by no script";
+            EXPECT_TRUE(made.count(name)) << set.folder << "/" << name << " is made by no script";
     }
 }
 

@@ -3,7 +3,6 @@
 // that form is faithful: written out in full (every default back in place) a file makes
 // the same objects, field by field.
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +15,8 @@
 #include "engine/core/scene_file.h"
 #include "engine/core/scene_writer.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/file_text.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -24,17 +25,10 @@ namespace fs = std::filesystem;
 std::vector<fs::path> SceneFiles() {
     std::vector<fs::path> out;
     for (const char* folder : {"scenes", "templates"})
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(TAGALONG_CONTENT_DIR) / folder))
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(testing_support::ContentDir()) / folder))
             if (entry.is_regular_file() && entry.path().extension() == ".json") out.push_back(entry.path());
     std::sort(out.begin(), out.end());
     return out;
-}
-
-std::string Text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The first line where two texts part, for the failure's message.
@@ -51,7 +45,7 @@ std::string FirstOtherLine(const std::string& a, const std::string& b) {
 class SceneFilesTest : public testing_support::EngineTest {
 protected:
     SceneFilesTest() {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         tagalong_app::RegisterAllComponents(engine);
     }
 };
@@ -60,10 +54,11 @@ TEST_F(SceneFilesTest, AreInTheWritersFormAndMakeWhatTheirFullFormMakes) {
     const std::vector<fs::path> files = SceneFiles();
     ASSERT_GT(files.size(), 20u);
     for (const fs::path& path : files) {
-        const std::string file = fs::relative(path, fs::path(TAGALONG_CONTENT_DIR).parent_path()).generic_string();
+        const std::string file =
+            fs::relative(path, fs::path(testing_support::ContentDir()).parent_path()).generic_string();
         SCOPED_TRACE(file);
         try {
-            const std::string text = Text(path);
+            const std::string text = testing_support::FileText(path);
             const engine::Json doc = engine::ParseContentJson(text, file);
             const engine::Json full = engine::InflatedFile(engine, doc, file);
             const std::string form = engine::FormatSceneFile(engine::CanonicalFile(engine, full, file));

@@ -1,8 +1,6 @@
 // docs/designing-screens.md as written: its button loads from the real templates and
 // style file, and one change of a named colour reaches it.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,43 +9,28 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/file_text.h"
+#include "tests/support/paths.h"
 #include "tests/toolkit/ui/ui_fixture.h"
 #include "toolkit/ui/buttons.h"
 
 namespace ui_test {
-namespace {
+namespace designing_screens {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = fs::path(__FILE__).parent_path() / "../..";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The blocks fenced as json on the page, in order.
-std::vector<std::string> JsonBlocks(const std::string& page) {
-    std::vector<std::string> out;
-    const std::string open = "```json\n";
-    for (auto start = page.find(open); start != std::string::npos; start = page.find(open, start + 1)) {
-        const auto body = start + open.size();
-        out.push_back(page.substr(body, page.find("```\n", body) - body));
-    }
-    return out;
-}
+using testing_support::FencedBlocks;
+using testing_support::FileText;
 
 class DesigningScreensPage : public UiTest {
 protected:
     DesigningScreensPage() {
         // the pieces the page names, from the game's own content
-        const fs::path content = TAGALONG_CONTENT_DIR;
+        const fs::path content = testing_support::ContentDir();
         for (const auto& entry : fs::directory_iterator(content / "templates/ui"))
-            WriteContent("templates/ui/" + entry.path().filename().string(), ReadFile(entry.path()));
-        for (const char* sprite : {"ui/button.png", "ui/pill.png"}) WriteContent(sprite, ReadFile(content / sprite));
-        styles = ReadFile(content / "styles.json");
+            WriteContent("templates/ui/" + entry.path().filename().string(), FileText(entry.path()));
+        for (const char* sprite : {"ui/button.png", "ui/pill.png"}) WriteContent(sprite, FileText(content / sprite));
+        styles = FileText(content / "styles.json");
         WriteContent("styles.json", styles);
     }
     engine::SceneObject* LoadButton(const std::string& entry) {
@@ -67,7 +50,8 @@ protected:
 };
 
 TEST_F(DesigningScreensPage, WorksAsWritten) {
-    const std::vector<std::string> blocks = JsonBlocks(ReadFile(kRoot / "docs/designing-screens.md"));
+    const std::vector<std::string> blocks =
+        FencedBlocks(FileText(testing_support::SourceRoot() / "docs/designing-screens.md"), "json");
     ASSERT_EQ(blocks.size(), 3u) << "the button, a colour, a style";
 
     engine::SceneObject* button = LoadButton(blocks[0]);
@@ -97,5 +81,5 @@ TEST_F(DesigningScreensPage, WorksAsWritten) {
         << "the page shows the style file's styles";
 }
 
-}  // namespace
+}  // namespace designing_screens
 }  // namespace ui_test

@@ -13,6 +13,7 @@
 #include "app/game_setup.h"
 #include "engine/core/resources.h"
 #include "engine/host/headless/headless_host.h"
+#include "tests/support/paths.h"
 #include "tests/support/temp_dir.h"
 
 namespace fuzz {
@@ -31,8 +32,9 @@ public:
 private:
     // the game's content, and the few files beside it that only the fuzz inputs name
     Scratch() {
-        fs::copy(TAGALONG_CONTENT_DIR, content(), fs::copy_options::recursive);
-        fs::copy(TAGALONG_FUZZ_CONTENT, content(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(testing_support::ContentDir(), content(), fs::copy_options::recursive);
+        fs::copy(testing_support::SourceRoot() / "tests/fuzz/content", content(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     testing_support::TempDir dir_;
 };

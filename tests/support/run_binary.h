@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/support/paths.h"
 #include "tests/support/quoted.h"
 
 namespace testing_support {
@@ -20,10 +21,11 @@ struct RunResult {
 constexpr const char* kOffscreenWindow =
     "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0";
 
-// `args` are a shell's words: paths in them go through Quoted.
-inline RunResult RunTagalong(const std::string& args, bool withStderr = false, const std::string& env = "") {
-    std::string cmd =
-        env + (env.empty() ? "" : " ") + Quoted(TAGALONG_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+// Runs `program` (a shell word, quoted) with `args`, also a shell's words: paths in them
+// go through Quoted.
+inline RunResult RunProgram(const std::string& program, const std::string& args, bool withStderr = false,
+                            const std::string& env = "") {
+    std::string cmd = env + (env.empty() ? "" : " ") + program + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     RunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -33,6 +35,11 @@ inline RunResult RunTagalong(const std::string& args, bool withStderr = false, c
     int st = ::pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+// The game built beside the tests.
+inline RunResult RunTagalong(const std::string& args, bool withStderr = false, const std::string& env = "") {
+    return RunProgram(Quoted(GameBinary()), args, withStderr, env);
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/log.h"
+#include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
 
@@ -12,7 +13,7 @@ using Core::Log;
 
 void ZButtonAbstract::OnWake() {
     mat = OwnElement<engine::CanvasRenderer>(*this, "a CanvasRenderer");
-    activityKey_ = ActivityKey(key);
+    activityKey_ = Keys::kButtonActive.Of(key);
     GameLinks::Of(engine()).Data().Bind<bool>(activityKey_, Core::Handler<bool>::Of<&ZButtonAbstract::SetActive>(this));
 }
 

@@ -29,9 +29,6 @@ public:
     static constexpr glm::vec4 kPressed{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr glm::vec4 kDisabled{0.25f, 0.25f, 0.25f, 0.5f};
 
-    // "btn_" + key + "_active"
-    static std::string ActivityKey(const std::string& key) { return "btn_" + key + "_active"; }
-
     void OnWake() override;
     void OnPointerPress(const engine::PointerEventData& e) override;
     void OnPointerRelease(const engine::PointerEventData& e) override;

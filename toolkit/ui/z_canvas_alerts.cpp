@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "toolkit/core/handler.h"
+#include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
 
@@ -20,8 +21,8 @@ using Core::EZ;
 void ZCanvasAlerts::OnWake() {
     _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
     engine().MarkPersistent(object());
-    GameLinks::Of(engine()).Event().BindGlobal<AlertParams>(
-        key, Core::Handler<AlertParams>::Of<&ZCanvasAlerts::InvokeMessage>(this));
+    GameLinks::Of(engine()).Event().BindGlobal(Events::kShowAlert,
+                                               Core::Handler<AlertParams>::Of<&ZCanvasAlerts::InvokeMessage>(this));
     if (_canvas) {
         _canvas->SetEnabled(false);
         _canvas->sortingOrder = kSortingOrder;

@@ -23,7 +23,7 @@ struct RunOptions {
     bool screenGiven = false;
     float dpi = 320.0f;
     std::optional<ScreenRect> safeArea;  // whole screen when absent
-    std::string content;                 // empty: the project's content folder
+    std::string content;                 // empty: the content beside the program
     std::string save;                    // empty: a new file in a temporary folder
     std::string scene;                   // empty: the game's first scene
     std::string edit;                    // a level file the game opens in its editor, and saves back to
@@ -39,6 +39,11 @@ public:
 
 // Throws UsageError naming the option at fault.
 RunOptions ParseRunOptions(const std::vector<std::string>& args);
+// The synopsis of every mode, shown after a usage error too.
 const char* RunUsage();
+// One line a run option: its name, its value and what it does, from the table the parser reads.
+std::string RunOptionsHelp();
+// Where the help's descriptions start, so that the other modes' lines line up with these.
+constexpr size_t kHelpColumn = 24;
 
 }  // namespace engine

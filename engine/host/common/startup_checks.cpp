@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/resources.h"
+#include "engine/host/common/content_folder.h"
 
 namespace engine {
 
@@ -81,6 +82,8 @@ bool CheckStartup(const RunOptions& o, const GameSetup& setup, const std::string
     startup.content = o.content.empty() ? defaultContent : o.content;
     std::error_code ec;
     std::string problem = HostProblem(o);
+    if (problem.empty() && startup.content.empty())
+        problem = std::string(kNoContentBesideProgram) + "; name one with --content DIR";
     if (problem.empty() && !fs::is_directory(startup.content, ec))
         problem = "--content: no folder at " + startup.content;
     if (problem.empty() && !o.scene.empty()) problem = SceneProblem(o.scene, startup.content);

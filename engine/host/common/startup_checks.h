@@ -17,7 +17,8 @@ struct Startup {
 
 // Every check of the command line made before the first frame, for the headless runner
 // and the window alike: options the chosen host cannot use, the content folder, the
-// scene, the save file and the script. False, with the reason on `err`, means exit
+// scene, the save file and the script. `defaultContent` is the content without --content
+// (empty: none was found, which fails the check). False, with the reason on `err`, means exit
 // status 2; nothing has been read from or written to the save then.
 bool CheckStartup(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent,
                   Startup& startup, std::ostream& err);

@@ -28,6 +28,7 @@
 #include "engine/host/sdl/once_log.h"
 #include "engine/host/sdl/portrait_column.h"
 #include "engine/host/sdl/safe_area.h"
+#include "engine/host/sdl/window_identity.h"
 
 namespace engine {
 
@@ -144,6 +145,7 @@ void DrawFrame(Desktop& d) {
 // SDL, the window at its first size and an OpenGL 3.3 core context with its entry
 // points; 0, or the exit status with the reason on `err`.
 int OpenWindow(Desktop& d) {
+    NameTheWindowsApp();
     if (SDL_Init(kSdlSubsystems) != 0) {
         d.err << "tagalong: no display to open a window on (" << SDL_GetError() << "); run it with --headless\n";
         return 1;
@@ -200,6 +202,7 @@ int SetUpEngine(Desktop& d, const std::string& content, const std::string& defau
     d.facts = ResolveDisplay(QueryDisplay(d.p.window), d.o.dpi, once);
     d.o.dpi = d.facts.dpi;
     ConfigureEngine(engine, d.o, content);
+    SetWindowIcon(d.p.window, content, defaultContent, engine.console);
     UpdateScreen(d);
     engine.screen.currentRefreshRate = d.facts.refreshRate;
 

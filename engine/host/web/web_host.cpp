@@ -249,6 +249,7 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
     };
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
     engine.application.shareLinkHook = [](const std::string& fragment) { return page::ShareFragment(fragment); };
+    engine.application.keepSavesHook = [] { page::KeepSaves(); };
 
     run->audio = std::make_unique<WebAudio>(engine.Service<Mixer>());
     if (!run->audio->available()) run->Once("audio", "audio: " + run->audio->error() + "; running muted");

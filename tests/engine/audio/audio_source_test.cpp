@@ -6,14 +6,13 @@
 
 #include "engine/audio/audio_playback.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 
 namespace engine {
 namespace {
 
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
-
 struct AudioFixture : testing_support::EngineTest {
-    AudioFixture() { engine.resources.SetRoot(kContent); }
+    AudioFixture() { engine.resources.SetRoot(testing_support::UiContent()); }
 };
 
 TEST_F(AudioFixture, OneShotsOverlapAndAreRecordedWithVolumeAndTime) {
@@ -47,10 +46,11 @@ TEST_F(AudioFixture, OneShotsOverlapAndAreRecordedWithVolumeAndTime) {
 TEST_F(AudioFixture, BadOrMissingFilesGetAnErrorNamingTheFile) {
     EXPECT_EQ(LoadAudioClip(engine, "sounds/cut"), nullptr);  // cut off inside its format chunk
     EXPECT_EQ(LoadAudioClip(engine, "sounds/none"), nullptr);
-    EXPECT_EQ(Errors(),
-              (std::vector<std::string>{
-                  kContent + "/sounds/cut.wav: the \"fmt \" chunk at byte 12 runs past the end of the file",
-                  kContent + "/sounds/none.wav: no such sound"}));
+    EXPECT_EQ(
+        Errors(),
+        (std::vector<std::string>{testing_support::UiContent() +
+                                      "/sounds/cut.wav: the \"fmt \" chunk at byte 12 runs past the end of the file",
+                                  testing_support::UiContent() + "/sounds/none.wav: no such sound"}));
 }
 
 }  // namespace

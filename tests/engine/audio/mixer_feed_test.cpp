@@ -9,15 +9,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "tests/support/paths.h"
 
 namespace engine {
 namespace {
 
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
-
 TEST(MixerFeed, EachOneShotStartsItsVoiceAsItIsPlayedAndIsHeard) {
     Engine engine;
-    engine.resources.SetRoot(kContent);
+    engine.resources.SetRoot(testing_support::UiContent());
     auto tick = LoadAudioClip(engine, "sounds/tick");
     ASSERT_NE(tick, nullptr);
     AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();

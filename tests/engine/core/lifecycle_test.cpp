@@ -15,7 +15,7 @@ public:
     Probe(std::string name = "", int executionOrder = 0) : id(std::move(name)), order(executionOrder) {}
     std::string id;
     int order = 0;
-    std::function<void(Probe&)> onStart;
+    std::function<void(Probe&)> onStart, onFrame;
     int ExecutionOrder() const override { return order; }
     void Note(const char* what) { g_trace->push_back(id + "." + what); }
     void OnWake() override { Note("wake"); }
@@ -23,7 +23,10 @@ public:
         Note("start");
         if (onStart) onStart(*this);
     }
-    void OnFrame() override { Note("frame"); }
+    void OnFrame() override {
+        Note("frame");
+        if (onFrame) onFrame(*this);
+    }
     void OnLateFrame() override { Note("late"); }
     void OnDestroyed() override { Note("destroy"); }
 };
@@ -60,6 +63,45 @@ TEST_F(LifecycleTest, ExecutionOrderIsReadAtCreation) {
     engine.Frame(0.1f);
     EXPECT_EQ(trace[2], "early.frame");
     EXPECT_EQ(trace[3], "late.frame");
+}
+
+// A step that switches others: one later in the order steps in the same walk once it is
+// switched on and not once it is off; one earlier waits for the next walk.
+TEST_F(LifecycleTest, StepsFollowSwitchesMadeDuringAStep) {
+    auto& early = Make("early", -1);
+    auto& a = Make("a");
+    auto& off = Make("off", 1);
+    auto& on = Make("on", 2);
+    auto& hidden = Make("hidden", 3);
+    auto& doomed = Make("doomed", 4);
+    auto& shown = Make("shown", 5);
+    engine.Frame(0.1f);  // all started
+    early.SetEnabled(false);
+    on.SetEnabled(false);
+    shown.object().SetActive(false);
+    engine.Frame(0.1f);
+    a.onFrame = [&](Probe&) {
+        early.SetEnabled(true);
+        off.SetEnabled(false);
+        on.SetEnabled(true);
+        hidden.object().SetActive(false);
+        engine.Destroy(doomed);
+        shown.object().SetActive(true);
+    };
+    trace.clear();
+    engine.Frame(0.1f);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.frame", "on.frame", "shown.frame", "early.late", "a.late", "on.late",
+                                        "shown.late", "doomed.destroy"}));
+    a.onFrame = nullptr;
+    off.SetEnabled(true);
+    hidden.object().SetActive(true);
+    trace.clear();
+    engine.Frame(0.1f);
+    EXPECT_EQ(
+        trace,
+        (std::vector<std::string>{"early.frame", "a.frame", "off.frame", "on.frame", "hidden.frame", "shown.frame",
+                                  "early.late", "a.late", "off.late", "on.late", "hidden.late", "shown.late"}));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeDuringStartStartInTheSamePass) {

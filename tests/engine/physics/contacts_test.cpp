@@ -137,5 +137,95 @@ TEST(Contacts, CollidersOutOfPlayTakeNoPart) {
     }
 }
 
+// A pose kept from step to step follows everything it is made from: whichever changes, a
+// bot that stood beside a still trigger for some steps is reported once it reaches it.
+TEST(Contacts, KeptPosesFollowEveryChangeBeneathThem) {
+    struct Change {
+        const char* what;
+        std::function<void(SceneObject& bot, SceneObject& group, SceneObject& near)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"its own place", [](SceneObject& bot, SceneObject&, SceneObject&) { bot.transform().localPosition.x = 0; }},
+        {"its parent's place",
+         [](SceneObject&, SceneObject& group, SceneObject&) { group.transform().localPosition.x = -2; }},
+        {"its parent's scale",
+         [](SceneObject&, SceneObject& group, SceneObject&) { group.transform().localScale = glm::vec3(0.1f); }},
+        {"its radius",
+         [](SceneObject& bot, SceneObject&, SceneObject&) { bot.GetComponent<SphereCollider>()->radius = 2; }},
+        {"its parent",
+         [](SceneObject& bot, SceneObject&, SceneObject& near) {
+             bot.transform().SetParent(&near.transform(), false);
+         }},
+    };
+    for (const Change& c : changes) {
+        engine::Engine eng;
+        SceneObject& group = eng.CreateObject("group");
+        SceneObject& near = eng.CreateObject("near");
+        near.transform().localPosition = {-2, 0, 0};
+        SceneObject& bot = eng.CreateObject("bot", &group.transform());
+        bot.transform().localPosition = {2, 0, 0};
+        bot.AddComponent<SphereCollider>().radius = 0.3f;
+        SceneObject* runner;
+        auto& trigger = AddShape<SphereCollider>(eng, "runner", {0, 0, 0}, &runner);
+        trigger.isTrigger = true;
+        trigger.radius = 0.3f;
+        auto& log = runner->AddComponent<ContactRecorder>();
+        for (int i = 0; i < 3; ++i) eng.Frame(kStep);
+        ASSERT_TRUE(log.seen.empty()) << c.what;
+        c.apply(bot, group, near);
+        eng.Frame(kStep);
+        EXPECT_EQ(log.seen, (Seen{"trigger bot"})) << c.what;
+    }
+}
+
+// The parts of a step are made again whenever what may touch changes: a wall that no trigger's
+// layers reached joins once a trigger on a layer that reaches it wakes, or once its layers meet.
+TEST(Contacts, WallsOutOfReachJoinOnceSomethingMayTouchThem) {
+    for (const bool byRule : {false, true}) {
+        engine::Engine eng;
+        auto& world = eng.Service<engine::PhysicsWorld>();
+        world.SetLayersCollide(8, 9, false);
+        AddShape<BoxCollider>(eng, "wall", {0, 0, 0}).layer = 9;
+        auto& seeker = AddShape<SphereCollider>(eng, "seeker", {0, 0, 0});
+        seeker.isTrigger = true;
+        seeker.layer = 8;
+        ContactRecorder* log = &seeker.object().AddComponent<ContactRecorder>();
+        for (int i = 0; i < 3; ++i) eng.Frame(kStep);
+        ASSERT_TRUE(log->seen.empty());
+        if (byRule) {
+            world.SetLayersCollide(8, 9, true);
+        } else {
+            auto& other = AddShape<SphereCollider>(eng, "other", {0, 0, 0});
+            other.isTrigger = true;
+            other.layer = 9;
+            log = &other.object().AddComponent<ContactRecorder>();
+        }
+        eng.Frame(kStep);
+        EXPECT_EQ(log->seen, (Seen{"trigger wall"})) << (byRule ? "rule" : "other trigger");
+    }
+}
+
+// A collider's layer and trigger flag are read at the first step it takes part in and hold
+// until it leaves play: a layer changed meanwhile counts from its next time in play.
+TEST(Contacts, LayerHoldsUntilTheColliderLeavesPlay) {
+    engine::Engine eng;
+    eng.Service<engine::PhysicsWorld>().SetLayersCollide(8, 9, false);
+    auto& bot = AddShape<SphereCollider>(eng, "bot", {0, 0, 0});
+    bot.layer = 9;
+    auto& runner = AddShape<SphereCollider>(eng, "runner", {0.2f, 0, 0});
+    runner.isTrigger = true;
+    runner.layer = 8;
+    auto& log = runner.object().AddComponent<ContactRecorder>();
+    eng.Frame(kStep);
+    bot.layer = 10;
+    eng.Frame(kStep);
+    EXPECT_TRUE(log.seen.empty()) << "still on the layer it joined with";
+    bot.SetEnabled(false);
+    eng.Frame(kStep);
+    bot.SetEnabled(true);
+    eng.Frame(kStep);
+    EXPECT_EQ(log.seen, (Seen{"trigger bot"}));
+}
+
 }  // namespace
 }  // namespace engine_test

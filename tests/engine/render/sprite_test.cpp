@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 
 namespace engine {
 namespace {
 
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
-
 struct SpriteFixture : testing_support::EngineTest {
-    SpriteFixture() { engine.resources.SetRoot(kContent); }
+    SpriteFixture() { engine.resources.SetRoot(testing_support::UiContent()); }
 };
 
 TEST_F(SpriteFixture, LoadsOncePerNameWithItsSizeAndPixels) {
@@ -34,11 +33,12 @@ TEST_F(SpriteFixture, FolderListsItsSpritesInLoaderOrderAndReportsBadOnes) {
     EXPECT_EQ(flags[0]->name, "flags/Blue");
     EXPECT_EQ(flags[1]->name, "flags/Red");
     ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Errors()[0].rfind(kContent + "/flags/Broken.png: not a readable PNG image", 0), 0u) << Errors()[0];
+    EXPECT_EQ(Errors()[0].rfind(testing_support::UiContent() + "/flags/Broken.png: not a readable PNG image", 0), 0u)
+        << Errors()[0];
 
     entries.clear();
     EXPECT_EQ(LoadSprite(engine, "flags/Missing"), nullptr);
-    EXPECT_EQ(Errors(), std::vector<std::string>{kContent + "/flags/Missing.png: no such sprite"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{testing_support::UiContent() + "/flags/Missing.png: no such sprite"});
     std::string why;
     EXPECT_EQ(DecodeSprite("GIF89a", "x", why), nullptr);
     EXPECT_FALSE(why.empty());

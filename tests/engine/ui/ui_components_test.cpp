@@ -14,17 +14,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/support/paths.h"
 
 namespace engine {
 namespace {
-
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content").string();
 
 struct UiFile : testing_support::EngineTest {
     UiFile() {
         RegisterSpriteComponents(engine.componentTypes);
         RegisterUiComponents(engine.componentTypes);
-        engine.resources.SetRoot(kContent);
+        engine.resources.SetRoot(testing_support::UiContent());
     }
     SceneObject& Build(const std::string& text) {
         Json j = Json::parse(text);

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "game/flow/game.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 #include "toolkit/core/joystick_signal.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 class ShippedGame : public testing_support::EngineTest {
 protected:
     ShippedGame() {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         engine.settings.Open(std::make_unique<engine::FileSettingsBackend>((dir() / "save.json").string()),
                              &engine.console);
         tagalong_app::MakeGameSetup().install(engine);
@@ -81,8 +82,9 @@ TEST_F(ShippedGame, TheCatchIsHeardTheResultWaitsForTheFlightAndTheSoundSwitchSi
         if (ResultShown()) shown = frame;
     }
     ASSERT_GE(won, 0);
-    // the win test ends on a frame's tick, so the clock's rounding may put it one frame either way
-    EXPECT_GE(shown - won, 14) << "the result panel waits for the flight, the win does not";
+    // the win waits a physics step after the slide (for what the runner touched last), and the
+    // clock's rounding may put it a frame either way
+    EXPECT_GE(shown - won, 11) << "the result panel waits for the flight, the win does not";
     EXPECT_EQ(Played("win"), 1);
 }
 

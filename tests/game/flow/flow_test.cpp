@@ -117,6 +117,7 @@ TEST_F(FlowTest, CoinsAreBankedOnAWinAndSaved) {
     EXPECT_EQ(Game::Prefs().level, 1);
     EXPECT_EQ(Value<int>("pending_coins", -1), 0);
     EXPECT_EQ(engine.settings.GetString("prefs_data"), R"({"level":1,"coins":7})");
+    EXPECT_EQ(engine.application.keepSavesAsked, 1) << "a win is worth keeping: the platform is asked to";
     EXPECT_EQ(Value<std::string>("result_title"), "YOU WIN");
     EXPECT_EQ(Value<std::string>("result_earned"), "+2") << "the level's share of the bank";
     EXPECT_EQ(engine.time.timeScale, 1.0f);

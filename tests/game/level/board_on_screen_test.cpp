@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "tests/game/level/level_fixture.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(BoardOnScreenTest, EveryCellsAimPicksItThroughTheTiltedView) {
 }
 
 TEST(BoardOnScreen, TakesTheWallsAsHighAsTheirTemplateDrawsThem) {
-    std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "templates" / "Wall.json");
+    std::ifstream in(std::filesystem::path(testing_support::ContentDir()) / "templates" / "Wall.json");
     const engine::Json wall = engine::Json::parse(in)["object"]["children"][0]["transform"];
     // a unit cube, raised and scaled
     EXPECT_FLOAT_EQ(wall["position"][1].get<float>() + wall["scale"][1].get<float>() * 0.5f, Tagalong::kWallHeight);

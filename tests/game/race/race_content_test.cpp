@@ -7,6 +7,7 @@
 #include "game/flow/game.h"
 #include "game/race/race_member.h"
 #include "tests/game/race/race_fixture.h"
+#include "tests/support/paths.h"
 
 namespace race_test {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // The shipped scoreboard and racer templates, on the shipped content.
 class RaceContent : public RaceTest {
 protected:
-    RaceContent() { engine.resources.SetRoot(TAGALONG_CONTENT_DIR); }
+    RaceContent() { engine.resources.SetRoot(testing_support::ContentDir()); }
 };
 
 TEST_F(RaceContent, PlaySceneHasAnEmptyBoardOfFiveRows) {

@@ -21,13 +21,13 @@
 #include "game/race/scoreboard.h"
 #include "game/race/scoreboard_entry.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 
 namespace race_test {
 
 namespace race = Modules::RaceTools::Scripts;
 
-inline const std::filesystem::path kFixtureFlags =
-    std::filesystem::path(__FILE__).parent_path() / "../../fixtures/ui_content/flags";
+inline const std::filesystem::path kFixtureFlags = std::filesystem::path(testing_support::UiContent()) / "flags";
 
 class RaceTest : public testing_support::EngineTest {
 protected:

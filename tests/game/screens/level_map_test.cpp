@@ -11,7 +11,8 @@
 #include "game/flow/guest_level.h"
 #include "game/screens/level_map.h"
 #include "tests/support/engine_fixture.h"
-#include "toolkit/ui/alert_params.h"
+#include "tests/support/paths.h"
+#include "toolkit/core/alert_params.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
     static int ShippedLevels() {
         int n = 0;
         for (const auto& f :
-             std::filesystem::directory_iterator(std::filesystem::path(TAGALONG_CONTENT_DIR) / "levels"))
+             std::filesystem::directory_iterator(std::filesystem::path(testing_support::ContentDir()) / "levels"))
             n += f.path().extension() == ".json";
         return n;
     }
@@ -47,7 +48,7 @@ protected:
                                      {"custom_levels", mine.dump()}};
         std::ofstream(file) << save.dump();
         engine.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &engine.console);
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         tagalong_app::MakeGameSetup().install(engine);
         engine.Boot("Boot");
         Frames(40);

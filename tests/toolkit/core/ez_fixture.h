@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 #include "toolkit/core/ez.h"
 
 namespace ez_test {
@@ -13,7 +14,7 @@ using KestrelTools::Core::EZ;
 class EZFixture : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         EZ::Init();
         runner = engine.FindObject("EZRunner")->GetComponent<EZ::EZRunner>();
         ASSERT_NE(runner, nullptr);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/paths.h"
 #include "tests/toolkit/core/ez_fixture.h"
 
 namespace ez_test {
@@ -145,7 +146,7 @@ TEST(EZRunnerStartUp, QueuesSpawnedBeforeTheRunnerRunFromItsFirstTick) {
         engine::Engine engine;
         EZ::Spawn(false)->Add(0.5f, [&](float p) { calls.push_back(p); });
         engine.AddAfterFirstSceneHook([] { EZ::Init(); });
-        engine.resources.SetRoot(TAGALONG_CONTENT_DIR);
+        engine.resources.SetRoot(testing_support::ContentDir());
         engine.Boot("Boot");
         engine.Frame(0.1f);
         EXPECT_EQ(calls.size(), 1u);

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/paths.h"
 #include "tests/toolkit/ui/ui_fixture.h"
 #include "toolkit/ui/value_binders.h"
 #include "toolkit/ui/z_bind_audio_source.h"
@@ -188,7 +189,7 @@ TEST_F(BinderTest, ParticleEventPlaysAndFalseClearsEveryParticleAtOnce) {
 class SoundTest : public BinderTest {
 protected:
     SoundTest() {
-        std::ifstream in(std::string(TAGALONG_CONTENT_DIR) + "/sounds/button.wav", std::ios::binary);
+        std::ifstream in(std::string(testing_support::ContentDir()) + "/sounds/button.wav", std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         WriteContent("sounds/button.wav", bytes.str());

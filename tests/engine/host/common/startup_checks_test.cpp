@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/paths.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,7 +33,7 @@ protected:
     static std::string Problem(const RunOptions& o) {
         engine::Startup startup;
         std::ostringstream err;
-        bool ok = engine::CheckStartup(o, engine::GameSetup{}, TAGALONG_CONTENT_DIR, startup, err);
+        bool ok = engine::CheckStartup(o, engine::GameSetup{}, testing_support::ContentDir(), startup, err);
         EXPECT_EQ(ok, err.str().empty()) << err.str();
         return err.str();
     }

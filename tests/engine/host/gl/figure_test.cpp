@@ -8,6 +8,7 @@
 
 #include "engine/render/animator.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using namespace engine::gl;
 
 class Shipped : public testing_support::EngineTest {
 protected:
-    Shipped() { engine.resources.SetRoot(TAGALONG_CONTENT_DIR); }
+    Shipped() { engine.resources.SetRoot(testing_support::ContentDir()); }
     FigureLibrary library;
 };
 

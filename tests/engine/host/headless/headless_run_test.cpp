@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,27 @@ TEST(HeadlessRun, BadArgumentsAndScriptsExitWithStatusTwoBeforeTheFirstFrame) {
     EXPECT_EQ(RunTagalong("--headless --script /no/such/file").status, 2);
 }
 
-TEST(HeadlessRun, HelpPrintsTheUsageOfEveryModeAndExitsWithZero) {
+TEST(HeadlessRun, HelpDescribesEveryOptionOfEveryModeAndExitsWithZero) {
     for (const char* help : {"--help", "-h"}) {
         const auto r = RunTagalong(help);
         EXPECT_EQ(r.status, 0) << help;
         EXPECT_EQ(r.out.rfind("usage: tagalong [--headless]", 0), 0u) << r.out;
         EXPECT_NE(r.out.find("tagalong --check-levels [--seeds N]"), std::string::npos) << r.out;
+        for (const char* option :
+             {"--headless", "--fps N", "--seed N", "--frames N", "--screen WxH", "--dpi D", "--safe-area X,Y,W,H",
+              "--content DIR", "--save FILE", "--scene NAME", "--script FILE", "--screenshot FILE", "--record FILE",
+              "--edit LEVEL.json", "--version", "--help, -h", "--seeds N", "--json", "--settings FILE"})
+            EXPECT_TRUE(std::regex_search(r.out, std::regex("\n  " + std::string(option) + " +[a-z]")))
+                << option << " has a line of its own:\n"
+                << r.out;
     }
+    const auto version = RunTagalong("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("tagalong [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
     const auto bad = RunTagalong("--safe-area 0,0,0,0", true);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("tagalong --check-levels"), std::string::npos) << "the usage after an error names it too";
+    EXPECT_EQ(bad.out.find("--headless  "), std::string::npos) << "the synopsis, not the whole help";
 }
 
 TEST(HeadlessRun, TheDefaultSaveIsATemporaryFileThatIsRemoved) {

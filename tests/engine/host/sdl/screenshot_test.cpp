@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include "tests/support/paths.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/temp_dir.h"
 
@@ -57,7 +58,7 @@ Pixels Load(const std::string& path) {
 
 // A scene of our own: a floor with walls, a runner, two bots and a knocked-out
 // one, a particle burst, and two canvases (a higher one listed first).
-const std::string kFixture = (fs::path(__FILE__).parent_path() / "../../../fixtures/render_scene").string();
+const std::string kFixture = (testing_support::SourceRoot() / "tests/fixtures/render_scene").string();
 const std::string kScene = "--content " + Quoted(kFixture) + " --scene LevelEditor";
 
 bool Sky(const unsigned char* c) { return c[2] > 220 && c[0] > 90 && c[0] < 220 && c[1] > 170 && c[2] > c[0] + 25; }

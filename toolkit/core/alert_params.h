@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-namespace engine {
-class Engine;
+namespace KestrelTools::Core {
+class EventManager;
 }
 
 namespace KestrelTools::Utils {
@@ -27,8 +27,8 @@ struct AlertParams {
     AlertParams SetTime(float value);
     AlertParams OnHide(std::function<void()> action);
     AlertParams At(glm::vec2 value);
-    // Raised on the bus the toolkit reaches in `engine`'s run.
-    void Show(engine::Engine& engine) const;
+    // Raised on `bus` (the game's) for its alert overlay.
+    void Show(Core::EventManager& bus) const;
 
     std::string ToString() const { return "KestrelTools.Utils.AlertParams"; }
 };
