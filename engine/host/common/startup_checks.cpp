@@ -77,7 +77,7 @@ std::string SaveFileProblem(const std::string& path) {
     return FileProblem("--save", path, "the settings go in a file of their own");
 }
 
-bool CheckStartup(const RunOptions& o, const GameSetup& setup, const std::string& defaultContent, Startup& startup,
+bool CheckStartup(const RunOptions& o, const ProgramHooks& setup, const std::string& defaultContent, Startup& startup,
                   std::ostream& err) {
     startup.content = o.content.empty() ? defaultContent : o.content;
     std::error_code ec;

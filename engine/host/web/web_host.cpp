@@ -31,7 +31,7 @@ constexpr float kCssDpi = 96.0f;
 
 // Everything of a run; it lives as long as the page.
 struct WebRun {
-    GameSetup setup;
+    ProgramHooks setup;
     std::string content;
     Engine engine;
     WebInputMapper mapper{engine.input};
@@ -223,7 +223,7 @@ void WatchContext(WebRun& run) {
 
 std::string PageAddressFragment() { return page::AddressFragment(); }
 
-int RunWeb(const GameSetup& setup, const std::string& content) {
+int RunWeb(const ProgramHooks& setup, const std::string& content) {
     std::string error;
     if (!OpenWebGl2(kCanvas, error)) {
         page::Fail("Tagalong needs WebGL 2, and " + error + ".");

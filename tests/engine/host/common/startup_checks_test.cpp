@@ -33,7 +33,7 @@ protected:
     static std::string Problem(const RunOptions& o) {
         engine::Startup startup;
         std::ostringstream err;
-        bool ok = engine::CheckStartup(o, engine::GameSetup{}, testing_support::ContentDir(), startup, err);
+        bool ok = engine::CheckStartup(o, engine::ProgramHooks{}, testing_support::ContentDir(), startup, err);
         EXPECT_EQ(ok, err.str().empty()) << err.str();
         return err.str();
     }
