@@ -1,11 +1,11 @@
 #include "engine/core/scene_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/number_text.h"
 #include "engine/core/style_file.h"
 
 namespace engine {
@@ -154,9 +154,7 @@ std::string Number(const Json& j) {
     if (!j.is_number_float()) return j.dump();
     const float f = static_cast<float>(j.get<double>());
     if (std::abs(f) < 16777216.0f && f == std::trunc(f)) return std::to_string(static_cast<long long>(f));
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-    return std::string(buf, end);
+    return ShortestText(f);
 }
 
 std::string OneLine(const Json& j) {
