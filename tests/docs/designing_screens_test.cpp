@@ -57,7 +57,7 @@ TEST_F(DesigningScreensPage, WorksAsWritten) {
     engine::SceneObject* button = LoadButton(blocks[0]);
     ASSERT_NE(button, nullptr) << (Errors().empty() ? "" : Errors().front());
     const engine::Json colours = engine::ParseJson(styles)["colours"];
-    const engine::Json purple = colours["purple"];
+    const engine::Json& purple = colours["purple"];
     EXPECT_EQ(
         button->GetComponent<engine::Image>()->color,
         glm::vec4(purple[0].get<float>(), purple[1].get<float>(), purple[2].get<float>(), purple[3].get<float>()));
