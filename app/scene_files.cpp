@@ -137,9 +137,9 @@ int RunTidyScenes(const std::vector<std::string>& args, const std::string& conte
             status = 1;
             continue;
         }
-        std::string why;
-        if (!engine::AtomicWriteFile(path, form, why)) {
-            err << path << ": " << why << "\n";
+        engine::StorageFault fault;
+        if (!engine::AtomicWriteFile(path, form, fault)) {
+            err << path << ": " << fault.what << "\n";
             status = 1;
             continue;
         }
