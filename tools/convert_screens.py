@@ -90,10 +90,16 @@ def fields(c):
     return dict(sorted(out.items(), key=lambda kv: {"key": 0, "text": 1}.get(kv[0], 2)))
 
 
-def emit_value(key, value):
+def merged_value(key, value):
     if key == "color" and isinstance(value, list) and len(value) == 4:
-        c = MERGED.get(colour(value), colour(value))
-        return NAMES.get(c, list(c))
+        return list(MERGED.get(colour(value), colour(value)))
+    return value
+
+
+def emit_value(key, value):
+    value = merged_value(key, value)
+    if key == "color" and isinstance(value, list) and len(value) == 4:
+        return NAMES.get(colour(value), value)
     return value
 
 
@@ -121,7 +127,7 @@ def differences(o, t, path, root, set_):
     prefix = path + "/" if path else ""
 
     def note(key, a, b, duplicated):
-        changed = {k: emit_value(k, v) for k, v in fields(a).items() if b.get(k) != v}
+        changed = {k: emit_value(k, v) for k, v in fields(a).items() if merged_value(k, b.get(k)) != merged_value(k, v)}
         if a.get("enabled", True) != b.get("enabled", True):
             changed["enabled"] = a.get("enabled", True)
         if changed:
