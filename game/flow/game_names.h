@@ -28,6 +28,9 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kGameTitle, std::string, "game_title", kWrites)                                                   \
     KEY(kTotalCoins, std::string, "total_coins", kWrites)                                                 \
     KEY(kPendingCoins, int, "pending_coins", kWrites | kReads)                                            \
+    /* what the screens show of the coins: the banked ones, and in play those still pending ("+2") */    \
+    KEY(kBankedCoins, std::string, "banked_coins", kWrites)                                               \
+    KEY(kPendingCoinsShown, std::string, "pending_coins_shown", kWrites)                                  \
     KEY(kLoaderProgress, float, "loader_progress", kWrites)                                               \
     KEY(kLevelTitle, std::string, "level_title", kWrites)                                                 \
     KEY(kLevelDisplay, std::string, "level_display", kWrites)                                             \
@@ -73,6 +76,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kBotPlans, std::string, "bot_plans", kWrites)                                                     \
     /* a level's coins taken since it was last won, by level name: "2 5" */                             \
     FAMILY(kCoinsTaken, std::string, "coins_taken_*", kWrites | kReads)                                   \
+    /* of those, how many the next win banks, by level name */                                          \
+    FAMILY(kCoinsPending, int, "coins_pending_*", kWrites | kReads)                                       \
     KEY(kSessionSwipes, int, "session_swipes", 0)                                                         \
     KEY(kSettingsSound, bool, "settings_sound", kWrites | kReads)                                         \
     KEY(kSettingsVibration, bool, "settings_vibration", kWrites | kReads)                                 \
