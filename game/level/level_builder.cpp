@@ -137,6 +137,9 @@ void LevelBuilder::ShowCounts() const {
     Game::Data().Set(Keys::kBotsLeft,
                      std::to_string(total - static_cast<int>(Bots.size())) + "/" + std::to_string(total));
     Game::Data().Set(Keys::kMovesLeft, data->moves > 0 ? std::to_string(std::max(data->moves - movesUsed, 0)) : "");
+}
+
+void LevelBuilder::ShowStarsInReach() const {
     const StarsInReach reach = StarsInReachAfter(*data, movesUsed);
     Game::Data().Set(Keys::kStarsInReach, reach.stars);
     Game::Data().Set(Keys::kStarsInReachMoves, reach.moves > 0 ? "IN " + std::to_string(reach.moves) : std::string());

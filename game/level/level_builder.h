@@ -86,6 +86,9 @@ private:
     bool OutOfMoves() const { return data->moves > 0 && movesUsed >= data->moves; }
     // "moves_left" and "bots_left" for the gameplay screen.
     void ShowCounts() const;
+    // The stars a win can still earn, beside MOVES LEFT: shown when the board settles, so a
+    // move in flight keeps the marks it can still make.
+    void ShowStarsInReach() const;
     // The board settles `seconds` from now, unless another move starts before.
     void SettleAfter(float seconds);
     // The move's win test, `after` seconds after the end of what `q` holds so far.
