@@ -89,6 +89,10 @@ void SInit::Enter() {
 
 void SLoad::Enter() {
     SetTimeScale(*this, 0.0f);
+    // what another window saved meanwhile, before this level is picked and shown
+    Fsm->engine().settings.Refresh();
+    Game::Prefs().TakeUp();
+    Game::Stars().TakeUp();
     if (intoPlay) Game::Data().Set(Keys::kSkipLobbyOnce, true);  // the lobby lets the next level through once
     // a guest's coins are never banked, so none stays taken: every try has them all
     if (const Tagalong::GuestLevel* guest = Guest(*this)) Tagalong::ForgetTakenCoins(guest->level.name);

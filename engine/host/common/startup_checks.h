@@ -24,7 +24,8 @@ bool CheckStartup(const RunOptions& options, const ProgramHooks& setup, const st
                   Startup& startup, std::ostream& err);
 
 // Why `path` cannot be the stored-settings file, or empty when it can: it must be a
-// regular file (or a link to one) or not exist yet in a folder that does.
+// regular file (a link to one only when it reads as settings) or not exist yet in a
+// folder that does.
 std::string SaveFileProblem(const std::string& path);
 
 }  // namespace engine

@@ -295,10 +295,10 @@ bool WriteScreenshot(Desktop& d) {
 
 // The session's input as a script; false with the reason on `err`.
 bool WriteRecord(Desktop& d) {
-    std::string error;
+    StorageFault fault;
     std::string text = d.recorder.Script(d.engine->screen.width, d.engine->screen.height, d.o.seed, d.o.fps, d.frame);
-    if (AtomicWriteFile(d.o.record, text, error)) return true;
-    d.err << "tagalong: --record: " << error << "\n";
+    if (AtomicWriteFile(d.o.record, text, fault)) return true;
+    d.err << "tagalong: --record: " << fault.what << "\n";
     return false;
 }
 
