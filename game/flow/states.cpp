@@ -180,6 +180,7 @@ void SPlay::Signal(const std::string& signal) {
             .SetColor({1.0f, 0.85f, 0.25f, 1.0f})
             .AtTop({0.0f, -206.0f})
             .Sized({380.0f, 62.0f})
+            .SetSize(38)
             .Show(Game::Event(Fsm->engine()));
         if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get(Keys::kPendingCoins, 0);

@@ -43,6 +43,11 @@ AlertParams AlertParams::Sized(glm::vec2 value) {
     return *this;
 }
 
+AlertParams AlertParams::SetSize(int value) {
+    fontSize = value;
+    return *this;
+}
+
 void AlertParams::Show(Core::EventManager& bus) const { bus.Invoke(Events::kShowAlert, *this); }
 
 }  // namespace KestrelTools::Utils

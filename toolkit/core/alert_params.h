@@ -23,8 +23,10 @@ struct AlertParams {
     // when `fromTop`); none: the overlay's own place
     std::optional<glm::vec2> position;
     bool fromTop = false;
-    // the backdrop's size in canvas units, the text scaled to its height; none: the overlay's band
+    // the backdrop's size in canvas units (a badge); none: the overlay's band
     std::optional<glm::vec2> size;
+    // canvas units; none: the overlay's own size (a longer text, in lines of its own, takes a smaller one)
+    std::optional<int> fontSize;
 
     static AlertParams Build(std::string text);
     AlertParams SetColor(const glm::vec4& value);
@@ -33,6 +35,7 @@ struct AlertParams {
     AlertParams At(glm::vec2 value);
     AlertParams AtTop(glm::vec2 value);
     AlertParams Sized(glm::vec2 value);
+    AlertParams SetSize(int value);
     // Raised on `bus` (the game's) for its alert overlay.
     void Show(Core::EventManager& bus) const;
 

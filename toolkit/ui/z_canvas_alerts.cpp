@@ -28,6 +28,7 @@ void ZCanvasAlerts::OnWake() {
         _canvas->sortingOrder = kSortingOrder;
     }
     if (!label) engine().console.Error(ToString() + ": needs its label set", &object());
+    if (label) _fontSize = label->fontSize;
     engine::Transform* placed = backdrop ? &backdrop->transform() : label ? &label->transform() : nullptr;
     _placed = dynamic_cast<engine::RectTransform*>(placed);
     if (_placed) {
@@ -35,8 +36,6 @@ void ZCanvasAlerts::OnWake() {
         _homeAnchorMin = _placed->anchorMin;
         _homeAnchorMax = _placed->anchorMax;
         _homeSize = _placed->sizeDelta;
-        // a band as tall as it was made; one stretched over its parent's height is not scaled
-        if (_placed->anchorMin.y == _placed->anchorMax.y) _homeHeight = _placed->sizeDelta.y;
     }
     if (backdrop) {
         _backdropAlpha = backdrop->color.a;
@@ -47,8 +46,8 @@ void ZCanvasAlerts::OnWake() {
 void ZCanvasAlerts::InvokeMessage(const AlertParams& alert) {
     if (!label) return;
     label->text = alert.text;
+    label->fontSize = alert.fontSize.value_or(_fontSize);
     if (_canvas) _canvas->SetEnabled(true);
-    float scale = 1.0f;
     if (_placed) {
         _placed->anchoredPosition = alert.position.value_or(_home);
         const glm::vec2 top{0.5f, 1.0f};
@@ -56,7 +55,6 @@ void ZCanvasAlerts::InvokeMessage(const AlertParams& alert) {
         _placed->anchorMax = alert.size ? (alert.fromTop ? top : glm::vec2(0.5f)) : _homeAnchorMax;
         if (!alert.size && alert.fromTop) _placed->anchorMin.y = _placed->anchorMax.y = 1.0f;
         _placed->sizeDelta = alert.size.value_or(_homeSize);
-        if (alert.size && _homeHeight > 0.0f) scale = alert.size->y / _homeHeight;
     }
     const glm::vec4 transparent(1.0f, 1.0f, 1.0f, 0.0f);
     if (ez) ez->Kill();  // the earlier alert stops where it is, without its completion action
@@ -66,10 +64,10 @@ void ZCanvasAlerts::InvokeMessage(const AlertParams& alert) {
     engine::Ref<engine::Canvas> canvas = _canvas;
     const glm::vec4 colour = alert.color;
     const float backAlpha = _backdropAlpha;
-    auto apply = [text, back, transparent, colour, backAlpha, scale](float s) {
+    auto apply = [text, back, transparent, colour, backAlpha](float s) {
         if (!text) return;
         const float shown = std::clamp(s, 0.0f, 1.0f);
-        text->transform().localScale = glm::vec3(s * scale);
+        text->transform().localScale = glm::vec3(s);
         text->color = glm::mix(transparent, colour, shown);
         if (back) back->color.a = backAlpha * shown;
     };

@@ -22,7 +22,7 @@ namespace KestrelTools::Utils {
 // An optional backdrop (the label's parent, say) fades in and out with the text, at
 // its own colour's alpha at most, so that an alert of any colour reads over anything;
 // the backdrop, or else the label, sits where the record asks, or where it was made, and
-// takes the record's size (a small badge instead of the band), the text scaled with it.
+// takes the record's size (a small badge instead of the band).
 class ZCanvasAlerts : public engine::Component {
     ENGINE_COMPONENT("KestrelTools.Utils.ZCanvasAlerts")
 public:
@@ -46,8 +46,8 @@ private:
     engine::Ref<engine::RectTransform> _placed;  // the backdrop's, else the label's
     // where and how it was made
     glm::vec2 _home{0.0f}, _homeAnchorMin{0.5f}, _homeAnchorMax{0.5f}, _homeSize{0.0f};
-    float _homeHeight = 0.0f;  // the placed rectangle's height in canvas units as made, if fixed
     float _backdropAlpha = 0.0f;
+    int _fontSize = 0;  // the label's own
     std::shared_ptr<Core::EZ::EZQueue> ez;
 };
 

@@ -226,14 +226,12 @@ TEST_F(AlertTest, ABackdropFadesWithTheTextAndSitsWhereTheAlertAsks) {
     AlertParams::Build("Good!").Show(Game::Event());
     EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, 300)) << "and back home for the next";
 
-    // a small badge under the top edge: the band takes its size, the text half its scale
+    // a small badge under the top edge: the band takes its size
     AlertParams::Build("Coin").AtTop({0, -200}).Sized({300, 60}).Show(Game::Event());
     EXPECT_EQ(Rect(band).anchorMin, glm::vec2(0.5f, 1.0f));
     EXPECT_EQ(Rect(band).anchorMax, glm::vec2(0.5f, 1.0f));
     EXPECT_EQ(Rect(band).sizeDelta, glm::vec2(300, 60));
     EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, -200));
-    Seconds(0.5f);
-    EXPECT_FLOAT_EQ(text->transform().localScale.x, 0.5f) << "scaled from the band it was made as";
     AlertParams::Build("Good!").Show(Game::Event());
     EXPECT_EQ(Rect(band).anchorMin, glm::vec2(0.0f, 0.5f)) << "the band again";
     EXPECT_EQ(Rect(band).sizeDelta, glm::vec2(0.0f, 120.0f));
