@@ -181,7 +181,7 @@ void LevelBuilder::HidePlan() {
 void LevelBuilder::OnSettled() {
     settled_ = true;
     Game::Data().Set(Keys::kBotCells, CellsText(rules_->bots()));
-    if (!won_) ShowStarsInReach();
+    if (!won_ && !Bots.empty()) ShowStarsInReach();  // a move that caught the last bot keeps its marks
     if (won_ || Bots.empty() || OutOfMoves() || !PlansShown()) {
         HidePlan();
         return;
