@@ -244,6 +244,7 @@ void GridRules::PlanBots(engine::Random& rng, Plan& plan) const {
     plan.bots = level_.bots;
     plan.stuck.clear();
     plan.asleep.clear();
+    plan.boxed.clear();
     plan.routes.Clear();
     for (size_t i = 0; i < plan.bots.size(); ++i) {
         const glm::ivec2 src = plan.bots[i];
@@ -272,9 +273,18 @@ void GridRules::PlanBots(engine::Random& rng, Plan& plan) const {
         else
             Follow(src, step, &plan.bots, &plan.routes.legs);
         plan.routes.Close();
+        if (target == src && Boxed(src, plan.bots)) plan.boxed.push_back(static_cast<int>(i));
         // written at once: later bots see this cell taken and the old one free
         plan.bots[i] = target;
     }
+}
+
+bool GridRules::Boxed(glm::ivec2 cell, const std::vector<glm::ivec2>& bots) const {
+    for (const glm::ivec2& d : moveDirs) {
+        const glm::ivec2 next = cell + d;
+        if (IsFree(next) && next != level_.startPos && !Holds(bots, next)) return false;
+    }
+    return true;
 }
 
 void GridRules::SetFigures(const GridRules& other) {
