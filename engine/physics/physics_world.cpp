@@ -393,10 +393,10 @@ std::optional<float> PhysicsWorld::FirstOverlapAcrossJumps(std::size_t i, std::s
     for (const auto* way : {&wi, &wj})
         for (const Piece& p : *way) cuts.push_back(p.end);
     std::sort(cuts.begin(), cuts.end());
-    // between two cuts each centre is on one piece: a straight sweep as without jumps
+    // between two cuts each centre is on one piece: a straight sweep as without jumps; where
+    // two cuts meet, where a jump lands with no way after it yet, a test of that moment
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
         const float f0 = cuts[k], f1 = cuts[k + 1];
-        if (f1 <= f0) continue;
         const Piece& pi = PieceAt(wi, f0);
         const Piece& pj = PieceAt(wj, f0);
         const glm::vec3 endI = pi.At(f1), endJ = pj.At(f1);

@@ -122,6 +122,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     planned_ = false;
     HidePlan();
     rules_->TakePlan(plan_);
+    ShowAsleep(plan_.asleep);
 
     const glm::ivec2 src = rules_->runner();
     const glm::ivec2 dest = rules_->SlideRunner(dir, runnerLegs_);
@@ -196,6 +197,11 @@ void LevelBuilder::OnSettled() {
     settled_ = true;
     Game::Data().Set(Keys::kBotCells, CellsText(rules_->bots()));
     if (!won_ && !Bots.empty()) ShowStarsInReach();  // a move that caught the last bot keeps its marks
+    asleep_.clear();
+    if (!won_ && !OutOfMoves())
+        for (size_t i = 0; i < Bots.size(); ++i)
+            if (rules_->Asleep(i)) asleep_.push_back(static_cast<int>(i));
+    ShowAsleep(asleep_);
     if (won_ || Bots.empty() || OutOfMoves() || !PlansShown()) {
         HidePlan();
         return;
@@ -318,6 +324,10 @@ void LevelBuilder::KillBot(int index) {
     Bots.erase(Bots.begin() + index);
     // its slide, if one runs, ends itself at its next step: the animator is off
     if (static_cast<size_t>(index) < botSlides_.size()) botSlides_.erase(botSlides_.begin() + index);
+    if (static_cast<size_t>(index) < sleepMarks_.size()) {
+        if (const engine::Ref<engine::SceneObject> zzz = sleepMarks_[static_cast<size_t>(index)]) e.Destroy(*zzz);
+        sleepMarks_.erase(sleepMarks_.begin() + index);
+    }
     if (bot) KnockOut(*bot);
     ShowCounts();
     // a catch seen only after its move's win test (instant slides, a slow frame) still wins

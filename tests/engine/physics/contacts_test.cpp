@@ -132,6 +132,23 @@ TEST(Contacts, AJumpSkipsTheWayBetween) {
     }
 }
 
+// A jump that lands on something at the very end of a step, with no way after it yet.
+TEST(Contacts, AJumpLandingOnSomethingTouchesIt) {
+    engine::Engine eng;
+    SceneObject* runner;
+    auto& trigger = AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, &runner);
+    trigger.isTrigger = true;
+    trigger.radius = 0.2f;
+    auto& log = runner->AddComponent<ContactRecorder>();
+    AddShape<SphereCollider>(eng, "landing", {5.0f, 0, 0}).radius = 0.2f;
+    eng.Frame(kStep);
+    runner->transform().localPosition.x = 0.0f;
+    trigger.Jumping({5.0f, 0, 0});
+    runner->transform().localPosition.x = 5.0f;
+    eng.Frame(kStep);
+    EXPECT_EQ(log.seen, (Seen{"trigger landing"}));
+}
+
 TEST(Contacts, ColliderDestroyedDuringReportsReportsNothingMore) {
     engine::Engine eng;
     auto& first = AddShape<SphereCollider>(eng, "first", {1, 0, 0});
