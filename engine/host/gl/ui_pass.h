@@ -18,6 +18,7 @@ class Graphic;
 class Image;
 class SceneObject;
 class Text;
+class TextCatalogue;
 }  // namespace engine
 
 namespace engine::gl {
@@ -52,7 +53,8 @@ private:
     // A plain image over the whole screen: its colour, or none.
     static const engine::Image* FullScreenPlain(const Graphic& graphic, const Engine& engine);
     void DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight);
-    void DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float screenHeight);
+    void DrawText(const Text& text, const TextCatalogue& catalogue, Batcher2D& batch, FontSet& fonts,
+                  float screenHeight);
 
     // kept between frames so that drawing allocates nothing once warm
     std::vector<Canvas*> canvases_;
