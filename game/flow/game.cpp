@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "game/flow/collation.h"
 #include "game/flow/game_names.h"
+#include "game/flow/language.h"
 #include "game/flow/states.h"
 #include "toolkit/core/log.h"
 
@@ -71,6 +72,7 @@ void Game::Load(engine::Engine& e) {
 
     c.prefs = std::make_unique<PrefsManager>(e);
     c.stars = std::make_unique<StarsData>(e);
+    Tagalong::UseChosenLanguage(e);
 
     if (auto settings = e.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings")) {
         c.settings = *settings;
