@@ -41,8 +41,8 @@ void RegisterAllComponents(engine::Engine& engine) {
     KestrelTools::GameLinks::Of(engine).Install(GameUiLinks(engine));
 }
 
-engine::GameSetup MakeGameSetup(const Launch& launch) {
-    engine::GameSetup setup;
+engine::ProgramHooks MakeGameSetup(const Launch& launch) {
+    engine::ProgramHooks setup;
     setup.firstScene = launch.FirstScene();
     setup.install = [launch](engine::Engine& engine) {
         RegisterAllComponents(engine);

@@ -27,4 +27,15 @@ void FieldIO<Ref<T>>::Read(const Json& j, Ref<T>& v, LoadContext& ctx, const std
     });
 }
 
+template <class T>
+Json FieldIO<Ref<T>>::Write(const Ref<T>& v) {
+    if (!v) return nullptr;
+    const SceneObject* o = nullptr;
+    if constexpr (std::is_same_v<T, SceneObject>)
+        o = v.get();
+    else
+        o = &v->object();
+    return ObjectPath(*o);
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf8_text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/custom_levels.h"
@@ -96,11 +97,11 @@ void LevelEditor::OnStart() {
     if (std::optional<LevelData> opened = TakeLevelToEdit(engine())) session.OpenSaved(std::move(*opened));
     // a saved level deleted on the map since it was on this board stays here, unnamed, so
     // that a save makes it a new one rather than bringing the deleted one back by surprise
-    const std::string& name = session.edit().level().name;
-    if (session.file().empty() && !name.empty()) {
+    const std::string& id = session.edit().level().id;
+    if (session.file().empty() && !id.empty()) {
         const std::vector<LevelData> saved = CustomLevels::Load(engine());
-        if (std::none_of(saved.begin(), saved.end(), [&](const LevelData& l) { return l.name == name; }))
-            session.edit().Rename("");
+        if (std::none_of(saved.begin(), saved.end(), [&](const LevelData& l) { return l.id == id; }))
+            session.edit().KeepAs("", "");
     }
     PickTool(Session().tool);
     Show();
@@ -205,7 +206,7 @@ void LevelEditor::Note(const std::string& text) {
 
 std::string LevelEditor::Title() const {
     const std::string& file = Session().file();
-    if (!file.empty()) return BarTitle(std::filesystem::path(file).filename().string());
+    if (!file.empty()) return BarTitle(engine::PathText(std::filesystem::path(file).filename()));
     const std::string& name = Session().edit().level().name;
     return name.empty() ? "NEW LEVEL" : BarTitle(name);
 }
@@ -332,7 +333,7 @@ void LevelEditor::OnSave(const Text&) {
     if (!session.file().empty()) {
         std::string error;
         if (!session.fileProblem().empty())
-            Note("not saved: " + session.file() + " could not be read, so it is left as it was");
+            Note("not saved: " + engine::PathText(session.file()) + " could not be read, so it is left as it was");
         else if (WriteLevelFile(session.file(), session.edit().level(), error))
             Note("saved to " + Title());
         else
@@ -342,7 +343,7 @@ void LevelEditor::OnSave(const Text&) {
     LevelData level = session.edit().level();
     if (level.name.empty()) level.name = CustomLevels::FreeName(engine());
     if (!CustomLevels::Put(engine(), level)) return Note("not saved: the settings cannot be written");
-    session.edit().Rename(level.name);
+    session.edit().KeepAs(level.name, level.id);
     Game::Data().Set(Keys::kEditorTitle, Title());
     Note("saved as " + level.name);
 }
@@ -361,7 +362,7 @@ void LevelEditor::OnShare(const Text&) {
     std::string error;
     if (ec || !WriteLevelFile((dir / file).string(), level, error))
         return Note("not shared: " + (ec ? ec.message() : error));
-    engine().console.Log("level file written: " + (dir / file).string());
+    engine().console.Log("level file written: " + engine::PathText(dir / file));
     Note("written: " + std::string(kSharedFolder) + "/" + file);
 }
 

@@ -15,37 +15,35 @@ using KestrelTools::Core::KeyName;
 
 void PlayerSettings::OnWake() {
     // shown first, then followed: the first write is the stored value, not a change to store
-    Game::Data().Set(Keys::kSettingsSound, Stored(Keys::kSettingsSound, true));
-    Game::Data().Set(Keys::kSettingsVibration, Stored(Keys::kSettingsVibration, true));
-    Game::Data().Set(Keys::kSettingsReducedMotion,
-                     Stored(Keys::kSettingsReducedMotion, engine().application.prefersReducedMotion));
-    Game::Data().Set(Keys::kSettingsLargerBoard, Stored(Keys::kSettingsLargerBoard, false));
+    for (const KeyName<bool>* key : kSwitches) Game::Data().Set(*key, Stored(*key));
     Apply();
-    Game::Data().Bind(Keys::kSettingsSound, Handler<bool>::Of<&PlayerSettings::SetSound>(this));
-    Game::Data().Bind(Keys::kSettingsVibration, Handler<bool>::Of<&PlayerSettings::SetVibration>(this));
-    Game::Data().Bind(Keys::kSettingsReducedMotion, Handler<bool>::Of<&PlayerSettings::SetReducedMotion>(this));
-    Game::Data().Bind(Keys::kSettingsLargerBoard, Handler<bool>::Of<&PlayerSettings::SetLargerBoard>(this));
+    Game::Data().Bind(Keys::kSettingsSound, Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsSound>>(this));
+    Game::Data().Bind(Keys::kSettingsVibration,
+                      Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsVibration>>(this));
+    Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsPlans>>(this));
+    Game::Data().Bind(Keys::kSettingsReducedMotion,
+                      Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsReducedMotion>>(this));
+    Game::Data().Bind(Keys::kSettingsLargerBoard,
+                      Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsLargerBoard>>(this));
     Game::Event().Bind(Events::kSettingsLanguageNext,
                        Handler<KestrelTools::Core::Text>::Of<&PlayerSettings::NextLanguage>(this));
 }
 
-void PlayerSettings::SetSound(const bool& on) {
-    Store(Keys::kSettingsSound, on);
+template <const KeyName<bool>& Key>
+void PlayerSettings::Set(const bool& on) {
+    Store(Key, on);
     Apply();
 }
-
-void PlayerSettings::SetVibration(const bool& on) {
-    Store(Keys::kSettingsVibration, on);
-    Apply();
-}
-
-void PlayerSettings::SetReducedMotion(const bool& on) { Store(Keys::kSettingsReducedMotion, on); }
-
-void PlayerSettings::SetLargerBoard(const bool& on) { Store(Keys::kSettingsLargerBoard, on); }
 
 void PlayerSettings::NextLanguage(const KestrelTools::Core::Text&) { ChooseNextLanguage(engine()); }
 
-bool PlayerSettings::Stored(const KeyName<bool>& key, bool absent) {
+bool PlayerSettings::Unset(const KeyName<bool>& key) {
+    if (&key == &Keys::kSettingsReducedMotion) return engine().application.prefersReducedMotion;
+    return &key != &Keys::kSettingsLargerBoard;
+}
+
+bool PlayerSettings::Stored(const KeyName<bool>& key) {
+    const bool absent = Unset(key);
     const std::string name(key.text());
     const std::string text = engine().settings.GetString(name, absent ? "on" : "off");
     if (text == "on" || text == "off") return text == "on";

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "game/flow/game_names.h"
+#include "toolkit/core/typed_names.h"
 
 namespace Tagalong {
 
@@ -11,7 +13,7 @@ namespace Tagalong {
 // seconds of play time after its catch. Hiding is never held. The HUD stays meanwhile:
 // it shows by `hudPanelKey`, which follows `hudKey` but, once that goes false, keeps true
 // until a waiting panel is shown, so the counters leave as the result arrives.
-class ResultHold : public engine::Component {
+class ResultHold : public engine::Component, public KestrelTools::Core::UsesNames {
     ENGINE_COMPONENT("Tagalong.ResultHold")
 public:
     std::string key{Keys::kCanvasResultVisible.text()};      // what the result state writes
@@ -33,6 +35,11 @@ public:
 
     void OnWake() override;
     void OnFrame() override;
+    void NamesUsed(std::vector<KestrelTools::Core::NameInfo>& out) const override {
+        using namespace KestrelTools::Core;
+        for (const std::string* k : {&key, &hudKey}) out.push_back(InfoOf<bool>(NameKind::Key, *k, kReads));
+        for (const std::string* k : {&panelKey, &hudPanelKey}) out.push_back(InfoOf<bool>(NameKind::Key, *k, kWrites));
+    }
 
 private:
     void SetVisible(const bool& value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf8_text.h"
 #include "game/flow/collation.h"
 #include "game/flow/game_names.h"
 #include "game/flow/language.h"
@@ -90,7 +91,7 @@ void Game::Load(engine::Engine& e) {
         const std::vector<std::string> faults = c.levelCheck ? c.levelCheck(*level) : std::vector<std::string>{};
         for (const std::string& fault : faults) e.console.Error(e.resources.DisplayPath(name, ".json") + ": " + fault);
         if (!faults.empty()) continue;
-        level->name = engine::ResourceStem(name);
+        level->name = engine::TextOf(engine::ResourceStem(name));  // a key of the stars, written as JSON
         c.levels.push_back(std::move(*level));
     }
     std::stable_sort(c.levels.begin(), c.levels.end(),

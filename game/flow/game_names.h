@@ -63,11 +63,15 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kBotsLeft, std::string, "bots_left", kWrites)                                                     \
     KEY(kLevelProgress, float, "level_progress", kWrites)                                                 \
     KEY(kCameraDistance, float, "camera_distance", kWrites | kReads)                                      \
+    /* the bots' cells once a move has settled, and the plan shown for the next: "x,y;x,y" */          \
+    KEY(kBotCells, std::string, "bot_cells", kWrites)                                                     \
+    KEY(kBotPlans, std::string, "bot_plans", kWrites)                                                     \
     /* a level's coins taken since it was last won, by level name: "2 5" */                             \
     FAMILY(kCoinsTaken, std::string, "coins_taken_*", kWrites | kReads)                                   \
     KEY(kSessionSwipes, int, "session_swipes", 0)                                                         \
     KEY(kSettingsSound, bool, "settings_sound", kWrites | kReads)                                         \
     KEY(kSettingsVibration, bool, "settings_vibration", kWrites | kReads)                                 \
+    KEY(kSettingsPlans, bool, "settings_plans", kWrites | kReads)                                         \
     KEY(kSettingsReducedMotion, bool, "settings_reduced_motion", kWrites | kReads)                        \
     KEY(kSettingsLargerBoard, bool, "settings_larger_board", kWrites | kReads)                            \
     /* the language in use, in its own words ("DEUTSCH"), and the button that chooses the next */       \

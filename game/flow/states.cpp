@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/coin_memory.h"
+#include "game/flow/cosmetic_random.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "toolkit/core/alert_params.h"
@@ -88,6 +89,10 @@ void SInit::Enter() {
 
 void SLoad::Enter() {
     SetTimeScale(*this, 0.0f);
+    // what another window saved meanwhile, before this level is picked and shown
+    Fsm->engine().settings.Refresh();
+    Game::Prefs().TakeUp();
+    Game::Stars().TakeUp();
     if (intoPlay) Game::Data().Set(Keys::kSkipLobbyOnce, true);  // the lobby lets the next level through once
     // a guest's coins are never banked, so none stays taken: every try has them all
     if (const Tagalong::GuestLevel* guest = Guest(*this)) Tagalong::ForgetTakenCoins(guest->level.name);
@@ -159,7 +164,8 @@ void SPlay::Signal(const std::string& signal) {
     const Tagalong::GuestLevel* guest = Guest(*this);
     const bool trial = guest && guest->fromEditor;
     if (signal == Signals::kGetCoin) {
-        std::string praise = KestrelHelpers::GetRandomItem(Fsm->engine().random, KestrelHelpers::msg_win);
+        std::string praise =
+            KestrelHelpers::GetRandomItem(Tagalong::CosmeticRandom(Fsm->engine()), KestrelHelpers::msg_win);
         KestrelTools::Utils::AlertParams::Build(praise).Show(Game::Event(Fsm->engine()));
         if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get(Keys::kPendingCoins, 0);

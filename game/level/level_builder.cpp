@@ -30,12 +30,15 @@ void LevelBuilder::OnStart() {
     Game::Data().Set(Keys::kLoseReason, std::string());
     Game::Data().Set(Keys::kMovesLimited, data->moves > 0);
     ShowCounts();
+    OnSettled();
+    Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
     Game::Event().Bind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
 
 void LevelBuilder::OnDestroyed() {
     // a binding the bus already dropped at a scene unload is simply not found
     Game::Event().Unbind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
+    Game::Data().Unbind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
 }
 
 bool LevelBuilder::ChooseLevel() {

@@ -279,7 +279,7 @@ void LevelMap::OnDelete(const KestrelTools::Core::Text& arg) {
     deleting_.reset();
     if (deletePanel_) deletePanel_->SetActive(false);
     if (arg != "delete" || index >= mine_.size()) return;
-    if (!CustomLevels::Remove(engine(), index, mine_[index].name))
+    if (!CustomLevels::Remove(engine(), mine_[index].id))
         engine().console.Error("Saved level \"" + mine_[index].name + "\" (\"" + CustomLevels::kKey + "\", entry " +
                                std::to_string(index + 1) + ") was not deleted: the list changed or cannot be written");
     BuildMyLevels();

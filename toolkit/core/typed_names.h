@@ -26,6 +26,14 @@ struct KeyName {
     constexpr std::string_view text() const { return name.text(); }
 };
 
+// True when `key` is a member of the family `pattern`: something, not nothing, for its '*'.
+constexpr bool InFamily(std::string_view pattern, std::string_view key) {
+    const std::size_t star = pattern.find('*');
+    const std::string_view head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+    return key.size() > head.size() + tail.size() && key.substr(0, head.size()) == head &&
+        key.substr(key.size() - tail.size()) == tail;
+}
+
 // Keys made of one pattern, "btn_*_active": one key a member ("btn_editor_undo_active").
 template <class T>
 struct KeyFamilyName {
@@ -36,13 +44,7 @@ struct KeyFamilyName {
         const std::size_t star = pattern.find('*');
         return std::string(pattern.substr(0, star)).append(member).append(pattern.substr(star + 1));
     }
-    // True when `key` is a member of the family.
-    constexpr bool Has(std::string_view key) const {
-        const std::size_t star = pattern.find('*');
-        const std::string_view head = pattern.substr(0, star), tail = pattern.substr(star + 1);
-        return key.size() > head.size() + tail.size() && key.substr(0, head.size()) == head &&
-            key.substr(key.size() - tail.size()) == tail;
-    }
+    constexpr bool Has(std::string_view key) const { return InFamily(pattern, key); }
 };
 
 // An event of the bus whose argument is a T; AnyObject for an event without one.
@@ -88,21 +90,22 @@ struct NameInfo {
     unsigned uses;
 };
 
+// A name of type T (any spelling of a text is a Text).
 template <class T>
 constexpr NameInfo InfoOf(NameKind kind, std::string_view text, unsigned uses) {
-    return {kind, text, detail::TypeKeyOf<T>(), &TypeName<T>, uses};
+    return {kind, text, detail::TypeKeyOf<BusType<T>>(), &TypeName<BusType<T>>, uses};
 }
 template <class T>
 constexpr NameInfo InfoOf(const KeyName<T>& n, unsigned uses) {
-    return InfoOf<BusType<T>>(NameKind::Key, n.text(), uses);
+    return InfoOf<T>(NameKind::Key, n.text(), uses);
 }
 template <class T>
 constexpr NameInfo InfoOf(const KeyFamilyName<T>& n, unsigned uses) {
-    return InfoOf<BusType<T>>(NameKind::KeyFamily, n.text(), uses);
+    return InfoOf<T>(NameKind::KeyFamily, n.text(), uses);
 }
 template <class T>
 constexpr NameInfo InfoOf(const EventName<T>& n, unsigned uses) {
-    return InfoOf<BusType<T>>(NameKind::Event, n.text(), uses);
+    return InfoOf<T>(NameKind::Event, n.text(), uses);
 }
 template <class T>
 constexpr NameInfo InfoOf(const SignalName<T>& n, unsigned uses) {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_events.h"
+#include "toolkit/core/typed_names.h"
 
 namespace engine {
 class CanvasRenderer;
@@ -16,7 +17,8 @@ namespace KestrelTools::Controls {
 class ZButtonAbstract : public engine::Component,
                         public engine::PointerPressHandler,
                         public engine::PointerReleaseHandler,
-                        public engine::PointerClickHandler {
+                        public engine::PointerClickHandler,
+                        public Core::UsesNames {
 public:
     std::string key;
 
@@ -57,6 +59,7 @@ public:
     }
 
     void OnPointerClick(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override;
 };
 
 // Inverts the bool under `key`, interactable or not.
@@ -64,6 +67,7 @@ class ZButtonDataToggle : public ZButtonAbstract {
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonDataToggle")
 public:
     void OnPointerClick(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override;
 };
 
 // Raises the event `key` with the text `arg`.
@@ -79,6 +83,7 @@ public:
     }
 
     void OnPointerClick(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override;
 };
 
 // Sends `key` to the game's state machine.
@@ -86,6 +91,7 @@ class ZButtonFSM : public ZButtonAbstract {
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonFSM")
 public:
     void OnPointerClick(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override;
 };
 
 }  // namespace KestrelTools::Controls
