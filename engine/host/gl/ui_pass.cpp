@@ -147,6 +147,15 @@ void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, Font
     }
 }
 
+float UiPass::DrawnSize(const Text& text, const std::string& shown, const FontAtlas& font) {
+    const RectTransform* rt = text.rectTransform();
+    const Canvas* canvas = CanvasOf(text.object());
+    const auto r = rt ? rt->ScreenRectangle() : std::nullopt;
+    if (!canvas || !r) return 0.0f;
+    const float size = static_cast<float>(text.fontSize) * canvas->scaleFactor() * LayoutScale(text);
+    return font.FittedSize(shown, size, r->width);
+}
+
 void UiPass::DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight) {
     const glm::vec4 color = image.drawColor();
     const RectTransform* rt = image.rectTransform();
@@ -171,9 +180,9 @@ void UiPass::DrawText(const Text& text, const TextCatalogue& catalogue, Batcher2
     const auto r = rt->ScreenRectangle();
     if (!r) return;
     const std::string& shown = text.Shown(catalogue);
-    float size = static_cast<float>(text.fontSize) * canvas->scaleFactor() * LayoutScale(text);
-    if (size < 1.0f) return;
-    size = fonts.For(size).atlas.FittedSize(shown, size, r->width);
+    const float nominal = static_cast<float>(text.fontSize) * canvas->scaleFactor() * LayoutScale(text);
+    if (nominal < 1.0f) return;
+    const float size = DrawnSize(text, shown, fonts.For(nominal).atlas);
     const FontSet::Face& face = fonts.For(size);
     batch.Text(face.atlas, face.texture->id(), shown, size,
                {r->x, screenHeight - (r->y + r->height), r->width, r->height}, Horizontal(text.alignment),

@@ -7,6 +7,7 @@
 // see-through one with nothing of the interface under it (a screen's backdrop) is
 // folded into what is drawn before the interface, as a tint.
 #include <span>
+#include <string>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -24,6 +25,7 @@ class TextCatalogue;
 namespace engine::gl {
 
 class Batcher2D;
+class FontAtlas;
 class FontSet;
 class TextureCache;
 
@@ -46,6 +48,9 @@ public:
 
     // Pixel size of immediate-mode labels on a screen of the given size.
     static float LabelSize(int width, int height);
+    // The pixel size `text` is drawn at when it shows `shown`: its font size on its canvas,
+    // smaller when that would be wider than its box; 0 when it has no box on a canvas.
+    static float DrawnSize(const Text& text, const std::string& shown, const FontAtlas& font);
 
 private:
     void CollectCanvases(const SceneObject& object);
