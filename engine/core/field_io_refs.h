@@ -1,6 +1,7 @@
 #pragma once
 // Object-reference fields need the full scene-object type; kept apart from
 // field_io.h so that header stays light.
+#include "engine/core/field_io.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {

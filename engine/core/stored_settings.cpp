@@ -355,7 +355,7 @@ void StoredSettings::Open(std::unique_ptr<SettingsBackend> backend, Console* con
     writable_ = saving_ = true;
     notWritable_ = {};
     anotherWindow_ = false;
-    if (backend_->Announce()) NoteAnotherWindow();
+    if (backend_->Announce()) NoteAnotherWindow(false);
     const std::shared_ptr<void> hold = backend_->HoldWrites();
     SettingsEntries read;
     if (ReadStorage(read, true)) stored_ = values_ = std::move(read);
@@ -513,10 +513,10 @@ void StoredSettings::Refuse(StorageFault why) {
     Raise({SettingsNotice::Kind::NotSaving, notWritable_.full});
 }
 
-void StoredSettings::NoteAnotherWindow() {
+void StoredSettings::NoteAnotherWindow(bool tab) {
     if (anotherWindow_) return;
     anotherWindow_ = true;
-    Raise({SettingsNotice::Kind::AnotherWindow, false});
+    Raise({SettingsNotice::Kind::AnotherWindow, false, tab});
 }
 
 void StoredSettings::OnNotice(std::function<void(const SettingsNotice&)> listener) {

@@ -123,12 +123,13 @@ enum class SettingsWrite {
     Failed,     // storage refused it: kept in memory, and stored with the next write that works
 };
 
-// What a player should hear of: another window of the game has the settings open, or
-// what they change is not being saved (`full`: for want of room).
+// What a player should hear of: another window of the game has the settings open (`tab`:
+// a tab of the same browser), or what they change is not being saved (`full`: for want of room).
 struct SettingsNotice {
     enum class Kind { AnotherWindow, NotSaving };
     Kind kind = Kind::NotSaving;
     bool full = false;
+    bool tab = false;
 };
 
 // Persistent string values under string keys. Every change is written through, merged
@@ -159,8 +160,8 @@ public:
 
     // Whether writes reach storage: false once one failed or none may be made, until one works.
     bool saving() const { return saving_; }
-    // The host heard from another window of the game on the same place (the web's tabs).
-    void NoteAnotherWindow();
+    // Another window of the game has the same place open (`tab`: as the web host hears it).
+    void NoteAnotherWindow(bool tab);
     // Tells `listener` of every notice, those raised before it came first.
     void OnNotice(std::function<void(const SettingsNotice&)> listener);
 

@@ -88,6 +88,7 @@ void LevelEditor::ForEachBinding(F bind) {
     bind(Events::kEditorSave, H::Of<&LevelEditor::OnSave>(this));
     bind(Events::kEditorShare, H::Of<&LevelEditor::OnShare>(this));
     bind(Events::kEditorHome, H::Of<&LevelEditor::OnHome>(this));
+    bind(Events::kSavesNotice, H::Of<&LevelEditor::OnSavesNotice>(this));
 }
 
 void LevelEditor::OnStart() {
@@ -367,5 +368,9 @@ void LevelEditor::OnShare(const Text&) {
 }
 
 void LevelEditor::OnHome(const Text&) { LeaveEditor(engine()); }
+
+void LevelEditor::OnSavesNotice(const Text& text) {
+    if (text) Note(*text);
+}
 
 }  // namespace Tagalong

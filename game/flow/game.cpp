@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/utf8_text.h"
 #include "game/flow/collation.h"
+#include "game/flow/save_notices.h"
 #include "game/flow/game_names.h"
 #include "game/flow/language.h"
 #include "game/flow/states.h"
@@ -109,6 +110,7 @@ void Game::AfterLoad(engine::Engine& engine) {
 
 void Game::Install(engine::Engine& engine, LevelCheck check) {
     context(engine).levelCheck = std::move(check);
+    Tagalong::WatchSaves(engine);
     engine.AddBeforeFirstSceneHook([&engine] { Game::Load(engine); });
     engine.AddAfterFirstSceneHook([&engine] { Game::AfterLoad(engine); });
 }

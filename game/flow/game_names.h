@@ -102,6 +102,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     EVENT(kMoveEnded, glm::ivec2, "move_ended", kRaises | kReceives)                                      \
     EVENT(kBotCaught, BotCatch, "bot_caught", kRaises | kReceives)                                        \
     EVENT(kResetLevel, KestrelTools::Core::AnyObject, "reset_level", kRaises | kReceives)                 \
+    /* what the player hears of the saves (game/flow/save_notices.h), for the editor's note */          \
+    EVENT(kSavesNotice, std::string, "saves_notice", kRaises | kReceives)                                 \
     /* the map's buttons, with their argument */                                                        \
     EVENT(kMapTile, std::string, "map_tile", kReceives)                                                   \
     EVENT(kMapMake, std::string, "map_make", kReceives)                                                   \

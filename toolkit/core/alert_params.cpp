@@ -31,6 +31,11 @@ AlertParams AlertParams::At(glm::vec2 value) {
     return *this;
 }
 
+AlertParams AlertParams::SetSize(int value) {
+    fontSize = value;
+    return *this;
+}
+
 void AlertParams::Show(Core::EventManager& bus) const { bus.Invoke(Events::kShowAlert, *this); }
 
 }  // namespace KestrelTools::Utils

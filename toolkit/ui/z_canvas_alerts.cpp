@@ -28,6 +28,7 @@ void ZCanvasAlerts::OnWake() {
         _canvas->sortingOrder = kSortingOrder;
     }
     if (!label) engine().console.Error(ToString() + ": needs its label set", &object());
+    if (label) _fontSize = label->fontSize;
     engine::Transform* placed = backdrop ? &backdrop->transform() : label ? &label->transform() : nullptr;
     _placed = dynamic_cast<engine::RectTransform*>(placed);
     if (_placed) _home = _placed->anchoredPosition;
@@ -40,6 +41,7 @@ void ZCanvasAlerts::OnWake() {
 void ZCanvasAlerts::InvokeMessage(const AlertParams& alert) {
     if (!label) return;
     label->text = alert.text;
+    label->fontSize = alert.fontSize.value_or(_fontSize);
     if (_canvas) _canvas->SetEnabled(true);
     if (_placed) _placed->anchoredPosition = alert.position.value_or(_home);
     const glm::vec4 transparent(1.0f, 1.0f, 1.0f, 0.0f);

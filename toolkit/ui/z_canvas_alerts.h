@@ -45,6 +45,7 @@ private:
     engine::Ref<engine::RectTransform> _placed;  // the backdrop's, else the label's
     glm::vec2 _home{0.0f};                       // where it was made
     float _backdropAlpha = 0.0f;
+    int _fontSize = 0;  // the label's own
     std::shared_ptr<Core::EZ::EZQueue> ez;
 };
 

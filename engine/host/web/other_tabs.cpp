@@ -36,7 +36,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tagalong_tabs_stored(void* settings) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tagalong_tabs_another(void* settings) {
-    static_cast<engine::StoredSettings*>(settings)->NoteAnotherWindow();
+    static_cast<engine::StoredSettings*>(settings)->NoteAnotherWindow(true);
 }
 
 namespace engine {

@@ -1,19 +1,19 @@
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
 using testing_support::EngineTest;
+using testing_support::FileSizeLimit;
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& p) {
@@ -22,22 +22,6 @@ std::string ReadFile(const fs::path& p) {
     ss << in.rdbuf();
     return ss.str();
 }
-
-// Writes past `bytes` fail as on a full disk, for the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = saved_;
-        low.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 class StoredSettingsTest : public EngineTest {
 protected:
