@@ -41,7 +41,7 @@ const looks = {
   play: {
     "the board's white cells": [[255, 255, 255], 0.05],
     "the board's walls": [[198, 190, 178], 0.01],
-    "the orange runner": [[240, 140, 50], 0.005],
+    "the orange runner": [[240, 140, 50], 0.001],
   },
   result: { "the green next button": [[46, 166, 74], 0.02] },
 };

@@ -119,7 +119,12 @@ test("two tabs of one browser keep each other's saves, and the second hears of t
   await say(a, "signal win");  // tab A never saw B's level, and writes over none
   await a.waitForLine("FSM.Go States.SResult");
   await saveALevel(3);  // tab B never saw A's win, and takes none back
-  const now = await stored(a.page);
+  // the save is written in B's next frame: wait for it rather than race it
+  let now = await stored(a.page);
+  for (const until = Date.now() + 5000; JSON.parse(now.custom_levels).length < 2 && Date.now() < until;) {
+    await a.page.waitForTimeout(50);
+    now = await stored(a.page);
+  }
   assert.equal(JSON.parse(now.prefs_data).level, 1);
   assert.deepEqual(JSON.parse(now.custom_levels).map((l) => l.name), ["MY LEVEL 1", "MY LEVEL 2"]);
   assert.equal(a.lines.filter((l) => l.includes("also open in another")).length, 0, "the first tab is not told");
