@@ -102,6 +102,20 @@ TEST_F(FeelTest, ASlideTrailsPuffsLandsWithDustAndASquashThatSpringsBack) {
     EXPECT_EQ(Runner().localPosition, Cell(4, 0)) << "the slide itself is the rules' own";
 }
 
+TEST_F(FeelTest, ALossIsHeardAndTheRunnerSinksWhileTheBotsLeftCheer) {
+    Tagalong::LevelData level = Grid({"..#0", "R.#."});  // the bot is out of reach
+    level.moves = 1;
+    Play(level);
+    Swipe({1, 0});
+    Frames(30);  // settled, its grace over: the cheer
+    EXPECT_EQ(sounds, std::vector<std::string>{"lose"});
+    EXPECT_LT(Body().localScale.y, 0.95f) << "sunk";
+    EXPECT_EQ(State(), "States.SPlay") << "the message waits for the cheer";
+    Frames(60);
+    EXPECT_EQ(State(), "States.SMessage");
+    EXPECT_EQ(Body().localScale, glm::vec3(1.0f));
+}
+
 TEST_F(FeelTest, TwoCatchesInOneSlideClimbInPitchAndAreCheeredOnceEachIsInTheBotsColour) {
     Play(Grid({"..##.", "R.01.", "..##."}), 1.0f);
     const glm::vec4 botColour =
@@ -115,6 +129,25 @@ TEST_F(FeelTest, TwoCatchesInOneSlideClimbInPitchAndAreCheeredOnceEachIsInTheBot
     EXPECT_EQ(alerts, (std::vector<std::string>{"COMBO x2!", "ALL CLEAR!"}));
     EXPECT_EQ(Part("Burst").color, glm::vec4(glm::vec3(botColour), 1.0f)) << "not the grey of the knocked out";
     EXPECT_EQ(Part("Burst").shape, engine::ParticleShape::Star);
+}
+
+TEST_F(FeelTest, ReducedMotionLeavesOutTheSquashTheLeanAndTheBurstsButNotTheSlideOrItsSounds) {
+    Game::Data().Set<bool>("settings_reduced_motion", true);
+    Play(Grid({"..##.", "R.01#", "..##."}), 1.0f);
+    Swipe({-1, 0});  // into the wall: no lean
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        EXPECT_EQ(Body().localPosition, glm::vec3(0.0f));
+    }
+    Settle();
+    Swipe({1, 0});  // a slide that catches both and lands: no squash, no puffs, no dust, no burst
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        EXPECT_EQ(Body().localScale, glm::vec3(1.0f));
+        for (const char* burst : {"Trail", "Dust", "Burst"}) EXPECT_TRUE(Part(burst).particles().empty()) << burst;
+    }
+    EXPECT_EQ(Runner().localPosition, Cell(3, 1));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"blocked", "catch", "catch2"}));
 }
 
 TEST_F(FeelTest, TheWinIsTakenAtOnceButTheResultPanelWaitsForTheLastFlight) {
