@@ -9,7 +9,9 @@
 
 #include "engine/core/console.h"
 #include "engine/core/json_record.h"
+#include "engine/core/path_kind.h"
 #include "engine/core/resources.h"
+#include "engine/core/utf8_text.h"
 #include "engine/host/common/content_folder.h"
 #include "game/flow/collation.h"
 #include "game/flow/game_settings.h"
@@ -70,44 +72,52 @@ Args Parse(const std::vector<std::string>& args) {
     return a;
 }
 
-// A level file as the game's loader sees it: a content folder and a name in it.
+// A level file as the game's loader sees it: a content folder and a name in it. Names
+// in the report are text; the loader is given the file's own bytes.
 struct Source {
     std::string root;
-    std::string name;  // without ".json"
-    std::string display;
+    std::string file;     // the name in `root`, without ".json", as it is on disk
+    std::string name;     // the same as text, for the report
+    std::string display;  // the path, as the loader names it in its error lines
+    std::string problem;  // in a folder, what stands there when it is no file
 };
 
 Source SourceOf(const fs::path& file) {
     const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     const std::string stem = file.stem().string();
-    // as the loader names the file in its error lines
-    return {parent.string(), stem, (parent / (stem + ".json")).generic_string()};
+    return {parent.string(), stem, engine::TextOf(stem), engine::PathText(parent / (stem + ".json")), ""};
 }
 
 // Level files in play order: a folder's in the game's name order, files as given.
 std::vector<Source> Sources(const std::vector<std::string>& paths, const std::string& contentDir) {
     std::vector<Source> out;
     auto addFolder = [&](const fs::path& dir) {
-        std::vector<fs::path> files;
+        std::vector<Source> files;
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(dir, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-        if (ec) throw BadArgs{dir.generic_string() + ": cannot read the folder (" + ec.message() + ")"};
-        std::stable_sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-            return Tagalong::CompareNames(a.stem().string(), b.stem().string()) < 0;
-        });
-        if (files.empty()) throw BadArgs{dir.generic_string() + ": no .json level files"};
-        for (const auto& f : files) out.push_back(SourceOf(f));
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().extension() != ".json") continue;
+            Source source = SourceOf(it->path());
+            // a link round in a loop, to nothing, a pipe: a level of the folder that is no file
+            source.problem = engine::Describe(engine::LookAt(it->path()));
+            files.push_back(std::move(source));
+        }
+        if (ec) throw BadArgs{engine::PathText(dir) + ": cannot read the folder (" + ec.message() + ")"};
+        std::stable_sort(files.begin(), files.end(),
+                         [](const Source& a, const Source& b) { return Tagalong::CompareNames(a.file, b.file) < 0; });
+        if (files.empty()) throw BadArgs{engine::PathText(dir) + ": no .json level files"};
+        out.insert(out.end(), files.begin(), files.end());
     };
     if (paths.empty()) addFolder(fs::path(contentDir) / "levels");
     for (const std::string& p : paths) {
-        std::error_code ec;
-        if (fs::is_directory(p, ec))
+        const engine::PathLook look = engine::LookAt(p);
+        if (look.kind == engine::PathKind::Folder)
             addFolder(p);
         else if (fs::path(p).extension() != ".json")
-            throw BadArgs{p + ": expected a .json level file or a folder of them"};
-        else if (!fs::is_regular_file(p, ec))
-            throw BadArgs{p + ": no such file"};
+            throw BadArgs{engine::PathText(p) + ": expected a .json level file or a folder of them"};
+        else if (look.kind == engine::PathKind::Missing)
+            throw BadArgs{engine::PathText(p) + ": no such file"};
+        else if (look.kind != engine::PathKind::File)
+            throw BadArgs{engine::PathText(p) + ": " + engine::Describe(look) + ", not a level file"};
         else
             out.push_back(SourceOf(p));
     }
@@ -128,7 +138,7 @@ std::optional<R> Load(const Source& source, std::vector<LevelIssue>& errors) {
     engine::Resources resources;
     resources.SetConsole(&console);
     resources.SetRoot(source.root);
-    auto record = resources.LoadRecord<R>(source.name);
+    auto record = resources.LoadRecord<R>(source.file);
     if (!record && errors.empty()) errors.push_back({"", "cannot be read"});
     return record;
 }
@@ -177,6 +187,12 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
         } else {
             l["autoplay"] = nullptr;
         }
+        if (const auto& r = c.report.randomSwipes) {
+            l["randomSwipes"] = {{"seeds", r->seeds}, {"won", r->Won()}};
+            if (c.level && c.level->moves > 0) l["randomSwipes"]["wonWithinMoves"] = r->WonWithin(c.level->moves);
+        } else {
+            l["randomSwipes"] = nullptr;
+        }
         if (const auto& g = c.report.suggestion)
             l["suggested"] = {{"moves", g->moves}, {"stars", g->stars}};
         else
@@ -187,8 +203,8 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
 }
 
 void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostream& out) {
-    std::vector<std::vector<std::string>> rows{
-        {"level", "size", "walls", "bots", "coins", "moves", "won", "in moves", "median", "p90", "suggested"}};
+    std::vector<std::vector<std::string>> rows{{"level", "size", "walls", "bots", "coins", "moves", "won", "in moves",
+                                                "random", "median", "p90", "suggested"}};
     int withErrors = 0, withWarnings = 0;
     auto percent = [](int part, int whole) { return std::to_string(part * 100 / whole) + "%"; };
     for (const Checked& c : levels) {
@@ -210,6 +226,9 @@ void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostre
         } else if (const auto& a = c.report.autoplay) {
             row.push_back(percent(a->Won(), a->seeds));
             row.push_back(moves > 0 ? percent(a->WonWithin(moves), a->seeds) : "-");
+            // swiping at random, within the budget (without one, within the autoplayer's swipes)
+            const auto& r = *c.report.randomSwipes;
+            row.push_back(percent(moves > 0 ? r.WonWithin(moves) : r.Won(), r.seeds));
             row.push_back(a->Won() ? std::to_string(a->Median()) : "-");
             row.push_back(a->Won() ? std::to_string(a->Percentile90()) : "-");
             const auto& g = c.report.suggestion;
@@ -278,7 +297,10 @@ int RunCheckLevels(const std::vector<std::string>& argList, const std::string& c
     std::vector<Checked> levels;
     for (const Source& s : sources) {
         Checked c{s, std::nullopt, {}};
-        c.level = Load<Tagalong::LevelData>(s, c.report.errors);
+        if (!s.problem.empty())
+            c.report.errors.push_back({"", s.problem});
+        else
+            c.level = Load<Tagalong::LevelData>(s, c.report.errors);
         if (c.level) c.report = Tagalong::CheckLevel(*c.level, settings.suicideChance, args.seeds);
         levels.push_back(std::move(c));
     }

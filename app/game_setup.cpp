@@ -14,6 +14,7 @@
 #include "game/editor/register_editor.h"
 #include "game/feel/register_feel.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/level/level_check.h"
 #include "game/level/register_level.h"
 #include "game/race/register_race.h"
@@ -40,8 +41,8 @@ void RegisterAllComponents(engine::Engine& engine) {
     KestrelTools::GameLinks::Of(engine).Install(GameUiLinks(engine));
 }
 
-engine::GameSetup MakeGameSetup(const Launch& launch) {
-    engine::GameSetup setup;
+engine::ProgramHooks MakeGameSetup(const Launch& launch) {
+    engine::ProgramHooks setup;
     setup.firstScene = launch.FirstScene();
     setup.install = [launch](engine::Engine& engine) {
         RegisterAllComponents(engine);
@@ -54,7 +55,8 @@ engine::GameSetup MakeGameSetup(const Launch& launch) {
     setup.checkOptions = [](const engine::RunOptions& o) { return o.edit.empty() ? "" : EditFileProblem(o.edit); };
     // a game left in the background pauses rather than playing on unseen
     setup.onFocusLost = [](engine::Engine& engine) {
-        if (Game::Data(engine).Get<bool>("is_playing", false)) Game::Fsm(engine).Signal("pause");
+        if (Game::Data(engine).Get(Tagalong::Keys::kIsPlaying, false))
+            Game::Fsm(engine).Signal(Tagalong::Signals::kPause);
     };
     setup.verbs = [](engine::ScriptVerbs& verbs) {
         engine::RegisterUiVerbs(verbs);

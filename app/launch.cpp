@@ -7,7 +7,7 @@
 #include "game/flow/game.h"
 #include "game/flow/guest_level.h"
 #include "toolkit/core/ez.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace tagalong_app {
 
@@ -43,7 +43,7 @@ void Launch::Install(engine::Engine& engine) const {
                 KestrelTools::Utils::AlertParams::Build("LINK REFUSED")
                     .SetColor({1.0f, 0.45f, 0.4f, 1.0f})
                     .SetTime(3.0f)
-                    .Show(engine);
+                    .Show(Game::Event(engine));
             });
         });
     });

@@ -1,11 +1,13 @@
 // tagalong: the game. --headless runs the scripted runner; --check-levels the level
-// checker; otherwise a window; in a browser, the page's canvas.
+// checker; --tidy-scenes and --describe-scene the scene files' writer and reader;
+// otherwise a window; in a browser, the page's canvas.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/check_levels.h"
 #include "app/game_setup.h"
+#include "app/scene_files.h"
 #include "engine/host/common/content_folder.h"
 #include "engine/host/headless/headless_host.h"
 #ifdef TAGALONG_DESKTOP
@@ -37,6 +39,10 @@ int main(int argc, char** argv) {
     const std::string content = engine::ContentBesideProgram(engine::ProgramFolder(argc > 0 ? argv[0] : nullptr));
     if (!args.empty() && args[0] == "--check-levels")
         return tagalong_app::RunCheckLevels({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "--tidy-scenes")
+        return tagalong_app::RunTidyScenes({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "--describe-scene")
+        return tagalong_app::RunDescribeScene({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << Help();
         return 0;

@@ -1,17 +1,21 @@
 #include "app/ui_links.h"
 
 #include "game/flow/game.h"
+#include "toolkit/core/handler.h"
 
 namespace tagalong_app {
 
 KestrelTools::GameLinks::Links GameUiLinks(engine::Engine& engine) {
+    using KestrelTools::Controls::JoystickSignal;
+    using KestrelTools::Core::Handler;
+    using Fsm = Game::StateMachine;
+    Fsm& fsm = Game::Fsm(engine);
     KestrelTools::GameLinks::Links links;
-    engine::Engine* e = &engine;
-    links.event = [e]() -> KestrelTools::Core::EventManager& { return Game::Event(*e); };
-    links.data = [e]() -> KestrelTools::Core::ObservableData& { return Game::Data(*e); };
-    links.signal = [e](const std::string& s) { Game::Fsm(*e).Signal(s); };
-    links.signalJoystick = [e](const KestrelTools::Controls::JoystickSignal& s) { Game::Fsm(*e).Signal(s); };
-    links.savedLevel = [e] { return Game::Prefs(*e).level; };
+    links.event = &Game::Event(engine);
+    links.data = &Game::Data(engine);
+    links.signal = Handler<std::string>::Of<&Fsm::Signal<KestrelTools::Core::Text>>(&fsm);
+    links.swipe = Handler<JoystickSignal>::Of<&Fsm::Signal<JoystickSignal>>(&fsm);
+    links.savedLevel = [](engine::Engine& e) { return Game::Prefs(e).level; };
     return links;
 }
 

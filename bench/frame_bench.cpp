@@ -28,11 +28,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 class MemorySettings : public engine::SettingsBackend {
 public:
     std::optional<std::string> Read() override { return text_; }
-    bool Write(const std::string& text, std::string&) override {
+    bool Write(const std::string& text, engine::StorageFault&) override {
         text_ = text;
         return true;
     }
-    std::string Quarantine() override { return "memory"; }
+    std::optional<std::string> Quarantine(engine::StorageFault&) override { return "memory"; }
     std::string Describe() const override { return "memory"; }
 
 private:

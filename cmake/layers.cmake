@@ -7,6 +7,7 @@
 # an include that runs up a layer, or across to a folder not linked, fails the build.
 
 set(TAGALONG_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
+set(TAGALONG_INCLUDE_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
 
 # Every folder of the layers, also those this build leaves out (their stubs still speak).
 set(TAGALONG_LAYER_FOLDERS
@@ -64,6 +65,21 @@ function(tagalong_layer_fence target folder)
   endforeach()
 endfunction()
 
+# The stubs see only includes named from the tree's root: `target` waits until none of
+# `files` includes past its folder from beside itself (cmake/check_includes.cmake).
+function(tagalong_include_check target)
+  set(list ${TAGALONG_LAYER_ROOT}/includes/${target}.txt)
+  set(stamp ${TAGALONG_LAYER_ROOT}/includes/${target}.stamp)
+  string(REPLACE ";" "\n" text "${ARGN}")
+  file(CONFIGURE OUTPUT ${list} CONTENT "${text}\n" @ONLY)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DSTAMP=${stamp} -P ${TAGALONG_INCLUDE_CHECK}
+    DEPENDS ${ARGN} ${list} ${TAGALONG_INCLUDE_CHECK}
+    COMMENT "Checking the includes of ${target}" VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+endfunction()
+
 # tagalong_layer(FOLDER [PUBLIC deps…] [PRIVATE deps…] [EXCLUDE files…]): the folder's
 # library from its own .cpp files (not its subfolders'). PUBLIC: what its headers
 # include; PRIVATE: what only its sources do.
@@ -79,6 +95,8 @@ function(tagalong_layer folder)
   target_include_directories(${name} PUBLIC ${TAGALONG_LAYER_ROOT}/open/${name})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   tagalong_layer_fence(${name} ${folder} ${ARG_PUBLIC} ${ARG_PRIVATE})
+  file(GLOB own CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  tagalong_include_check(${name} ${own})
   set_property(GLOBAL PROPERTY TAGALONG_FOLDER_OF_${name} ${folder})
   set_property(GLOBAL PROPERTY TAGALONG_PUBLIC_OF_${name} ${ARG_PUBLIC})
   set_property(GLOBAL PROPERTY TAGALONG_DEPS_OF_${name} ${ARG_PUBLIC} ${ARG_PRIVATE})
@@ -92,4 +110,40 @@ function(tagalong_layer_code target folder)
   get_property(deps GLOBAL PROPERTY TAGALONG_DEPS_OF_${name})
   target_link_libraries(${target} PRIVATE ${name} ${deps} ${ARGN})
   tagalong_layer_fence(${target} ${folder} ${name} ${deps} ${ARGN})
+endfunction()
+
+# header_check: every header of the layers built here, each alone as code of its own
+# folder, seeing what that folder's headers may include (its PUBLIC links): a header that
+# reaches past them, or that leans on whoever includes it for an include of its own, fails.
+# Not part of the default build: tools/test.sh builds it, as the layer probes build theirs.
+function(tagalong_header_checks)
+  add_custom_target(header_check)
+  get_property(libs GLOBAL PROPERTY TAGALONG_LAYER_TARGETS)
+  foreach(lib ${libs})
+    get_property(folder GLOBAL PROPERTY TAGALONG_FOLDER_OF_${lib})
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    if(NOT headers)
+      continue()
+    endif()
+    set(sources)
+    foreach(header ${headers})
+      string(MAKE_C_IDENTIFIER "${header}" id)
+      set(source ${CMAKE_BINARY_DIR}/header_check/${id}.cpp)
+      file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n" @ONLY)
+      list(APPEND sources ${source})
+    endforeach()
+    add_library(${lib}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
+    tagalong_header_code(${lib}_headers ${folder})
+    add_dependencies(header_check ${lib}_headers)
+  endforeach()
+endfunction()
+
+# `target` built as headers of `folder` are: the folder and its PUBLIC links open, the rest
+# stubs. Unoptimised, as a header alone makes next to no code; its objects are kept, so a
+# second check and a compiler cache pass over the headers that did not change.
+function(tagalong_header_code target folder)
+  tagalong_layer_name(name ${folder})
+  target_link_libraries(${target} PRIVATE ${name})
+  tagalong_layer_fence(${target} ${folder} ${name})
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()

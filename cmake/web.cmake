@@ -47,5 +47,12 @@ function(tagalong_web_program target)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${CMAKE_BINARY_DIR}/${name})
     list(APPEND copied ${CMAKE_BINARY_DIR}/${name})
   endforeach()
+  # the manifest's screenshots, for the browser's install sheet: the README's pictures
+  foreach(shot play catch)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/screen-${shot}.png DEPENDS ${CMAKE_SOURCE_DIR}/docs/screens/${shot}.png
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/docs/screens/${shot}.png
+              ${CMAKE_BINARY_DIR}/screen-${shot}.png)
+    list(APPEND copied ${CMAKE_BINARY_DIR}/screen-${shot}.png)
+  endforeach()
   add_custom_target(${target}_page ALL DEPENDS ${copied})
 endfunction()

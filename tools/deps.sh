@@ -7,7 +7,7 @@ for kind in "${@:-play}"; do
   case "$kind" in
     play) packages+=(g++ libsdl2-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core) ;;
     test) packages+=(g++ libsdl2-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
-                     clang clang-tidy libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+                     clang clang-tidy clang-format libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
                      libsigc++-2.0-dev libsigc++-3.0-dev libtweeny-dev python3 python3-pil ccache) ;;
     # Debian's nodejs package has no npm of its own: npm is a package apart
     web) packages+=(emscripten chromium nodejs python3-pil)

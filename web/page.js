@@ -1,7 +1,8 @@
 // The page around the game's canvas: loading bar, failure messages, the offline copy
 // and the emscripten module's hooks. The game calls window.tagalongPage.ready() once
-// its first frame is drawn, .fail(text) when it cannot run and .notice(text) for a
-// short word over the canvas (empty to take it away).
+// its first frame is drawn, .fail(text) when it cannot run, .notice(text) for a
+// short word over the canvas (empty to take it away), .keepSaves() once the player has
+// won something worth keeping and .share(link) to pass a link on.
 "use strict";
 (function () {
   var loading = document.getElementById("loading");
@@ -9,7 +10,11 @@
   var status = document.getElementById("status");
   var problem = document.getElementById("problem");
   var notice = document.getElementById("notice");
+  var update = document.getElementById("update");
+  var linkPanel = document.getElementById("link");
+  var linkText = document.getElementById("link-text");
   var failed = false;
+  var keptSaves = false;
 
   function fail(text) {
     if (failed) return;
@@ -27,10 +32,63 @@
   function keepOffline() {
     if (!("serviceWorker" in navigator)) return;
     navigator.serviceWorker.register("sw.js").then(function (registration) {
+      announceNewBuild(registration);
       return registration.update().catch(function () {});
     }, function (e) {
       console.warn("warning: the game is not kept for offline play: " + (e && e.message || e));
     });
+  }
+
+  // A newer build fetched while this page plays is used from the next start on; a small
+  // note says so, and a tap on it is that start. A first visit's worker is no news.
+  function announceNewBuild(registration) {
+    if (!navigator.serviceWorker.controller) return;
+    function watch(worker) {
+      if (!worker) return;
+      if (worker.state === "installed") update.hidden = false;
+      else worker.addEventListener("statechange", function () { if (worker.state === "installed") update.hidden = false; });
+    }
+    // the browser may have found it on its own while the page loaded
+    watch(registration.waiting || registration.installing);
+    registration.addEventListener("updatefound", function () { watch(registration.installing); });
+  }
+  update.addEventListener("click", function () { location.reload(); });
+
+  // An app started from the home screen has no address bar to find a link in.
+  function installed() {
+    return navigator.standalone === true ||
+      window.matchMedia("(display-mode: standalone), (display-mode: fullscreen)").matches;
+  }
+
+  function showLink(link) {
+    linkText.value = link;
+    linkPanel.hidden = false;
+    linkText.focus();
+    linkText.select();
+  }
+  document.getElementById("link-close").addEventListener("click", function () {
+    linkPanel.hidden = true;
+    document.getElementById("canvas").focus();
+  });
+
+  // A copy needs a recent touch or the clipboard's permission. The page's own copy command
+  // says at once whether it worked; when it did not, the clipboard's promise may still, and
+  // the console says how it went.
+  function copy(link) {
+    var area = document.createElement("textarea");
+    area.value = link;
+    area.setAttribute("readonly", "");
+    area.style.cssText = "position:fixed;top:0;left:0;opacity:0;pointer-events:none";
+    document.body.appendChild(area);
+    area.select();
+    var copied = false;
+    try { copied = document.execCommand("copy"); } catch (e) {}
+    document.body.removeChild(area);
+    if (!copied && navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(link).then(
+        function () { console.log("log: link copied"); },
+        function (e) { console.warn("warning: the link was not copied (" + e + ")"); });
+    return copied;
   }
 
   window.tagalongPage = {
@@ -42,6 +100,35 @@
     notice: function (text) {
       notice.textContent = text;
       notice.hidden = !text;
+    },
+    // A browser may clear a site's storage when it runs short of room, unless the site's
+    // is persistent; asked once a page, when there is first a win to lose.
+    keepSaves: function () {
+      if (keptSaves || !navigator.storage || !navigator.storage.persist) return;
+      keptSaves = true;
+      navigator.storage.persisted().then(function (already) {
+        return already || navigator.storage.persist();
+      }).then(function (kept) {
+        console.log(kept ? "log: the saves are kept in persistent storage"
+                         : "log: the browser keeps the saves in storage it may clear");
+      }, function () {});
+    },
+    // Passes `link` on: the system's share sheet where there is one, else the clipboard;
+    // the installed app also shows it. Says which: "shared", "copied" or "none", with
+    // "+shown" when it is shown.
+    share: function (link) {
+      var shown = installed();
+      if (shown) showLink(link);
+      var how;
+      if (navigator.share) {
+        navigator.share({ title: document.title, url: link }).catch(function (e) {
+          if (e && e.name !== "AbortError") console.warn("warning: the link was not shared (" + e + ")");
+        });
+        how = "shared";
+      } else {
+        how = copy(link) ? "copied" : "none";
+      }
+      return how + (shown ? "+shown" : "");
     },
   };
 
@@ -109,17 +196,10 @@
     }).catch(function () { return false; });
   }
 
+  // the program and its content are preloaded by index.html itself, so that they are
+  // asked for as the page is read, beside the loader
   startNewerBuild().then(function (restarting) {
     if (restarting) return;
-    // the program and its content are asked for beside their loader, not after it
-    ["tagalong.wasm", "tagalong.data"].forEach(function (name) {
-      var link = document.createElement("link");
-      link.rel = "preload";
-      link.as = "fetch";
-      link.crossOrigin = "anonymous";
-      link.href = name;
-      document.head.appendChild(link);
-    });
     var script = document.createElement("script");
     script.src = "tagalong.js";
     script.async = true;

@@ -25,6 +25,7 @@ std::shared_ptr<const AudioClip> LoadAudioClip(Engine& engine, const std::string
 template <>
 struct FieldIO<std::shared_ptr<const AudioClip>> {
     static void Read(const Json& j, std::shared_ptr<const AudioClip>& v, LoadContext& ctx, const std::string& place);
+    static Json Write(const std::shared_ptr<const AudioClip>& v) { return WriteAssetField(v); }
 };
 
 }  // namespace engine

@@ -101,4 +101,9 @@ std::optional<std::string> Application::ShareLink(const std::string& fragment) {
     return shareLinkHook(fragment);
 }
 
+void Application::KeepSaves() {
+    ++keepSavesAsked;
+    if (keepSavesHook) keepSavesHook();
+}
+
 }  // namespace engine

@@ -27,15 +27,20 @@ public:
     // the web page puts it in its address and copies it, the headless runner prints it.
     // What the player is told of it ("link copied"), or none when the host has no way.
     std::optional<std::string> ShareLink(const std::string& fragment);
+    // The stored settings now hold something the player would miss: asks the platform to
+    // keep them when it runs short of room (a browser may clear a site's storage).
+    void KeepSaves();
 
     std::function<void(const std::string&)> openUrlHook;
     std::function<void(int)> vibrateHook;
     std::function<std::string(const std::string&)> shareLinkHook;
+    std::function<void()> keepSavesHook;
     std::vector<std::string> openedUrls;  // every address handed to the platform
     // the vibrations handed to the platform, in milliseconds: the last kKeptVibrations at least
     // (the older half is let go when full, so a long session neither grows it nor allocates)
     static constexpr std::size_t kKeptVibrations = 256;
     std::vector<int> vibrations;
+    int keepSavesAsked = 0;  // how often the platform was asked to keep the saves
 
     Console* console = nullptr;
 };

@@ -28,9 +28,11 @@ inline auto AtLeast(int least) {
 class ComponentRegistry {
 public:
     using FieldReader = std::function<void(Component&, const Json&, LoadContext&, const std::string& place)>;
+    using FieldWriter = std::function<Json(const Component&)>;  // the value as a file would give it
     struct FieldEntry {
         std::string name;
         FieldReader read;
+        FieldWriter write;
     };
     struct TypeEntry {
         std::string name;
@@ -77,23 +79,32 @@ private:
         template <class V, class B>
         void operator()(const char* name, V B::*member) {
             static_assert(std::is_base_of_v<B, T>, "the field must belong to the component");
-            fields_.push_back({name, [member](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
+            fields_.push_back({name,
+                               [member](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
                                    FieldIO<V>::Read(j, static_cast<T&>(c).*member, ctx, place);
-                               }});
+                               },
+                               Writer(member)});
         }
         // A field with a rule: `refuse(value)` says what is wrong with the value read, or "" for nothing.
         template <class V, class B, class R>
         void operator()(const char* name, V B::*member, R refuse) {
             static_assert(std::is_base_of_v<B, T>, "the field must belong to the component");
             fields_.push_back(
-                {name, [member, refuse](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
+                {name,
+                 [member, refuse](Component& c, const Json& j, LoadContext& ctx, const std::string& place) {
                      V& v = static_cast<T&>(c).*member;
                      FieldIO<V>::Read(j, v, ctx, place);
                      if (const std::string why = refuse(static_cast<const V&>(v)); !why.empty()) ctx.Fail(place, why);
-                 }});
+                 },
+                 Writer(member)});
         }
 
     private:
+        template <class V, class B>
+        static FieldWriter Writer(V B::*member) {
+            return [member](const Component& c) { return FieldIO<V>::Write(static_cast<const T&>(c).*member); };
+        }
+
         std::vector<FieldEntry>& fields_;
     };
 

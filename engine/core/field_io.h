@@ -1,6 +1,7 @@
 #pragma once
-// How editor fields are read from scene and template files. Higher layers add
-// their own value kinds by specialising FieldIO.
+// How editor fields are read from scene and template files, and written back in the
+// same form (Write: what a file would say to load that value). Higher layers add their
+// own value kinds by specialising FieldIO with both.
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -62,6 +63,18 @@ struct FieldIO {
             }
         }
     }
+    static Json Write(const V& v) {
+        if constexpr (IsRecord<V>::value) {
+            Json j = Json::object();
+            V::Fields(v, [&](const char* name, const auto& field) {
+                using F = std::remove_const_t<std::remove_reference_t<decltype(field)>>;
+                j[name] = FieldIO<F>::Write(field);
+            });
+            return j;
+        } else {
+            return RecordCodec<V>::Write(v);
+        }
+    }
 };
 
 namespace detail {
@@ -93,25 +106,32 @@ void ReadEnum(const Json& j, E& v, LoadContext& ctx, const std::string& place,
     }
     ctx.Fail(place, "expected one of " + all);
 }
+template <class E, size_t N>
+Json WriteEnum(E v, const std::array<std::pair<const char*, E>, N>& names) {
+    for (const auto& [name, value] : names)
+        if (value == v) return name;
+    return nullptr;
+}
 
 template <>
 struct FieldIO<glm::vec2> {
     static void Read(const Json& j, glm::vec2& v, LoadContext& ctx, const std::string& place) {
         detail::ReadFloats<2>(j, &v.x, ctx, place);
     }
+    static Json Write(const glm::vec2& v) { return Json::array({v.x, v.y}); }
 };
 template <>
 struct FieldIO<glm::vec3> {
     static void Read(const Json& j, glm::vec3& v, LoadContext& ctx, const std::string& place) {
         detail::ReadFloats<3>(j, &v.x, ctx, place);
     }
+    static Json Write(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
 };
-// Colours: [r, g, b, a].
+// Colours: [r, g, b, a], or the name of a colour of the style file (style_file.h).
 template <>
 struct FieldIO<glm::vec4> {
-    static void Read(const Json& j, glm::vec4& v, LoadContext& ctx, const std::string& place) {
-        detail::ReadFloats<4>(j, &v.x, ctx, place);
-    }
+    static void Read(const Json& j, glm::vec4& v, LoadContext& ctx, const std::string& place);
+    static Json Write(const glm::vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
 };
 // Rotations: Euler angles in degrees, [x, y, z].
 template <>
@@ -121,6 +141,10 @@ struct FieldIO<glm::quat> {
         detail::ReadFloats<3>(j, &e.x, ctx, place);
         v = glm::quat(glm::radians(e));
     }
+    static Json Write(const glm::quat& v) {
+        const glm::vec3 e = glm::degrees(glm::eulerAngles(v));
+        return Json::array({e.x, e.y, e.z});
+    }
 };
 template <class V>
 struct FieldIO<std::vector<V>> {
@@ -128,6 +152,11 @@ struct FieldIO<std::vector<V>> {
         if (!j.is_array()) ctx.Fail(place, std::string("expected a list, found ") + j.type_name());
         v.assign(j.size(), V{});
         for (size_t i = 0; i < j.size(); ++i) FieldIO<V>::Read(j[i], v[i], ctx, place + "[" + std::to_string(i) + "]");
+    }
+    static Json Write(const std::vector<V>& v) {
+        Json a = Json::array();
+        for (const auto& x : v) a.push_back(FieldIO<V>::Write(x));
+        return a;
     }
 };
 
@@ -143,18 +172,26 @@ void ReadAssetField(const Json& j, Ptr& v, LoadContext& ctx, const std::string& 
     v = load(ctx.engine, j.get<std::string>());
     if (!v) ctx.Fail(place, std::string(kind) + " \"" + j.get<std::string>() + "\" cannot be loaded");
 }
+// An asset as the name it was loaded under (a stem for the kinds that keep only that), or null.
+template <class Ptr>
+Json WriteAssetField(const Ptr& v) {
+    return v ? Json(v->name) : Json(nullptr);
+}
 
 // Object references: a path inside the same file, or null. Component references
-// name the object; the component of that type on it is taken.
+// name the object; the component of that type on it is taken. Written as the path
+// from the object's root.
 template <class T>
 struct FieldIO<Ref<T>> {
     static void Read(const Json& j, Ref<T>& v, LoadContext& ctx, const std::string& place);
+    static Json Write(const Ref<T>& v);
 };
 
 // Template references: a resource name.
 template <>
 struct FieldIO<std::shared_ptr<const Template>> {
     static void Read(const Json& j, std::shared_ptr<const Template>& v, LoadContext& ctx, const std::string& place);
+    static Json Write(const std::shared_ptr<const Template>& v);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Object-reference fields need the full scene-object type; kept apart from
 // field_io.h so that header stays light.
+#include "engine/core/field_io.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {
@@ -25,6 +26,17 @@ void FieldIO<Ref<T>>::Read(const Json& j, Ref<T>& v, LoadContext& ctx, const std
             *target = Ref<T>(c);
         }
     });
+}
+
+template <class T>
+Json FieldIO<Ref<T>>::Write(const Ref<T>& v) {
+    if (!v) return nullptr;
+    const SceneObject* o = nullptr;
+    if constexpr (std::is_same_v<T, SceneObject>)
+        o = v.get();
+    else
+        o = &v->object();
+    return ObjectPath(*o);
 }
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 #include "engine/core/json_record.h"
 
+#include "engine/core/utf8_text.h"
+
 namespace engine {
 
 namespace {
 
-// "[json.exception.parse_error.101] parse error at line 1, column 2: …" without its code
+// "[json.exception.parse_error.101] parse error at line 1, column 2: …" without its code,
+// as text: the message quotes the bytes it last read, which may be anything
 std::string Reason(const nlohmann::json::exception& e) {
     std::string what = e.what();
     auto end = what.find("] ");
-    return end == std::string::npos ? what : what.substr(end + 2);
+    return TextOf(end == std::string::npos ? what : what.substr(end + 2));
 }
 
 }  // namespace

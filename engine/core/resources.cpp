@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/path_kind.h"
+#include "engine/core/utf8_text.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -31,7 +34,7 @@ bool Resources::IsSafeName(std::string_view name) {
 
 void Resources::Refuse(std::string_view name) const {
     if (console_)
-        console_->Error("Resources: refused the name \"" + std::string(name) +
+        console_->Error("Resources: refused the name \"" + TextOf(name) +
                         "\": names are relative to the content folder and stay inside it");
 }
 
@@ -85,15 +88,28 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     fs::path dir = fs::path(root_) / std::string(folder);
     if (!fs::is_directory(dir, ec)) return names;
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ext) files.push_back(entry.path().stem().string());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (file.extension() != ext) continue;
+        std::error_code kind;
+        if (it->is_regular_file(kind)) {
+            files.push_back(file.stem().string());
+            continue;
+        }
+        // a link round in a loop, to nothing, a pipe: said as what it is, and left out
+        const PathLook look = LookAt(file);
+        if (look.kind == PathKind::File)
+            files.push_back(file.stem().string());
+        else if (console_)
+            console_->Error(PathText(file) + ": " + Describe(look) + "; left out");
+    }
     std::sort(files.begin(), files.end());
     for (auto& f : files) names.push_back(std::string(folder) + "/" + f);
     return names;
 }
 
 std::string Resources::DisplayPath(std::string_view name, std::string_view ext) const {
-    return (fs::path(root_) / (std::string(name) + std::string(ext))).generic_string();
+    return PathText(fs::path(root_) / (std::string(name) + std::string(ext)));
 }
 
 std::string ResourceStem(std::string_view name) {

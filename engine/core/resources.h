@@ -28,7 +28,8 @@ public:
     bool Exists(std::string_view name, std::string_view ext) const;
     // The file's text; none when missing (silently) or refused (with an error line).
     std::optional<std::string> LoadText(std::string_view name, std::string_view ext = ".txt") const;
-    // Names ("folder/stem") of the files with `ext` in `folder`, in file-name order.
+    // Names ("folder/stem") of the files with `ext` in `folder`, in file-name order; what
+    // has that ending but is no file (a link round in a loop, a pipe) gets an error line.
     std::vector<std::string> List(std::string_view folder, std::string_view ext) const;
 
     // A JSON record asset; none with an error line naming the file when it does not fit.
@@ -57,7 +58,7 @@ public:
     }
     void ClearCache() { cache_.clear(); }
 
-    // "content/levels/Level1.json" style path for messages.
+    // "content/levels/Level1.json" style path for messages, as text (engine/core/utf8_text.h).
     std::string DisplayPath(std::string_view name, std::string_view ext) const;
 
 private:

@@ -1,11 +1,12 @@
 #include "engine/core/scene_file.h"
 
 #include <algorithm>
-#include <iterator>
+#include <initializer_list>
 
 #include "engine/core/component_registry.h"
 #include "engine/core/content_error.h"
 #include "engine/core/engine.h"
+#include "engine/core/style_file.h"
 
 namespace engine {
 
@@ -14,7 +15,10 @@ namespace {
 // Object trees nested deeper than this, counting into template files, are refused.
 constexpr int kMaxObjectDepth = 64;
 
-const char* const kObjectKeys[] = {"name", "tag", "active", "transform", "components", "children"};
+using Keys = std::initializer_list<const char*>;
+const Keys kObjectKeys = {"name", "tag", "active", "transform", "components", "children"};
+// An instance of a template says only what differs from the template's own tree.
+const Keys kTemplateEntryKeys = {"template", "name", "tag", "active", "set", "components", "children"};
 
 std::string Label(const std::string& path) { return "object \"" + path + "\""; }
 
@@ -37,13 +41,19 @@ struct TreeBuilder {
 
 private:
     SceneObject& PlaceTemplate(const Json& desc, Transform* parent, const std::string& parentPath, int depth);
-    void CheckMembers(const Json& desc, const std::string& where) const;
+    void CheckMembers(const Json& desc, const std::string& where, Keys keys) const;
     SceneObject& MakeObject(const Json& desc, const std::string& name, const std::string& place, Transform* parent);
     const ComponentRegistry::TypeEntry& TransformType(const Json* tfDesc, const std::string& place) const;
     void FillFields(const ComponentRegistry::TypeEntry& type, Component& c, bool isTransform, const Json& fields,
                     const std::string& place) const;
     void SetTagAndActivity(SceneObject& obj, const Json& desc, const std::string& place) const;
     void AddComponents(SceneObject& obj, const Json& comps, const std::string& place) const;
+    void ApplyStyle(const ComponentRegistry::TypeEntry& type, Component& c, const Json& desc,
+                    const std::string& place) const;
+    void SetOverrides(SceneObject& obj, const Json& set, const std::string& place) const;
+    Component& OverriddenComponent(SceneObject& target, const ComponentRegistry::TypeEntry& type,
+                                   const std::string& place) const;
+    void AddChildren(SceneObject& obj, const Json& kids, const std::string& path, const std::string& place, int depth);
 };
 
 SceneObject& TreeBuilder::BuildOne(const Json& desc, Transform* parent, const std::string& parentPath, int depth) {
@@ -52,7 +62,7 @@ SceneObject& TreeBuilder::BuildOne(const Json& desc, Transform* parent, const st
         ctx.Fail(where, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     if (!desc.is_object()) ctx.Fail(where, "expected an object description");
     if (desc.contains("template")) return PlaceTemplate(desc, parent, parentPath, depth);
-    CheckMembers(desc, where);
+    CheckMembers(desc, where, kObjectKeys);
     if (!desc.contains("name") || !desc["name"].is_string()) ctx.Fail(where, "an object needs a \"name\" text");
     const std::string name = desc["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -61,19 +71,22 @@ SceneObject& TreeBuilder::BuildOne(const Json& desc, Transform* parent, const st
     SceneObject& obj = MakeObject(desc, name, place, parent);
     SetTagAndActivity(obj, desc, place);
     if (desc.contains("components")) AddComponents(obj, desc["components"], place);
-    if (desc.contains("children")) {
-        const Json& kids = desc["children"];
-        if (!kids.is_array()) ctx.Fail(place, "\"children\" must be a list");
-        for (const Json& k : kids) BuildOne(k, &obj.transform(), path, depth + 1);
-    }
+    if (desc.contains("children")) AddChildren(obj, desc["children"], path, place, depth);
     return obj;
 }
 
-// An instance of a template file: each part of a scene can live in a file of its own.
+void TreeBuilder::AddChildren(SceneObject& obj, const Json& kids, const std::string& path, const std::string& place,
+                              int depth) {
+    if (!kids.is_array()) ctx.Fail(place, "\"children\" must be a list");
+    for (const Json& k : kids) BuildOne(k, &obj.transform(), path, depth + 1);
+}
+
+// An instance of a template file: each part of a scene can live in a file of its own, and
+// a repeated piece (a button) in one file that its instances change only where they differ.
 SceneObject& TreeBuilder::PlaceTemplate(const Json& desc, Transform* parent, const std::string& parentPath, int depth) {
     const std::string where = parentPath.empty() ? "objects" : parentPath;
-    if (desc.size() != 1 || !desc["template"].is_string())
-        ctx.Fail(where, "a template entry is {\"template\": NAME} and nothing else");
+    if (!desc["template"].is_string()) ctx.Fail(where, "\"template\" must be a template's name");
+    CheckMembers(desc, where, kTemplateEntryKeys);
     const std::string name = desc["template"].get<std::string>();
     if (std::find(openTemplates.begin(), openTemplates.end(), name) != openTemplates.end()) {
         std::string chain;
@@ -89,14 +102,76 @@ SceneObject& TreeBuilder::PlaceTemplate(const Json& desc, Transform* parent, con
     SceneObject& obj = BuildOne(tpl->root, parent, parentPath, depth);
     openTemplates.pop_back();
     ctx.file = outer;
+
+    // what this entry changes, after the template's own tree: its faults are this file's
+    if (desc.contains("name")) {
+        if (!desc["name"].is_string()) ctx.Fail(where, "\"name\" must be a text");
+        obj.SetName(desc["name"].get<std::string>());
+    }
+    const std::string path = parentPath.empty() ? obj.name() : parentPath + "/" + obj.name();
+    const std::string place = Label(path);
+    SetTagAndActivity(obj, desc, place);
+    if (desc.contains("set")) SetOverrides(obj, desc["set"], place);
+    if (desc.contains("components")) AddComponents(obj, desc["components"], place);
+    if (desc.contains("children")) AddChildren(obj, desc["children"], path, place, depth);
     return obj;
 }
 
-void TreeBuilder::CheckMembers(const Json& desc, const std::string& where) const {
+// "set": {"TYPE": {fields…}, "CHILD/PATH/TYPE": {fields…}}: fields of the template's own
+// components (or transform) by type, on the instance's root or an object under it.
+void TreeBuilder::SetOverrides(SceneObject& obj, const Json& set, const std::string& place) const {
+    if (!set.is_object()) ctx.Fail(place, "\"set\" must be an object of fields by component");
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        const std::string& key = it.key();
+        const std::string splace = place + " set \"" + key + "\"";
+        const auto slash = key.rfind('/');
+        SceneObject* target = &obj;
+        if (slash != std::string::npos) {
+            Transform* t = obj.transform().Find(key.substr(0, slash));
+            if (!t) ctx.Fail(splace, "no object \"" + key.substr(0, slash) + "\" under \"" + obj.name() + "\"");
+            target = &t->object();
+        }
+        const std::string typeName = slash == std::string::npos ? key : key.substr(slash + 1);
+        const auto* type = engine.componentTypes.Find(typeName);
+        if (!type) ctx.Fail(splace, "unknown component type \"" + typeName + "\"");
+        const Json& fields = it.value();
+        if (!fields.is_object()) ctx.Fail(splace, "expected an object of fields");
+        Component& c = OverriddenComponent(*target, *type, splace);
+        if (!type->transform && fields.contains("enabled")) {
+            if (!fields["enabled"].is_boolean()) ctx.Fail(splace, "\"enabled\" must be true or false");
+            c.SetEnabled(fields["enabled"].get<bool>());
+        }
+        if (!type->transform) ApplyStyle(*type, c, fields, splace);
+        FillFields(*type, c, type->transform, fields, splace);
+    }
+}
+
+Component& TreeBuilder::OverriddenComponent(SceneObject& target, const ComponentRegistry::TypeEntry& type,
+                                            const std::string& place) const {
+    const std::string on = "object \"" + target.name() + "\"";
+    if (type.transform) {
+        const std::string_view has = ComponentRegistry::SceneName(target.transform().FullTypeName());
+        if (has != type.name) ctx.Fail(place, on + " has a " + std::string(has) + ", not a " + type.name);
+        return target.transform();
+    }
+    Component* found = nullptr;
+    int count = 0;
+    for (const auto& c : target.components())
+        if (ComponentRegistry::SceneName(c->FullTypeName()) == type.name) {
+            found = c.get();
+            ++count;
+        }
+    if (count == 0) ctx.Fail(place, on + " has no " + type.name);
+    if (count > 1) ctx.Fail(place, on + " has " + std::to_string(count) + " of " + type.name + ": a set names one");
+    return *found;
+}
+
+void TreeBuilder::CheckMembers(const Json& desc, const std::string& where, Keys keys) const {
     for (auto it = desc.begin(); it != desc.end(); ++it)
-        if (std::find_if(std::begin(kObjectKeys), std::end(kObjectKeys),
-                         [&](const char* k) { return it.key() == k; }) == std::end(kObjectKeys))
-            ctx.Fail(where, "unknown member \"" + it.key() + "\" of an object");
+        if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }) == keys.end())
+            ctx.Fail(where,
+                     "unknown member \"" + it.key() + "\" of " +
+                         (desc.contains("template") ? "a template entry" : "an object"));
 }
 
 SceneObject& TreeBuilder::MakeObject(const Json& desc, const std::string& name, const std::string& place,
@@ -131,7 +206,7 @@ const ComponentRegistry::TypeEntry& TreeBuilder::TransformType(const Json* tfDes
 void TreeBuilder::FillFields(const ComponentRegistry::TypeEntry& type, Component& c, bool isTransform,
                              const Json& fields, const std::string& place) const {
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (it.key() == "type" || (!isTransform && it.key() == "enabled")) continue;
+        if (it.key() == "type" || (!isTransform && (it.key() == "enabled" || it.key() == "style"))) continue;
         const auto* f = type.FindField(it.key());
         if (!f) ctx.Fail(place, "unknown field \"" + it.key() + "\" of " + type.name);
         f->read(c, it.value(), ctx, place + " field \"" + it.key() + "\"");
@@ -164,8 +239,22 @@ void TreeBuilder::AddComponents(SceneObject& obj, const Json& comps, const std::
             if (!cd["enabled"].is_boolean()) ctx.Fail(cplace + " " + typeName, "\"enabled\" must be true or false");
             c.SetEnabled(cd["enabled"].get<bool>());
         }
+        ApplyStyle(*type, c, cd, cplace + " " + typeName);
         FillFields(*type, c, false, cd, cplace + " " + typeName);
     }
+}
+
+// A component that names a style takes the style's fields before its own.
+void TreeBuilder::ApplyStyle(const ComponentRegistry::TypeEntry& type, Component& c, const Json& desc,
+                             const std::string& place) const {
+    if (!desc.contains("style")) return;
+    if (!desc["style"].is_string()) ctx.Fail(place, "\"style\" must be a style's name");
+    const std::string name = desc["style"].get<std::string>();
+    const Json& style = ComponentStyle(ctx, name, type.name, place);
+    const std::string outer = ctx.file;
+    ctx.file = LoadStyleFile(engine)->file;  // a fault inside the style is the style file's
+    FillFields(type, c, false, style, "styles \"" + name + "\"");
+    ctx.file = outer;
 }
 
 }  // namespace
@@ -181,18 +270,11 @@ SceneObject& LoadContext::ResolvePath(const std::string& path, const std::string
     Fail(place, "no object at the path \"" + path + "\" in this file");
 }
 
-std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
-                                       Transform* parent) {
-    auto& inProgress = engine.Service<FilesInProgress>().files;
-    if (std::find(inProgress.begin(), inProgress.end(), file) != inProgress.end())
-        throw ContentError(file, "", "placed again while its own objects wake: it would place itself without end");
-    struct Unwind {
-        std::vector<std::string>& files;
-        size_t size;
-        ~Unwind() { files.resize(size); }
-    } unwind{inProgress, inProgress.size()};
-    inProgress.push_back(file);
+namespace {
 
+// The objects of a file, made but not woken; on a fault nothing of them is left.
+std::vector<SceneObject*> BuildUnwoken(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
+                                       Transform* parent, std::vector<std::string>& inProgress) {
     LoadContext ctx{engine, file, {}, {}};
     std::vector<SceneObject*> made;
     std::vector<SceneObject*> tops;
@@ -209,8 +291,51 @@ std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const J
         for (SceneObject* t : built) engine.DiscardUnwoken(*t);
         throw;
     }
+    return tops;
+}
+
+}  // namespace
+
+std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
+                                       Transform* parent) {
+    auto& inProgress = engine.Service<FilesInProgress>().files;
+    if (std::find(inProgress.begin(), inProgress.end(), file) != inProgress.end())
+        throw ContentError(file, "", "placed again while its own objects wake: it would place itself without end");
+    struct Unwind {
+        std::vector<std::string>& files;
+        size_t size;
+        ~Unwind() { files.resize(size); }
+    } unwind{inProgress, inProgress.size()};
+    inProgress.push_back(file);
+
+    std::vector<SceneObject*> tops = BuildUnwoken(engine, objects, file, parent, inProgress);
     for (SceneObject* t : tops) engine.WakeTree(*t);
     return tops;
+}
+
+void InspectObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
+                    const std::function<void(const std::vector<SceneObject*>&)>& use) {
+    std::vector<std::string> files{file};  // nothing wakes, so nothing places a file again
+    const std::vector<SceneObject*> tops = BuildUnwoken(engine, objects, file, nullptr, files);
+    struct Discard {
+        Engine& engine;
+        const std::vector<SceneObject*>& tops;
+        ~Discard() {
+            for (SceneObject* t : tops) engine.DiscardUnwoken(*t);
+        }
+    } discard{engine, tops};
+    use(tops);
+}
+
+std::vector<const Json*> DocumentObjects(const Json& doc, const std::string& file) {
+    std::vector<const Json*> objects;
+    if (doc.is_object() && doc.contains("objects") && doc["objects"].is_array())
+        for (const Json& o : doc["objects"]) objects.push_back(&o);
+    else if (doc.is_object() && doc.contains("object"))
+        objects.push_back(&doc["object"]);
+    else
+        throw ContentError(file, "", "expected {\"objects\": […]} or {\"object\": …}");
+    return objects;
 }
 
 Json ParseContentJson(const std::string& text, const std::string& file) {
@@ -243,6 +368,10 @@ std::shared_ptr<const Template> LoadTemplate(Engine& engine, const std::string& 
             return nullptr;
         }
     });
+}
+
+Json FieldIO<std::shared_ptr<const Template>>::Write(const std::shared_ptr<const Template>& v) {
+    return WriteAssetField(v);
 }
 
 void FieldIO<std::shared_ptr<const Template>>::Read(const Json& j, std::shared_ptr<const Template>& v, LoadContext& ctx,

@@ -134,4 +134,10 @@ void SceneObject::AttachAfterReparent() {
     RefreshActivity();
 }
 
+std::string ObjectPath(const SceneObject& object) {
+    std::string path = object.name();
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) path = t->object().name() + "/" + path;
+    return path;
+}
+
 }  // namespace engine

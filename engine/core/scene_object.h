@@ -129,4 +129,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// The names from the object's root down to it, "Canvas/Lobby/Title": how files reach it.
+std::string ObjectPath(const SceneObject& object);
+
 }  // namespace engine

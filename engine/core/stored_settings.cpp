@@ -7,13 +7,17 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/console.h"
 #include "engine/core/json_record.h"
+#include "engine/core/path_kind.h"
+#include "engine/core/utf8_text.h"
 
 namespace engine {
 
@@ -22,40 +26,21 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Errno() { return std::strerror(errno); }
+bool NoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
-// What the writer can store: it refuses text that is not UTF-8.
-bool IsUtf8(const std::string& text) {
-    try {
-        (void)Json(text).dump();
-        return true;
-    } catch (const nlohmann::json::type_error&) {
-        return false;
-    }
-}
-
-// The file that `path` names once links are followed to their end; it may not exist yet.
-std::string LinkTarget(const std::string& path) {
-    std::string cur = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (::lstat(cur.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return cur;
-        std::error_code ec;
-        fs::path next = fs::read_symlink(cur, ec);
-        if (ec) throw SettingsRefused("is a link that cannot be followed: " + ec.message());
-        cur = (next.is_absolute() ? next : fs::path(cur).parent_path() / next).string();
-    }
-    throw SettingsRefused("is a link that leads round in a loop");
-}
-
-std::string Kind(mode_t mode) {
-    if (S_ISDIR(mode)) return "is a folder";
-    return "is not a regular file";
+// The file a save path names once its links are followed; SettingsRefused for a loop.
+std::string Target(const std::string& path) {
+    std::string why;
+    const std::optional<fs::path> end = LinkEnd(path, why);
+    if (!end) throw SettingsRefused(why);
+    return end->string();
 }
 
 constexpr const char* kTempMark = ".tmp-";
 constexpr size_t kSuffixLength = 8;
 
 // A name no one else uses: the temporary file of an earlier, killed run is never reused.
+// It starts with the writer's process, so a tidy can tell a dead writer's from a live one's.
 std::string FreshSuffix() {
     static std::uint64_t counter = 0;
     std::uint64_t x = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
@@ -64,9 +49,30 @@ std::string FreshSuffix() {
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
     x ^= x >> 31;
     const char* digits = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string out;
+    std::string out = std::to_string(::getpid()) + "-";
     for (size_t i = 0; i < kSuffixLength; ++i, x /= 36) out += digits[x % 36];
     return out;
+}
+
+// Whether a temporary file's suffix ("PID-xxxxxxxx", or "xxxxxxxx" from before writers
+// were named) is one of AtomicWriteFile's whose writer is gone.
+bool DeadWritersTemp(const std::string& suffix) {
+    const auto random = [](std::string_view s) {
+        if (s.size() != kSuffixLength) return false;
+        for (char c : s)
+            if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+        return true;
+    };
+    const size_t dash = suffix.find('-');
+    if (dash == std::string::npos) return random(suffix);
+    if (dash == 0 || dash > 9 || !random(std::string_view(suffix).substr(dash + 1))) return false;
+    long pid = 0;
+    for (size_t i = 0; i < dash; ++i) {
+        if (suffix[i] < '0' || suffix[i] > '9') return false;
+        pid = pid * 10 + (suffix[i] - '0');
+    }
+    // a writer of another user's is alive all the same (EPERM)
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -91,22 +97,6 @@ bool ReadAll(int fd, std::string& text) {
     }
 }
 
-// Removes the temporary files that runs killed in the middle of a write left beside `target`.
-void RemoveLeftovers(const std::string& target) {
-    const fs::path file(target);
-    const std::string prefix = file.filename().string() + kTempMark;
-    std::error_code ec;
-    // tidying is not worth failing the read over: every error here only stops it
-    for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code kind;
-        if (name.size() == prefix.size() + kSuffixLength && name.rfind(prefix, 0) == 0 && !it->is_symlink(kind) &&
-            it->is_regular_file(kind))
-            fs::remove(it->path(), kind);
-    }
-}
-
 // Makes the rename itself last; a folder that cannot be flushed leaves it to the system.
 void FlushFolder(const std::string& file) {
     std::string dir = fs::path(file).parent_path().string();
@@ -116,20 +106,68 @@ void FlushFolder(const std::string& file) {
     ::close(fd);
 }
 
+// Locks of the open file, not of the process, where the system has them: two windows in
+// one process (a test) meet as two processes do.
+#ifdef F_OFD_SETLK
+constexpr int kSetLock = F_OFD_SETLK, kSetLockWait = F_OFD_SETLKW;
+#else
+constexpr int kSetLock = F_SETLK, kSetLockWait = F_SETLKW;
+#endif
+// Byte 0 of the lock file is held by a write, byte 1 shared by every window while it lives.
+constexpr off_t kWriteByte = 0, kWindowByte = 1;
+
+bool LockByte(int fd, short type, off_t byte, bool wait) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+    for (;;) {
+        if (::fcntl(fd, wait ? kSetLockWait : kSetLock, &lock) == 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
+SettingsEntries ParseEntries(const std::string& text) {
+    const Json doc = ParseJson(text);
+    if (!doc.is_object()) throw std::runtime_error("expected a JSON object of texts");
+    SettingsEntries loaded;
+    for (auto& [k, v] : doc.items()) {
+        if (!v.is_string()) throw std::runtime_error("value of \"" + TextOf(k) + "\" is not a text");
+        loaded[k] = v.get<std::string>();
+    }
+    return loaded;
+}
+
 }  // namespace
 
-bool AtomicWriteFile(const std::string& path, const std::string& text, std::string& error) {
+void RemoveLeftovers(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + kTempMark;
+    std::error_code ec;
+    // tidying is not worth failing the read over: every error here only stops it
+    for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.rfind(prefix, 0) == 0 && DeadWritersTemp(name.substr(prefix.size())) && !it->is_symlink(kind) &&
+            it->is_regular_file(kind))
+            fs::remove(it->path(), kind);
+    }
+}
+
+bool AtomicWriteFile(const std::string& path, const std::string& text, StorageFault& fault) {
     std::string target;
     try {
-        target = LinkTarget(path);
+        target = Target(path);
     } catch (const SettingsRefused& e) {
-        error = path + " " + e.what() + "; not replaced";
+        fault.what = PathText(path) + " " + e.what() + "; not replaced";
         return false;
     }
     struct stat st;
     const bool exists = ::lstat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
-        error = path + " " + Kind(st.st_mode) + "; not replaced";
+        fault.what = PathText(path) + " " + Describe(LookAt(path)) + "; not replaced";
         return false;
     }
     std::string tmp;
@@ -139,26 +177,29 @@ bool AtomicWriteFile(const std::string& path, const std::string& text, std::stri
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) {
-        error = "cannot create " + tmp + ": " + Errno();
-        return false;
-    }
     auto fail = [&](const std::string& what) {
-        error = what + ": " + Errno();
+        fault.full = NoRoom(errno);
+        fault.what = what + ": " + Errno();
+        return false;
+    };
+    if (fd < 0) return fail("cannot create " + PathText(tmp));
+    auto drop = [&](const std::string& what) {
+        fail(what);
         ::close(fd);
         ::unlink(tmp.c_str());
         return false;
     };
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) return fail("cannot give " + tmp + " the mode of " + target);
-    if (!WriteAll(fd, text)) return fail("cannot write " + tmp);
-    if (::fsync(fd) != 0 && errno != EINVAL) return fail("cannot flush " + tmp);
+    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
+        return drop("cannot give " + PathText(tmp) + " the mode of " + PathText(target));
+    if (!WriteAll(fd, text)) return drop("cannot write " + PathText(tmp));
+    if (::fsync(fd) != 0 && errno != EINVAL) return drop("cannot flush " + PathText(tmp));
     if (::close(fd) != 0) {
-        error = "cannot write " + tmp + ": " + Errno();
+        fail("cannot write " + PathText(tmp));
         ::unlink(tmp.c_str());
         return false;
     }
     if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-        error = "cannot replace " + target + ": " + Errno();
+        fail("cannot replace " + PathText(target));
         ::unlink(tmp.c_str());
         return false;
     }
@@ -166,13 +207,21 @@ bool AtomicWriteFile(const std::string& path, const std::string& text, std::stri
     return true;
 }
 
-std::optional<std::string> FileSettingsBackend::Read() {
-    const std::string target = LinkTarget(path_);
+FileSettingsBackend::~FileSettingsBackend() {
+    if (lock_ >= 0) ::close(lock_);
+}
+
+namespace {
+
+// The text of the file a settings path names, none when there is none yet; throws as
+// SettingsBackend::Read does.
+std::optional<std::string> ReadSettingsFile(const std::string& path, bool tidy) {
+    const std::string target = Target(path);
     // not blocking: a pipe at the path must not hang the start
     int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
-            RemoveLeftovers(target);
+            if (tidy) RemoveLeftovers(target);
             return std::nullopt;
         }
         if (errno == ELOOP) throw SettingsRefused("is a link");
@@ -186,9 +235,9 @@ std::optional<std::string> FileSettingsBackend::Read() {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw SettingsRefused(Kind(st.st_mode));
+        throw SettingsRefused(Describe(LookAt(path)));
     }
-    RemoveLeftovers(target);
+    if (tidy) RemoveLeftovers(target);
     std::string text;
     const bool read = ReadAll(fd, text);
     const std::string why = Errno();
@@ -197,58 +246,148 @@ std::optional<std::string> FileSettingsBackend::Read() {
     return text;
 }
 
-bool FileSettingsBackend::Write(const std::string& text, std::string& error) {
-    return AtomicWriteFile(path_, text, error);
+}  // namespace
+
+std::string SettingsReadProblem(const std::string& path) {
+    try {
+        if (const std::optional<std::string> text = ReadSettingsFile(path, false)) ParseEntries(*text);
+        return "";
+    } catch (const std::exception& e) {
+        return TextOf(e.what());
+    }
 }
 
-std::string FileSettingsBackend::Quarantine() {
-    std::string target;
-    try {
-        target = LinkTarget(path_);
-    } catch (const SettingsRefused& e) {
-        return std::string("(not moved: it ") + e.what() + ")";
+std::optional<std::string> FileSettingsBackend::Read() { return ReadSettingsFile(path_, true); }
+
+bool FileSettingsBackend::Write(const std::string& text, StorageFault& fault) {
+    return AtomicWriteFile(path_, text, fault);
+}
+
+std::optional<std::string> FileSettingsBackend::Quarantine(StorageFault& fault) {
+    const PathLook look = LookAt(path_);
+    // a link's file may be anyone's: it is neither moved nor written over
+    if (look.link) {
+        fault.what = "it is a link to " + PathText(look.end) + ", whose file is never moved or replaced";
+        return std::nullopt;
     }
-    struct stat st;
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return "(not moved: only a regular file is kept aside)";
+    if (look.kind != PathKind::File) {
+        fault.what = "only a regular file is kept aside";
+        return std::nullopt;
+    }
     for (int i = 1;; ++i) {
-        std::string aside = target + ".unreadable-" + std::to_string(i);
+        std::string aside = path_ + ".unreadable-" + std::to_string(i);
         struct stat taken;
         if (::lstat(aside.c_str(), &taken) == 0) continue;
-        if (std::rename(target.c_str(), aside.c_str()) != 0) return "(could not be moved: " + Errno() + ")";
-        return aside;
+        if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+            fault.full = NoRoom(errno);
+            fault.what = "cannot be moved: " + Errno();
+            return std::nullopt;
+        }
+        return PathText(aside);
     }
+}
+
+std::string FileSettingsBackend::Describe() const { return PathText(path_); }
+
+int FileSettingsBackend::LockFile() {
+    if (lockTried_) return lock_;
+    lockTried_ = true;
+    // beside the file itself, so that two links to one file share it; a place that is no
+    // file of settings gets nothing beside it, and a folder that takes no new file
+    // (read-only) has no lock, where no write will work either
+    const PathLook look = LookAt(path_);
+    if (look.kind == PathKind::File || look.kind == PathKind::Missing || look.kind == PathKind::Dangling)
+        lock_ = ::open(((look.link ? look.end.string() : path_) + ".lock").c_str(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    return lock_;
+}
+
+std::shared_ptr<void> FileSettingsBackend::HoldWrites() {
+    const int fd = LockFile();
+    if (fd < 0 || !LockByte(fd, F_WRLCK, kWriteByte, true)) return nullptr;
+    return std::shared_ptr<void>(this, [fd](void*) { LockByte(fd, F_UNLCK, kWriteByte, false); });
+}
+
+bool FileSettingsBackend::Announce() {
+    const int fd = LockFile();
+    if (fd < 0) return false;
+    // the whole byte, then at once a share of it: of two windows starting together, one is told
+    if (LockByte(fd, F_WRLCK, kWindowByte, false)) {
+        LockByte(fd, F_RDLCK, kWindowByte, false);
+        return false;
+    }
+    LockByte(fd, F_RDLCK, kWindowByte, true);
+    return true;
+}
+
+SettingsChange& SettingsChange::Set(const std::string& key, const std::string& value) {
+    if (!IsUtf8(key))
+        notUtf8_.push_back("Stored settings: a key is not UTF-8 text; not stored");
+    else if (!IsUtf8(value))
+        notUtf8_.push_back("Stored settings: the value of \"" + TextOf(key) + "\" is not UTF-8 text; not stored");
+    else
+        steps_.push_back({key, [key, value](SettingsEntries& entries) {
+                              entries[key] = value;
+                              return true;
+                          }});
+    return *this;
+}
+
+SettingsChange& SettingsChange::Remove(const std::string& key) {
+    steps_.push_back({key, [key](SettingsEntries& entries) {
+                          entries.erase(key);
+                          return true;
+                      }});
+    return *this;
+}
+
+SettingsChange& SettingsChange::Merge(std::string key, Step step) {
+    steps_.push_back({std::move(key), std::move(step)});
+    return *this;
 }
 
 void StoredSettings::Open(std::unique_ptr<SettingsBackend> backend, Console* console) {
     backend_ = std::move(backend);
     console_ = console;
+    stored_.clear();
     values_.clear();
+    pending_.clear();
+    writable_ = saving_ = true;
+    notWritable_ = {};
+    anotherWindow_ = false;
+    if (backend_->Announce()) NoteAnotherWindow(false);
+    const std::shared_ptr<void> hold = backend_->HoldWrites();
+    SettingsEntries read;
+    if (ReadStorage(read, true)) stored_ = values_ = std::move(read);
+}
+
+bool StoredSettings::ReadStorage(SettingsEntries& into, bool atOpen) {
+    const std::string place = "Stored settings " + backend_->Describe();
     std::string problem;
     try {
-        auto text = backend_->Read();
-        if (!text) return;
-        const Json doc = ParseJson(*text);
-        if (!doc.is_object()) throw std::runtime_error("expected a JSON object of texts");
-        std::map<std::string, std::string> loaded;
-        for (auto& [k, v] : doc.items()) {
-            if (!v.is_string()) throw std::runtime_error("value of \"" + k + "\" is not a text");
-            loaded[k] = v.get<std::string>();
-        }
-        values_ = std::move(loaded);
-        return;
+        const std::optional<std::string> text = backend_->Read();
+        into = text ? ParseEntries(*text) : SettingsEntries{};
+        return true;
     } catch (const SettingsRefused& e) {
-        if (console_)
-            console_->Error("Stored settings " + backend_->Describe() + " " + e.what() +
-                            ": it is never read, kept aside or replaced; starting empty");
-        return;
+        Error(place + " " + e.what() + ": it is never read, kept aside or replaced; " +
+              (atOpen ? "starting empty" : "not saved"));
+        Refuse({std::string("it ") + e.what(), false});
+        return false;
     } catch (const std::exception& e) {
-        problem = e.what();
+        problem = TextOf(e.what());
     }
-    std::string aside = backend_->Quarantine();
-    if (console_)
-        console_->Error("Stored settings " + backend_->Describe() + " cannot be read (" + problem +
-                        "); kept aside as " + aside + ", starting empty");
+    StorageFault fault;
+    if (const std::optional<std::string> aside = backend_->Quarantine(fault)) {
+        Error(place + " cannot be read (" + problem + "); kept aside as " + *aside +
+              (atOpen ? ", starting empty" : ", written again from what this window holds"));
+        // what this window last read is the best there is of it
+        into = atOpen ? SettingsEntries{} : stored_;
+        return true;
+    }
+    Error(place + " cannot be read (" + problem + ") and cannot be kept aside (" + fault.what +
+          "): it is left as it is, and nothing is saved");
+    Refuse({"what is stored there cannot be read and is left as it is", fault.full});
+    return false;
 }
 
 std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) const {
@@ -256,32 +395,144 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
     return it == values_.end() ? fallback : it->second;
 }
 
+std::optional<std::string> StoredSettings::Stored(const std::string& key) const {
+    auto it = stored_.find(key);
+    return it == stored_.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
 bool StoredSettings::SetString(const std::string& key, const std::string& value) {
-    if (!IsUtf8(key) || !IsUtf8(value)) {
-        if (console_)
-            console_->Error(
-                "Stored settings: " + (IsUtf8(key) ? "the value of \"" + key + "\"" : std::string("a key")) +
-                " is not UTF-8 text; not stored");
-        return false;
-    }
-    // memory keeps the new value even when the write fails, so the next write retries it
-    values_[key] = value;
-    return Flush();
+    return Write(SettingsChange().Set(key, value)) == SettingsWrite::Written;
 }
 
 bool StoredSettings::DeleteKey(const std::string& key) {
-    if (values_.erase(key) == 0) return true;
-    return Flush();
+    if (!HasKey(key)) return true;
+    return Write(SettingsChange().Remove(key)) == SettingsWrite::Written;
 }
 
-bool StoredSettings::Flush() {
-    if (!backend_) return true;
-    Json doc = Json::object();
-    for (auto& [k, v] : values_) doc[k] = v;
-    std::string error;
-    if (backend_->Write(doc.dump(2) + "\n", error)) return true;
-    if (console_) console_->Error("Stored settings " + backend_->Describe() + " not saved: " + error);
-    return false;
+SettingsWrite StoredSettings::Write(const SettingsChange& change) {
+    if (!change.notUtf8_.empty()) {
+        for (const std::string& why : change.notUtf8_) Error(why);
+        return SettingsWrite::CalledOff;
+    }
+    // storage as it is now, under the lock: another window may have written since
+    const std::shared_ptr<void> hold = backend_ && writable_ ? backend_->HoldWrites() : nullptr;
+    SettingsEntries disk = stored_;
+    if (backend_ && writable_) ReadStorage(disk, false);
+
+    // what could not be written before goes first, then this change, all or nothing
+    SettingsEntries next = disk;
+    std::vector<SettingsChange::Keyed> kept;
+    for (const auto& p : pending_) {
+        SettingsEntries trial = next;
+        if (!p.step(trial)) {
+            Error("Stored settings: an unsaved change of \"" + TextOf(p.key) +
+                  "\" no longer fits what is stored; it is dropped");
+            continue;
+        }
+        next = std::move(trial);
+        kept.push_back(p);
+    }
+    pending_ = std::move(kept);
+    SettingsEntries mine = next;
+    bool off = false;
+    for (const auto& s : change.steps_)
+        if (!s.step(mine)) {
+            off = true;
+            break;
+        }
+    for (const auto& [k, v] : mine) {
+        if (off) break;
+        auto was = next.find(k);
+        if ((was == next.end() || was->second != v) && !(IsUtf8(k) && IsUtf8(v))) {
+            Error("Stored settings: a change of \"" + TextOf(k) + "\" is not UTF-8 text; not stored");
+            off = true;
+        }
+    }
+    if (!off) next = std::move(mine);
+    const SettingsWrite done = off ? SettingsWrite::CalledOff : SettingsWrite::Written;
+
+    if (!backend_) {
+        stored_ = values_ = std::move(next);
+        return done;
+    }
+    if (next == disk && writable_) {
+        stored_ = values_ = std::move(next);
+        pending_.clear();
+        return done;
+    }
+    StorageFault fault = notWritable_;
+    if (writable_) {
+        Json doc = Json::object();
+        for (const auto& [k, v] : next) doc[k] = v;
+        if (backend_->Write(doc.dump(2) + "\n", fault)) {
+            stored_ = values_ = std::move(next);
+            pending_.clear();
+            saving_ = true;
+            return done;
+        }
+        stored_ = std::move(disk);
+    }
+    Error("Stored settings " + backend_->Describe() + " not saved: " + fault.what);
+    if (!off) KeepPending(change);
+    values_ = WithPending(stored_);
+    saving_ = false;
+    Raise({SettingsNotice::Kind::NotSaving, fault.full});
+    return off ? SettingsWrite::CalledOff : SettingsWrite::Failed;
+}
+
+void StoredSettings::Refresh() {
+    if (!backend_ || !writable_) return;
+    try {
+        const std::optional<std::string> text = backend_->Read();
+        stored_ = text ? ParseEntries(*text) : SettingsEntries{};
+    } catch (const std::exception&) {
+        return;  // the next write keeps it aside and says so
+    }
+    values_ = WithPending(stored_);
+}
+
+void StoredSettings::KeepPending(const SettingsChange& change) {
+    for (const auto& s : change.steps_) {
+        std::erase_if(pending_, [&](const SettingsChange::Keyed& p) { return p.key == s.key; });
+        pending_.push_back(s);
+    }
+}
+
+SettingsEntries StoredSettings::WithPending(const SettingsEntries& stored) const {
+    SettingsEntries out = stored;
+    for (const auto& p : pending_) {
+        SettingsEntries trial = out;
+        if (p.step(trial)) out = std::move(trial);
+    }
+    return out;
+}
+
+void StoredSettings::Refuse(StorageFault why) {
+    writable_ = saving_ = false;
+    notWritable_ = std::move(why);
+    Raise({SettingsNotice::Kind::NotSaving, notWritable_.full});
+}
+
+void StoredSettings::NoteAnotherWindow(bool tab) {
+    if (anotherWindow_) return;
+    anotherWindow_ = true;
+    Raise({SettingsNotice::Kind::AnotherWindow, false, tab});
+}
+
+void StoredSettings::OnNotice(std::function<void(const SettingsNotice&)> listener) {
+    listener_ = std::move(listener);
+    for (const SettingsNotice& n : std::exchange(notices_, {})) listener_(n);
+}
+
+void StoredSettings::Raise(SettingsNotice notice) {
+    if (listener_)
+        listener_(notice);
+    else
+        notices_.push_back(notice);
+}
+
+void StoredSettings::Error(const std::string& text) const {
+    if (console_) console_->Error(text);
 }
 
 }  // namespace engine

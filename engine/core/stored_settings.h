@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why storage refused a write or a keeping aside; `full` when for want of room (a full
+// disk, a quota, the page's storage quota).
+struct StorageFault {
+    std::string what;
+    bool full = false;
+};
+
 // Where the stored settings live: a file on the desktop, the page's storage on the web.
 class SettingsBackend {
 public:
@@ -24,26 +33,46 @@ public:
     // place is no file of settings at all, std::runtime_error when something is stored
     // but cannot be read; `Quarantine` then keeps it aside.
     virtual std::optional<std::string> Read() = 0;
-    // Replaces the stored text as one step; false (with `error`) when that failed,
-    // in which case the previous text is still there.
-    virtual bool Write(const std::string& text, std::string& error) = 0;
-    // Moves unreadable contents aside so that they are never overwritten; returns where.
-    virtual std::string Quarantine() = 0;
+    // Replaces the stored text as one step; false (with `fault`) when that failed, in
+    // which case the previous text is still there.
+    virtual bool Write(const std::string& text, StorageFault& fault) = 0;
+    // Moves unreadable contents aside so that they are never overwritten: where to, or
+    // none (with `fault`) when they stay where they are; then nothing may be written there.
+    virtual std::optional<std::string> Quarantine(StorageFault& fault) = 0;
     virtual std::string Describe() const = 0;
+    // Holds off every other window's writes until the result is dropped, so that a read,
+    // a merge and a replace are one step. None where nothing needs holding off (a page's
+    // script runs each call to the end before another page's storage event is seen).
+    virtual std::shared_ptr<void> HoldWrites() { return nullptr; }
+    // Marks this window as having the place open, for as long as the backend lives;
+    // true when another window of the game has it open already.
+    virtual bool Announce() { return false; }
 };
 
 // A settings file written atomically: temporary file, flush, rename. A path that is a
-// link stands for the file it names; only a regular file is ever read, moved or replaced.
+// link stands for the file it names; only a regular file is ever read or replaced, and
+// only the save's own file is kept aside: the file behind a link is never moved.
+// Windows on one file meet at a lock file beside it (FILE.lock): each holds its share of
+// it while it lives, and a write holds it whole.
 class FileSettingsBackend : public SettingsBackend {
 public:
     explicit FileSettingsBackend(std::string path) : path_(std::move(path)) {}
+    ~FileSettingsBackend() override;
+    FileSettingsBackend(const FileSettingsBackend&) = delete;
+    FileSettingsBackend& operator=(const FileSettingsBackend&) = delete;
+
     std::optional<std::string> Read() override;
-    bool Write(const std::string& text, std::string& error) override;
-    std::string Quarantine() override;
-    std::string Describe() const override { return path_; }
+    bool Write(const std::string& text, StorageFault& fault) override;
+    std::optional<std::string> Quarantine(StorageFault& fault) override;
+    std::string Describe() const override;
+    std::shared_ptr<void> HoldWrites() override;
+    bool Announce() override;
 
 private:
+    int LockFile();
     std::string path_;
+    int lock_ = -1;
+    bool lockTried_ = false;
 };
 
 // Writes `text` to `path` so that a crash at any point leaves either the old
@@ -51,29 +80,109 @@ private:
 // exclusively and never through a link, flushed, renamed over it, then the
 // folder flushed. A link is followed to the file it names and stays a link;
 // anything but a regular file at the end of it is refused.
-bool AtomicWriteFile(const std::string& path, const std::string& text, std::string& error);
+bool AtomicWriteFile(const std::string& path, const std::string& text, StorageFault& fault);
+// Why the settings file at `path` cannot be read, or empty when it can (or when there is
+// none yet); reading it changes nothing.
+std::string SettingsReadProblem(const std::string& path);
+// Removes the temporary files that runs killed in the middle of AtomicWriteFile left
+// beside `path`; those of a writer still running stay.
+void RemoveLeftovers(const std::string& path);
 
-// Persistent string values under string keys. Every change is written through.
+// The stored entries, as a change sees them while it is applied.
+using SettingsEntries = std::map<std::string, std::string>;
+
+// Several entries changed as one: either all of it is stored or none of it. Each step
+// is applied, in order, to the entries as storage holds them at the moment of the write
+// (what other windows wrote included), so a step that merges keeps their changes too.
+class SettingsChange {
+public:
+    // Rewrites entries from what is stored; false calls the whole change off. It may be
+    // applied more than once (again after a failed write), so it acts on its arguments alone.
+    using Step = std::function<bool(SettingsEntries& entries)>;
+
+    SettingsChange& Set(const std::string& key, const std::string& value);
+    SettingsChange& Remove(const std::string& key);
+    // A step that edits the entry `key` (and may set others beside it, such as a copy
+    // kept aside). An unwritten earlier step for the same key gives way to it, so it must
+    // carry that one's change too, as a record merged from the same base does.
+    SettingsChange& Merge(std::string key, Step step);
+
+private:
+    friend class StoredSettings;
+    struct Keyed {
+        std::string key;
+        Step step;
+    };
+    std::vector<Keyed> steps_;
+    std::vector<std::string> notUtf8_;  // refused before any step ran
+};
+
+enum class SettingsWrite {
+    Written,    // stored
+    CalledOff,  // a step said no; nothing of the change is stored
+    Failed,     // storage refused it: kept in memory, and stored with the next write that works
+};
+
+// What a player should hear of: another window of the game has the settings open (`tab`:
+// a tab of the same browser), or what they change is not being saved (`full`: for want of room).
+struct SettingsNotice {
+    enum class Kind { AnotherWindow, NotSaving };
+    Kind kind = Kind::NotSaving;
+    bool full = false;
+    bool tab = false;
+};
+
+// Persistent string values under string keys. Every change is written through, merged
+// into what storage holds at that moment, so two windows on one place lose nothing.
 class StoredSettings {
 public:
-    // Loads what the backend holds; unreadable contents are kept aside, reported,
-    // and the store starts empty.
+    // Loads what the backend holds; unreadable contents are kept aside, reported, and the
+    // store starts empty. Contents that can be neither read nor kept aside are left as they
+    // are and nothing is written there: the game plays on without saving.
     void Open(std::unique_ptr<SettingsBackend> backend, Console* console);
 
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    // What this window sees: storage as last read, with its own unwritten changes on top.
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    // The entry as storage held it when this window last read or wrote it, without this
+    // window's unwritten changes; none when it held none.
+    std::optional<std::string> Stored(const std::string& key) const;
     // False when the change could not be written: the stored contents stay as they
     // were, and the next successful write carries this change too. A key or value
     // that is not UTF-8 text is refused with an error line and not kept.
     bool SetString(const std::string& key, const std::string& value);
     bool DeleteKey(const std::string& key);
-    const std::map<std::string, std::string>& values() const { return values_; }
+    SettingsWrite Write(const SettingsChange& change);
+    // Reads storage again, taking up what other windows wrote; this window's unwritten
+    // changes stay on top. Contents that cannot be read now are left to the next write.
+    void Refresh();
+    const SettingsEntries& values() const { return values_; }
+
+    // Whether writes reach storage: false once one failed or none may be made, until one works.
+    bool saving() const { return saving_; }
+    // Another window of the game has the same place open (`tab`: as the web host hears it).
+    void NoteAnotherWindow(bool tab);
+    // Tells `listener` of every notice, those raised before it came first.
+    void OnNotice(std::function<void(const SettingsNotice&)> listener);
 
 private:
-    bool Flush();
+    bool ReadStorage(SettingsEntries& into, bool atOpen);
+    void Raise(SettingsNotice notice);
+    // Nothing more is written there: the place is no file of settings, or holds what can be
+    // neither read nor kept aside.
+    void Refuse(StorageFault why);
+    void KeepPending(const SettingsChange& change);
+    SettingsEntries WithPending(const SettingsEntries& stored) const;
+    void Error(const std::string& text) const;
+
     std::unique_ptr<SettingsBackend> backend_;
-    std::map<std::string, std::string> values_;
     Console* console_ = nullptr;
+    SettingsEntries stored_, values_;
+    std::vector<SettingsChange::Keyed> pending_;  // steps not written yet, oldest first
+    bool writable_ = true, saving_ = true, anotherWindow_ = false;
+    StorageFault notWritable_;
+    std::vector<SettingsNotice> notices_;
+    std::function<void(const SettingsNotice&)> listener_;
 };
 
 }  // namespace engine

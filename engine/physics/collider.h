@@ -138,6 +138,7 @@ struct FieldIO<CapsuleAxis> {
         else
             ctx.Fail(place, "expected \"x\", \"y\" or \"z\"");
     }
+    static Json Write(CapsuleAxis v) { return v == CapsuleAxis::X ? "x" : v == CapsuleAxis::Y ? "y" : "z"; }
 };
 
 }  // namespace engine

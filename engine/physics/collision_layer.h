@@ -20,6 +20,7 @@ struct FieldIO<CollisionLayer> {
             ctx.Fail(place, "expected a layer number from 0 to 31");
         v = CollisionLayer(j.get<int>());
     }
+    static Json Write(CollisionLayer v) { return v.value; }
 };
 
 }  // namespace engine

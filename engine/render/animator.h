@@ -62,6 +62,7 @@ struct FieldIO<AnimatorClock> {
         else
             ctx.Fail(place, "expected \"scaled\" or \"unscaled\"");
     }
+    static Json Write(AnimatorClock v) { return v == AnimatorClock::Scaled ? "scaled" : "unscaled"; }
 };
 
 }  // namespace engine

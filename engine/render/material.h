@@ -34,6 +34,7 @@ std::shared_ptr<Material> LoadMaterial(Engine& engine, const std::string& name);
 template <>
 struct FieldIO<std::shared_ptr<Material>> {
     static void Read(const Json& j, std::shared_ptr<Material>& v, LoadContext& ctx, const std::string& place);
+    static Json Write(const std::shared_ptr<Material>& v) { return WriteAssetField(v); }
 };
 
 }  // namespace engine

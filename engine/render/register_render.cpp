@@ -10,9 +10,12 @@ namespace engine {
 
 template <>
 struct FieldIO<ParticleShape> {
+    static constexpr std::array<std::pair<const char*, ParticleShape>, 2> kNames{
+        {{"Blob", ParticleShape::Blob}, {"Star", ParticleShape::Star}}};
     static void Read(const Json& j, ParticleShape& v, LoadContext& ctx, const std::string& place) {
-        ReadEnum<ParticleShape, 2>(j, v, ctx, place, {{{"Blob", ParticleShape::Blob}, {"Star", ParticleShape::Star}}});
+        ReadEnum(j, v, ctx, place, kNames);
     }
+    static Json Write(ParticleShape v) { return WriteEnum(v, kNames); }
 };
 
 void RegisterRenderComponents(ComponentRegistry& registry) {

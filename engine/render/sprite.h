@@ -32,6 +32,7 @@ std::vector<std::shared_ptr<const Sprite>> LoadSprites(Engine& engine, const std
 template <>
 struct FieldIO<std::shared_ptr<const Sprite>> {
     static void Read(const Json& j, std::shared_ptr<const Sprite>& v, LoadContext& ctx, const std::string& place);
+    static Json Write(const std::shared_ptr<const Sprite>& v) { return WriteAssetField(v); }
 };
 
 }  // namespace engine

@@ -16,33 +16,40 @@ namespace engine {
 
 template <>
 struct FieldIO<RenderMode> {
+    static constexpr std::array<std::pair<const char*, RenderMode>, 1> kNames{
+        {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}}};
     static void Read(const Json& j, RenderMode& v, LoadContext& ctx, const std::string& place) {
-        ReadEnum<RenderMode, 1>(j, v, ctx, place, {{{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}}});
+        ReadEnum(j, v, ctx, place, kNames);
     }
+    static Json Write(RenderMode v) { return WriteEnum(v, kNames); }
 };
 
 template <>
 struct FieldIO<ImageType> {
+    static constexpr std::array<std::pair<const char*, ImageType>, 2> kNames{
+        {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}}};
     static void Read(const Json& j, ImageType& v, LoadContext& ctx, const std::string& place) {
-        ReadEnum<ImageType, 2>(j, v, ctx, place, {{{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}}});
+        ReadEnum(j, v, ctx, place, kNames);
     }
+    static Json Write(ImageType v) { return WriteEnum(v, kNames); }
 };
 
 template <>
 struct FieldIO<TextAlignment> {
+    using A = TextAlignment;
+    static constexpr std::array<std::pair<const char*, A>, 9> kNames{{{"UpperLeft", A::UpperLeft},
+                                                                      {"UpperCenter", A::UpperCenter},
+                                                                      {"UpperRight", A::UpperRight},
+                                                                      {"MiddleLeft", A::MiddleLeft},
+                                                                      {"MiddleCenter", A::MiddleCenter},
+                                                                      {"MiddleRight", A::MiddleRight},
+                                                                      {"LowerLeft", A::LowerLeft},
+                                                                      {"LowerCenter", A::LowerCenter},
+                                                                      {"LowerRight", A::LowerRight}}};
     static void Read(const Json& j, TextAlignment& v, LoadContext& ctx, const std::string& place) {
-        using A = TextAlignment;
-        ReadEnum<A, 9>(j, v, ctx, place,
-                       {{{"UpperLeft", A::UpperLeft},
-                         {"UpperCenter", A::UpperCenter},
-                         {"UpperRight", A::UpperRight},
-                         {"MiddleLeft", A::MiddleLeft},
-                         {"MiddleCenter", A::MiddleCenter},
-                         {"MiddleRight", A::MiddleRight},
-                         {"LowerLeft", A::LowerLeft},
-                         {"LowerCenter", A::LowerCenter},
-                         {"LowerRight", A::LowerRight}}});
+        ReadEnum(j, v, ctx, place, kNames);
     }
+    static Json Write(TextAlignment v) { return WriteEnum(v, kNames); }
 };
 
 void RegisterUiComponents(ComponentRegistry& registry) {

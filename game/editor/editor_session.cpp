@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "engine/core/engine.h"
+#include "engine/core/path_kind.h"
+#include "engine/core/stored_settings.h"
+#include "engine/core/utf8_text.h"
 #include "game/editor/level_file.h"
 
 namespace Tagalong {
@@ -11,6 +14,10 @@ EditorSession& EditorSession::Get(engine::Engine& engine) { return engine.Servic
 
 void EditorSession::OpenFile(const std::string& path) {
     file_ = path;
+    // saves of a run killed while it wrote the level leave their temporary files beside it
+    std::string why;
+    if (const std::optional<std::filesystem::path> end = engine::LinkEnd(path, why))
+        engine::RemoveLeftovers(end->string());
     LevelFileRead read = ReadLevelFile(path);
     fileProblem_ = read.why;
     if (read.level) {
@@ -18,7 +25,7 @@ void EditorSession::OpenFile(const std::string& path) {
         return;
     }
     LevelData blank = LevelEdit::Blank();
-    blank.name = std::filesystem::path(path).stem().string();
+    blank.name = engine::TextOf(std::filesystem::path(path).stem().string());
     edit_.emplace(std::move(blank));
     if (!fileProblem_.empty()) engine_.console.Error(fileProblem_ + "; the editor will not save over it");
 }

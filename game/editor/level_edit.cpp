@@ -155,11 +155,15 @@ void LevelEdit::Replace(LevelData level) {
     piece_ = ++pieces_;
 }
 
-void LevelEdit::Rename(const std::string& name) {
+void LevelEdit::KeepAs(const std::string& name, const std::string& id) {
     level_.name = name;
+    level_.id = id;
     for (std::vector<Step>* steps : {&undo_, &redo_})
         for (Step& step : *steps)
-            if (step.piece == piece_) step.level.name = name;
+            if (step.piece == piece_) {
+                step.level.name = name;
+                step.level.id = id;
+            }
 }
 
 bool LevelEdit::Undo() {

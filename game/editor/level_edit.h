@@ -46,10 +46,10 @@ public:
 
     // A whole other level, as one step.
     void Replace(LevelData level);
-    // The name the level is kept under, in every step of it since it replaced another, or
-    // until another replaces it: undoing a change never unnames it, and a level replaced
-    // (a new board) keeps its own name, so a save of it never takes another's place.
-    void Rename(const std::string& name);
+    // The name and id the level is kept under, in every step of it since it replaced
+    // another, or until another replaces it: undoing a change never unnames it, and a level
+    // replaced (a new board) keeps its own, so a save of it never takes another's place.
+    void KeepAs(const std::string& name, const std::string& id);
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }

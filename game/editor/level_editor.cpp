@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf8_text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/custom_levels.h"
@@ -15,6 +16,7 @@
 #include "game/editor/level_file.h"
 #include "game/editor/level_link.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "game/level/board_on_screen.h"
 #include "game/level/level_builder.h"
@@ -65,8 +67,6 @@ std::string SharedFileName(const std::filesystem::path& dir, const std::string& 
     }
 }
 
-std::string ToolKey(const char* name) { return std::string("editor_tool_") + name; }
-
 glm::vec3 GridOrigin(glm::ivec2 size) {
     return {-static_cast<float>(size.x - 1) * 0.5f, 0.0f, -static_cast<float>(size.y - 1) * 0.5f};
 }
@@ -76,31 +76,33 @@ glm::vec3 GridOrigin(glm::ivec2 size) {
 template <class F>
 void LevelEditor::ForEachBinding(F bind) {
     using H = Handler<std::string>;
-    bind("editor_tool", H::Of<&LevelEditor::OnTool>(this));
-    bind("editor_size", H::Of<&LevelEditor::OnSize>(this));
-    bind("editor_moves", H::Of<&LevelEditor::OnMoves>(this));
-    bind("editor_stars", H::Of<&LevelEditor::OnStars>(this));
-    bind("editor_suggest", H::Of<&LevelEditor::OnSuggest>(this));
-    bind("editor_undo", H::Of<&LevelEditor::OnUndo>(this));
-    bind("editor_redo", H::Of<&LevelEditor::OnRedo>(this));
-    bind("editor_new", H::Of<&LevelEditor::OnNew>(this));
-    bind("editor_test", H::Of<&LevelEditor::OnTest>(this));
-    bind("editor_save", H::Of<&LevelEditor::OnSave>(this));
-    bind("editor_share", H::Of<&LevelEditor::OnShare>(this));
-    bind("editor_home", H::Of<&LevelEditor::OnHome>(this));
+    bind(Events::kEditorTool, H::Of<&LevelEditor::OnTool>(this));
+    bind(Events::kEditorSize, H::Of<&LevelEditor::OnSize>(this));
+    bind(Events::kEditorMoves, H::Of<&LevelEditor::OnMoves>(this));
+    bind(Events::kEditorStars, H::Of<&LevelEditor::OnStars>(this));
+    bind(Events::kEditorSuggest, H::Of<&LevelEditor::OnSuggest>(this));
+    bind(Events::kEditorUndo, H::Of<&LevelEditor::OnUndo>(this));
+    bind(Events::kEditorRedo, H::Of<&LevelEditor::OnRedo>(this));
+    bind(Events::kEditorNew, H::Of<&LevelEditor::OnNew>(this));
+    bind(Events::kEditorTest, H::Of<&LevelEditor::OnTest>(this));
+    bind(Events::kEditorSave, H::Of<&LevelEditor::OnSave>(this));
+    bind(Events::kEditorShare, H::Of<&LevelEditor::OnShare>(this));
+    bind(Events::kEditorHome, H::Of<&LevelEditor::OnHome>(this));
+    bind(Events::kSavesNotice, H::Of<&LevelEditor::OnSavesNotice>(this));
 }
 
 void LevelEditor::OnStart() {
-    ForEachBinding([](const char* name, const auto& h) { Game::Event().Bind<std::string>(name, h); });
+    ForEachBinding([](const auto& event, const auto& h) { Game::Event().Bind(event, h); });
+    Game::Data().Set(Keys::kCanvasEditorVisible, true);  // its screen shows while it is open, as the flow's do
     EditorSession& session = Session();
     if (std::optional<LevelData> opened = TakeLevelToEdit(engine())) session.OpenSaved(std::move(*opened));
     // a saved level deleted on the map since it was on this board stays here, unnamed, so
     // that a save makes it a new one rather than bringing the deleted one back by surprise
-    const std::string& name = session.edit().level().name;
-    if (session.file().empty() && !name.empty()) {
+    const std::string& id = session.edit().level().id;
+    if (session.file().empty() && !id.empty()) {
         const std::vector<LevelData> saved = CustomLevels::Load(engine());
-        if (std::none_of(saved.begin(), saved.end(), [&](const LevelData& l) { return l.name == name; }))
-            session.edit().Rename("");
+        if (std::none_of(saved.begin(), saved.end(), [&](const LevelData& l) { return l.id == id; }))
+            session.edit().KeepAs("", "");
     }
     PickTool(Session().tool);
     Show();
@@ -108,7 +110,7 @@ void LevelEditor::OnStart() {
 
 void LevelEditor::OnDestroyed() {
     // bindings the bus already dropped at a scene unload are simply not found
-    ForEachBinding([](const char* name, const auto& h) { Game::Event().Unbind<std::string>(name, h); });
+    ForEachBinding([](const auto& event, const auto& h) { Game::Event().Unbind(event, h); });
 }
 
 void LevelEditor::OnFrame() {
@@ -141,7 +143,7 @@ void LevelEditor::Keys() {
 
 void LevelEditor::PickTool(Tool tool) {
     Session().tool = tool;
-    for (const NamedTool& t : kTools) Game::Data().Set(ToolKey(t.name), t.tool == tool);
+    for (const NamedTool& t : kTools) Game::Data().Set(Keys::kEditorTool, t.name, t.tool == tool);
 }
 
 void LevelEditor::Show() {
@@ -159,31 +161,33 @@ void LevelEditor::Show() {
     status_.Check(level, Game::Settings().suicideChance);
     note_.clear();
     ShowStatus();
-    Game::Data().Set("editor_title", Title());
-    Game::Data().Set("editor_width", std::to_string(level.levelSize.x));
-    Game::Data().Set("editor_depth", std::to_string(level.levelSize.y));
-    Game::Data().Set("editor_moves", level.moves > 0 ? std::to_string(level.moves) : std::string("-"));
-    Game::Data().Set("editor_stars",
+    Game::Data().Set(Keys::kEditorTitle, Title());
+    Game::Data().Set(Keys::kEditorWidth, std::to_string(level.levelSize.x));
+    Game::Data().Set(Keys::kEditorDepth, std::to_string(level.levelSize.y));
+    Game::Data().Set(Keys::kEditorMoves, level.moves > 0 ? std::to_string(level.moves) : std::string("-"));
+    Game::Data().Set(Keys::kEditorStars,
                      level.stars.size() == 2 ? std::to_string(level.stars[0]) + "/" + std::to_string(level.stars[1])
                                              : std::string("-"));
     // written when they change only: each write resets a button's tint
-    if (canUndo_ != edit.CanUndo()) Game::Data().Set("btn_editor_undo_active", *(canUndo_ = edit.CanUndo()));
-    if (canRedo_ != edit.CanRedo()) Game::Data().Set("btn_editor_redo_active", *(canRedo_ = edit.CanRedo()));
+    if (canUndo_ != edit.CanUndo())
+        Game::Data().Set(Keys::kButtonActive, Events::kEditorUndo.text(), *(canUndo_ = edit.CanUndo()));
+    if (canRedo_ != edit.CanRedo())
+        Game::Data().Set(Keys::kButtonActive, Events::kEditorRedo.text(), *(canRedo_ = edit.CanRedo()));
 }
 
 void LevelEditor::ShowStatus() {
     // written when they change only: every write is a binder's trace line
     const std::string line = status_.Line();
-    if (line != line_) Game::Data().Set("editor_status", line_ = line);
+    if (line != line_) Game::Data().Set(Keys::kEditorStatus, line_ = line);
     const std::string more = status_.LineRest();
     if (more != moreShown_ || !statusPlaced_) {
-        Game::Data().Set("editor_status_more", moreShown_ = more);
+        Game::Data().Set(Keys::kEditorStatusMore, moreShown_ = more);
         if (auto* rt = statusLine ? dynamic_cast<engine::RectTransform*>(&statusLine->transform()) : nullptr)
             rt->anchorMin.y = more.empty() ? kOneLineBottom : kTwoLinesBottom;
         statusPlaced_ = true;
     }
     const std::string note = !note_.empty() ? note_ : !SuggestionHint().empty() ? SuggestionHint() : status_.Warning();
-    if (note != noteShown_) Game::Data().Set("editor_note", noteShown_ = note);
+    if (note != noteShown_) Game::Data().Set(Keys::kEditorNote, noteShown_ = note);
 }
 
 std::string LevelEditor::SuggestionHint() const {
@@ -203,7 +207,7 @@ void LevelEditor::Note(const std::string& text) {
 
 std::string LevelEditor::Title() const {
     const std::string& file = Session().file();
-    if (!file.empty()) return BarTitle(std::filesystem::path(file).filename().string());
+    if (!file.empty()) return BarTitle(engine::PathText(std::filesystem::path(file).filename()));
     const std::string& name = Session().edit().level().name;
     return name.empty() ? "NEW LEVEL" : BarTitle(name);
 }
@@ -330,7 +334,7 @@ void LevelEditor::OnSave(const Text&) {
     if (!session.file().empty()) {
         std::string error;
         if (!session.fileProblem().empty())
-            Note("not saved: " + session.file() + " could not be read, so it is left as it was");
+            Note("not saved: " + engine::PathText(session.file()) + " could not be read, so it is left as it was");
         else if (WriteLevelFile(session.file(), session.edit().level(), error))
             Note("saved to " + Title());
         else
@@ -340,8 +344,8 @@ void LevelEditor::OnSave(const Text&) {
     LevelData level = session.edit().level();
     if (level.name.empty()) level.name = CustomLevels::FreeName(engine());
     if (!CustomLevels::Put(engine(), level)) return Note("not saved: the settings cannot be written");
-    session.edit().Rename(level.name);
-    Game::Data().Set("editor_title", Title());
+    session.edit().KeepAs(level.name, level.id);
+    Game::Data().Set(Keys::kEditorTitle, Title());
     Note("saved as " + level.name);
 }
 
@@ -359,10 +363,14 @@ void LevelEditor::OnShare(const Text&) {
     std::string error;
     if (ec || !WriteLevelFile((dir / file).string(), level, error))
         return Note("not shared: " + (ec ? ec.message() : error));
-    engine().console.Log("level file written: " + (dir / file).string());
+    engine().console.Log("level file written: " + engine::PathText(dir / file));
     Note("written: " + std::string(kSharedFolder) + "/" + file);
 }
 
 void LevelEditor::OnHome(const Text&) { LeaveEditor(engine()); }
+
+void LevelEditor::OnSavesNotice(const Text& text) {
+    if (text) Note(*text);
+}
 
 }  // namespace Tagalong

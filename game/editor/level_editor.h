@@ -68,6 +68,8 @@ private:
     void OnSave(const Text&);
     void OnShare(const Text&);
     void OnHome(const Text&);
+    // What the player hears of the saves (another window open, nothing saved), on the note line.
+    void OnSavesNotice(const Text& text);
     template <class F>
     void ForEachBinding(F bind);
 

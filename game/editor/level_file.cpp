@@ -6,6 +6,7 @@
 
 #include "engine/core/json_record.h"
 #include "engine/core/stored_settings.h"
+#include "engine/core/utf8_text.h"
 
 namespace Tagalong {
 
@@ -37,7 +38,7 @@ LevelFileRead ReadLevelFile(const std::string& path) {
     if (!read.exists) return read;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
-        read.why = path + ": cannot be read";
+        read.why = engine::PathText(path) + ": cannot be read";
         return read;
     }
     std::ostringstream text;
@@ -46,10 +47,10 @@ LevelFileRead ReadLevelFile(const std::string& path) {
     try {
         engine::FromJsonText(text.str(), level);
     } catch (const engine::RecordError& e) {
-        read.why = path + ": " + e.what();
+        read.why = engine::PathText(path) + ": " + e.what();
         return read;
     }
-    level.name = std::filesystem::path(path).stem().string();
+    level.name = engine::TextOf(std::filesystem::path(path).stem().string());
     read.level = std::move(level);
     return read;
 }
@@ -73,7 +74,10 @@ std::string LevelFileText(const LevelData& level) {
 }
 
 bool WriteLevelFile(const std::string& path, const LevelData& level, std::string& error) {
-    return engine::AtomicWriteFile(path, LevelFileText(level), error);
+    engine::StorageFault fault;
+    if (engine::AtomicWriteFile(path, LevelFileText(level), fault)) return true;
+    error = fault.what;
+    return false;
 }
 
 }  // namespace Tagalong

@@ -10,28 +10,25 @@
 namespace Tagalong {
 
 using KestrelTools::Core::Handler;
-using KestrelTools::Core::Name;
+using KestrelTools::Core::KeyName;
 
 void PlayerSettings::OnWake() {
     // shown first, then followed: the first write is the stored value, not a change to store
-    Game::Data().Set<bool>(kSound, Stored(kSound));
-    Game::Data().Set<bool>(kVibration, Stored(kVibration));
+    for (const KeyName<bool>* key : kSwitches) Game::Data().Set(*key, Stored(*key));
     Apply();
-    Game::Data().Bind<bool>(kSound, Handler<bool>::Of<&PlayerSettings::SetSound>(this));
-    Game::Data().Bind<bool>(kVibration, Handler<bool>::Of<&PlayerSettings::SetVibration>(this));
+    Game::Data().Bind(Keys::kSettingsSound, Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsSound>>(this));
+    Game::Data().Bind(Keys::kSettingsVibration,
+                      Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsVibration>>(this));
+    Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsPlans>>(this));
 }
 
-void PlayerSettings::SetSound(const bool& on) {
-    Store(kSound, on);
-    Apply();
-}
-
-void PlayerSettings::SetVibration(const bool& on) {
-    Store(kVibration, on);
+template <const KeyName<bool>& Key>
+void PlayerSettings::Set(const bool& on) {
+    Store(Key, on);
     Apply();
 }
 
-bool PlayerSettings::Stored(const Name& key) {
+bool PlayerSettings::Stored(const KeyName<bool>& key) {
     const std::string name(key.text());
     const std::string text = engine().settings.GetString(name, "on");
     if (text == "on" || text == "off") return text == "on";
@@ -40,14 +37,14 @@ bool PlayerSettings::Stored(const Name& key) {
     return true;
 }
 
-void PlayerSettings::Store(const Name& key, bool on) {
+void PlayerSettings::Store(const KeyName<bool>& key, bool on) {
     engine().settings.SetString(std::string(key.text()), on ? "on" : "off");
 }
 
 void PlayerSettings::Apply() {
     engine::Engine& e = engine();
-    e.Service<engine::Mixer>().SetMuted(!Game::Data().Get<bool>(kSound, true));
-    e.application.vibrationEnabled = Game::Data().Get<bool>(kVibration, true);
+    e.Service<engine::Mixer>().SetMuted(!Game::Data().Get(Keys::kSettingsSound, true));
+    e.application.vibrationEnabled = Game::Data().Get(Keys::kSettingsVibration, true);
 }
 
 }  // namespace Tagalong

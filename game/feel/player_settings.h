@@ -1,27 +1,32 @@
 #pragma once
+#include <array>
+
 #include "engine/core/component.h"
-#include "toolkit/core/name.h"
+#include "game/flow/game_names.h"
 
 namespace Tagalong {
 
-// The player's sound and vibration switches. Each is kept in stored settings under its key
+// The player's switches on the pause screen. Each is kept in stored settings under its key
 // ("on" or "off"; on when never set), shown and toggled through Game's store under the same
-// key as a bool, and applied to the engine's mixer and vibration switch, which every host's
-// audio output and vibration hook go through.
+// key as a bool. Sound and vibration are applied to the engine's mixer and vibration switch,
+// which every host's audio output and vibration hook go through; the level builder follows
+// the bots' plans shown.
 class PlayerSettings : public engine::Component {
     ENGINE_COMPONENT("Tagalong.PlayerSettings")
 public:
-    static constexpr KestrelTools::Core::Name kSound{"settings_sound"};
-    static constexpr KestrelTools::Core::Name kVibration{"settings_vibration"};
+    // Every switch, in the pause screen's order: a new one is a name here, a bind in OnWake
+    // and a toggle on the screen.
+    static constexpr std::array<const KestrelTools::Core::KeyName<bool>*, 3> kSwitches{
+        &Keys::kSettingsSound, &Keys::kSettingsVibration, &Keys::kSettingsPlans};
 
     void OnWake() override;
 
 private:
-    void SetSound(const bool& on);
-    void SetVibration(const bool& on);
+    template <const KestrelTools::Core::KeyName<bool>& Key>
+    void Set(const bool& on);
     // The stored switch; a text other than "on" or "off" is reported and read as on, and kept.
-    bool Stored(const KestrelTools::Core::Name& key);
-    void Store(const KestrelTools::Core::Name& key, bool on);
+    bool Stored(const KestrelTools::Core::KeyName<bool>& key);
+    void Store(const KestrelTools::Core::KeyName<bool>& key, bool on);
     void Apply();
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
-#include "game/flow/level_events.h"
+#include "game/flow/game_names.h"
 #include "toolkit/core/handler.h"
 
 namespace Tagalong {
@@ -15,7 +15,7 @@ void ResultHold::OnWake() {
     Game::Data().Bind<bool>(key, Handler<bool>::Of<&ResultHold::SetVisible>(this));
     Game::Data().Bind<bool>(hudKey, Handler<bool>::Of<&ResultHold::SetHud>(this));
     SetHud(Game::Data().Get<bool>(hudKey, false));
-    Game::Event().Bind<BotCatch>(kBotCaught, Handler<BotCatch>::Of<&ResultHold::OnCaught>(this));
+    Game::Event().Bind(Events::kBotCaught, Handler<BotCatch>::Of<&ResultHold::OnCaught>(this));
 }
 
 void ResultHold::OnFrame() {
@@ -52,7 +52,7 @@ void ResultHold::SetVisible(const bool& value) {
 void ResultHold::Show() {
     pending_ = false;
     Game::Data().Set<bool>(panelKey, true);
-    if (!sound.empty()) Game::Event().Invoke("sound_play", sound);
+    if (!sound.empty()) Game::Event().Invoke(Events::kSoundPlay, sound);
 }
 
 }  // namespace Tagalong

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/flow/game.h"
-#include "game/flow/level_events.h"
+#include "game/flow/game_names.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/handler.h"
 
@@ -35,9 +35,9 @@ void RunnerFeel::OnWake() {
         restPosition_ = body->localPosition;
         restScale_ = body->localScale;
     }
-    Game::Event().Bind<glm::ivec2>(kMoveBlocked, Handler<glm::ivec2>::Of<&RunnerFeel::OnBlocked>(this));
-    Game::Event().Bind<glm::ivec2>(kMoveStarted, Handler<glm::ivec2>::Of<&RunnerFeel::OnStarted>(this));
-    Game::Event().Bind<glm::ivec2>(kMoveEnded, Handler<glm::ivec2>::Of<&RunnerFeel::OnEnded>(this));
+    Game::Event().Bind(Events::kMoveBlocked, Handler<glm::ivec2>::Of<&RunnerFeel::OnBlocked>(this));
+    Game::Event().Bind(Events::kMoveStarted, Handler<glm::ivec2>::Of<&RunnerFeel::OnStarted>(this));
+    Game::Event().Bind(Events::kMoveEnded, Handler<glm::ivec2>::Of<&RunnerFeel::OnEnded>(this));
 }
 
 void RunnerFeel::OnBlocked(const glm::ivec2& dir) {
@@ -46,7 +46,7 @@ void RunnerFeel::OnBlocked(const glm::ivec2& dir) {
     const float scale = transform().lossyScale().x;
     const glm::vec3 local = glm::inverse(transform().rotation()) * world * (bump / (scale > 0.0f ? scale : 1.0f));
     Wobble(0.12f, 0.22f, local);
-    if (!blockedSound.empty()) Game::Event().Invoke("sound_play", blockedSound);
+    if (!blockedSound.empty()) Game::Event().Invoke(Events::kSoundPlay, blockedSound);
 }
 
 void RunnerFeel::OnStarted(const glm::ivec2&) {

@@ -6,7 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_renderer.h"
 #include "game/flow/game.h"
-#include "game/flow/level_events.h"
+#include "game/flow/game_names.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/handler.h"
 
@@ -17,8 +17,8 @@ using KestrelTools::Core::Handler;
 
 void SwipeHint::OnWake() {
     if (Game::Data().Get<int>(countKey, 0) >= fadeAfter) SetAlpha(0.0f);
-    Game::Event().Bind<glm::ivec2>(kMoveStarted, Handler<glm::ivec2>::Of<&SwipeHint::OnSwipe>(this));
-    Game::Event().Bind<glm::ivec2>(kMoveBlocked, Handler<glm::ivec2>::Of<&SwipeHint::OnSwipe>(this));
+    Game::Event().Bind(Events::kMoveStarted, Handler<glm::ivec2>::Of<&SwipeHint::OnSwipe>(this));
+    Game::Event().Bind(Events::kMoveBlocked, Handler<glm::ivec2>::Of<&SwipeHint::OnSwipe>(this));
 }
 
 void SwipeHint::OnSwipe(const glm::ivec2&) {

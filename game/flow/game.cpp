@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf8_text.h"
 #include "game/flow/collation.h"
+#include "game/flow/save_notices.h"
+#include "game/flow/game_names.h"
 #include "game/flow/states.h"
 #include "toolkit/core/log.h"
 
@@ -52,7 +55,7 @@ StarsData& Game::Stars() {
 int Game::PlayIndex() {
     const int n = static_cast<int>(Levels().size());
     if (n == 0) return -1;
-    const int replay = Data().Get<int>("replay_level", -1);
+    const int replay = Data().Get(Tagalong::Keys::kReplayLevel, -1);
     if (replay >= 0 && replay < n) return replay;
     return Prefs().level % n;  // never negative: the saved progress refuses that
 }
@@ -87,7 +90,7 @@ void Game::Load(engine::Engine& e) {
         const std::vector<std::string> faults = c.levelCheck ? c.levelCheck(*level) : std::vector<std::string>{};
         for (const std::string& fault : faults) e.console.Error(e.resources.DisplayPath(name, ".json") + ": " + fault);
         if (!faults.empty()) continue;
-        level->name = engine::ResourceStem(name);
+        level->name = engine::TextOf(engine::ResourceStem(name));  // a key of the stars, written as JSON
         c.levels.push_back(std::move(*level));
     }
     std::stable_sort(c.levels.begin(), c.levels.end(),
@@ -105,6 +108,7 @@ void Game::AfterLoad(engine::Engine& engine) {
 
 void Game::Install(engine::Engine& engine, LevelCheck check) {
     context(engine).levelCheck = std::move(check);
+    Tagalong::WatchSaves(engine);
     engine.AddBeforeFirstSceneHook([&engine] { Game::Load(engine); });
     engine.AddAfterFirstSceneHook([&engine] { Game::AfterLoad(engine); });
 }

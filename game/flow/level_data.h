@@ -14,6 +14,7 @@ struct LevelData {
     static constexpr int kMaxSide = 64;
 
     std::string name;  // the asset's name; fixes its place in the level order
+    std::string id;    // a level the player made and saved: its own, as names may repeat
     glm::ivec2 levelSize{0, 0};
     glm::ivec2 startPos{0, 0};
     std::vector<glm::ivec2> walls;

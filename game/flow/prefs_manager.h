@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,16 @@ public:
     static void Fields(S& s, V&& field) {
         field("level", s.level);
         field("coins", s.coins);
+    }
+    // Another window may have saved since this one read the progress: the level is the
+    // further of the two, and the coins what is stored plus what this window won or spent
+    // since it read them (0 at least, the integer limit at most).
+    static PrefsManager Merge(const PrefsManager& stored, const PrefsManager& base, const PrefsManager& mine) {
+        PrefsManager merged = mine;
+        merged.level = std::max(stored.level, mine.level);
+        const long long coins = static_cast<long long>(stored.coins) + mine.coins - base.coins;
+        merged.coins = static_cast<int>(std::clamp<long long>(coins, 0, std::numeric_limits<int>::max()));
+        return merged;
     }
     // Counts only grow, from 0, and stop at the integer limit: a negative one is damage.
     static void Check(const PrefsManager& p) {

@@ -17,3 +17,18 @@ void StarsData::Record(const std::string& name, int stars, int moves) {
     it->stars = std::max(it->stars, stars);
     it->moves = it->moves > 0 ? std::min(it->moves, moves) : moves;
 }
+
+StarsData StarsData::Merge(const StarsData& stored, const StarsData&, const StarsData& mine) {
+    StarsData merged = stored;
+    for (const Level& l : mine.levels) {
+        auto it =
+            std::find_if(merged.levels.begin(), merged.levels.end(), [&](const Level& m) { return m.name == l.name; });
+        if (it == merged.levels.end()) {
+            merged.levels.push_back(l);
+            continue;
+        }
+        it->stars = std::max(it->stars, l.stars);
+        if (l.moves > 0 && (it->moves <= 0 || l.moves < it->moves)) it->moves = l.moves;
+    }
+    return merged;
+}

@@ -37,4 +37,6 @@ public:
     int StarsOf(const std::string& name) const;
     // Keeps the better of what was kept and this win: the most stars, the fewest moves.
     void Record(const std::string& name, int stars, int moves);
+    // Another window may have saved since: every level of both, each at its best.
+    static StarsData Merge(const StarsData& stored, const StarsData& base, const StarsData& mine);
 };

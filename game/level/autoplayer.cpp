@@ -8,7 +8,7 @@ namespace Tagalong {
 
 namespace {
 
-constexpr int kImagined = 8;          // bot replies a swipe is judged against
+constexpr int kImagined = 4;          // replies to the move after that a swipe is judged against
 constexpr size_t kRemembered = 8;     // the runner's last cells the player keeps in mind
 constexpr std::uint8_t kNever = 255;  // a cell no sequence of swipes crosses
 
@@ -19,7 +19,7 @@ int Distance2(glm::ivec2 a, glm::ivec2 b) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(const LevelData& level, float suicideChance) : start_(level, suicideChance) {}
+Autoplayer::Autoplayer(const LevelData& level, float suicideChance) : start_(level, suicideChance), after_(start_) {}
 
 const std::vector<std::uint8_t>& Autoplayer::SwipesFrom(glm::ivec2 stop) {
     const int key = start_.CellIndex(stop);
@@ -52,29 +52,46 @@ const std::vector<std::uint8_t>& Autoplayer::SwipesFrom(glm::ivec2 stop) {
     return swipesFrom_.emplace(key, std::move(crossed)).first->second;
 }
 
-std::optional<glm::ivec2> Autoplayer::Choose(const GridRules& rules, engine::Random& guesses,
-                                             const std::vector<glm::ivec2>& recent) {
-    std::array<std::vector<glm::ivec2>, kImagined> replies;
-    for (auto& reply : replies) reply = rules.PlanBots(guesses).bots;
+std::optional<glm::ivec2> Autoplayer::Choose(const GridRules& rules, const GridRules::Plan& plan,
+                                             engine::Random& guesses, const std::vector<glm::ivec2>& recent) {
     const glm::ivec2 from = rules.runner();
     std::optional<glm::ivec2> best;
-    // most caught first, then least visited lately, then fewest swipes to a bot, then fewest cells from one
-    std::array<long long, 4> bestKey{};
+    // most caught now, then least visited lately, then most caught by the best swipe after,
+    // then fewest swipes to a bot, then fewest cells from one
+    std::array<long long, 5> bestKey{};
     for (const glm::ivec2& dir : GridRules::moveDirs) {
         const glm::ivec2 to = rules.GetMoveTarget(from, dir);
         if (to == from) continue;
-        const std::vector<std::uint8_t>& swipes = SwipesFrom(to);
-        std::array<long long, 4> key{};
+        const std::vector<int> caught = GridRules::Catches(from, to, rules.bots(), plan.bots);
+        std::array<long long, 5> key{};
+        key[0] = static_cast<long long>(caught.size());
         key[1] = -std::count(recent.begin(), recent.end(), to);
-        for (const auto& reply : replies) {
-            key[0] += static_cast<long long>(GridRules::Catches(from, to, rules.bots(), reply).size());
+        // the board this swipe leaves: the runner on `to`, the bots it misses where the plan puts them
+        GridRules& after = after_;
+        after.SetRunner(to);
+        left_.clear();
+        for (size_t i = 0; i < plan.bots.size(); ++i)
+            if (std::find(caught.begin(), caught.end(), static_cast<int>(i)) == caught.end())
+                left_.push_back(plan.bots[i]);
+        after.SetBots(left_);
+        if (!after.Won()) {
+            // like a person, it cannot know the draws of the move after, so it imagines a few
+            for (int r = 0; r < kImagined; ++r) {
+                after.PlanBots(guesses, reply_);
+                size_t most = 0;
+                for (const glm::ivec2& next : GridRules::moveDirs)
+                    most = std::max(
+                        most, GridRules::Catches(to, after.GetMoveTarget(to, next), after.bots(), reply_.bots).size());
+                key[2] += static_cast<long long>(most);
+            }
+            const std::vector<std::uint8_t>& swipes = SwipesFrom(to);
             int fewest = kNever, nearest = std::numeric_limits<int>::max();
-            for (const glm::ivec2& bot : reply) {
+            for (const glm::ivec2& bot : after.bots()) {
                 fewest = std::min<int>(fewest, swipes[static_cast<size_t>(rules.CellIndex(bot))]);
                 nearest = std::min(nearest, Distance2(to, bot));
             }
-            key[2] -= fewest;
-            key[3] -= reply.empty() ? 0 : nearest;
+            key[3] = -fewest;
+            key[4] = -nearest;
         }
         if (!best || key > bestKey) {
             best = dir;
@@ -88,13 +105,27 @@ std::optional<int> Autoplayer::Play(std::uint64_t seed, int maxSwipes) {
     GridRules rules = start_;
     engine::Random dice(seed);
     engine::Random guesses(~seed);
+    GridRules::Plan plan;
     std::vector<glm::ivec2> recent;
     for (int swipe = 1; swipe <= maxSwipes; ++swipe) {
-        const std::optional<glm::ivec2> dir = Choose(rules, guesses, recent);
+        // drawn as the board settles, before the swipe, and shown
+        rules.PlanBots(dice, plan);
+        const std::optional<glm::ivec2> dir = Choose(rules, plan, guesses, recent);
         if (!dir) return std::nullopt;
         if (recent.size() == kRemembered) recent.erase(recent.begin());
         recent.push_back(rules.runner());
-        rules.Move(*dir, dice);
+        rules.Move(*dir, plan);
+        if (rules.Won()) return swipe;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Autoplayer::PlayAtRandom(std::uint64_t seed, int maxSwipes) const {
+    GridRules rules = start_;
+    engine::Random dice(seed);
+    engine::Random hand(~seed);
+    for (int swipe = 1; swipe <= maxSwipes; ++swipe) {
+        rules.Move(GridRules::moveDirs[static_cast<size_t>(hand.Range(0, 4))], dice);
         if (rules.Won()) return swipe;
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/level/level_view.h"
 #include "toolkit/core/handler.h"
 
@@ -16,7 +17,7 @@ namespace Tagalong {
 using KestrelTools::Core::Handler;
 
 void BoardFraming::OnWake() {
-    Game::Data().Bind<float>("camera_distance", Handler<float>::Of<&BoardFraming::Frame>(this));
+    Game::Data().Bind(Keys::kCameraDistance, Handler<float>::Of<&BoardFraming::Frame>(this));
 }
 
 BoardFraming::Band BoardFraming::FreeBand() const {

@@ -120,13 +120,14 @@ std::vector<int> GridRules::Catches(glm::ivec2 runnerFrom, glm::ivec2 runnerTo, 
     return caught;
 }
 
-GridRules::Outcome GridRules::Move(glm::ivec2 dir, engine::Random& rng) {
+GridRules::Outcome GridRules::Move(glm::ivec2 dir, engine::Random& rng) { return Move(dir, PlanBots(rng)); }
+
+GridRules::Outcome GridRules::Move(glm::ivec2 dir, const Plan& plan) {
     Outcome out;
     out.botsFrom = level_.bots;
-    Plan plan = PlanBots(rng);
-    out.stuck = std::move(plan.stuck);
+    out.stuck = plan.stuck;
     out.botsTo = plan.bots;
-    level_.bots = std::move(plan.bots);
+    level_.bots = plan.bots;
     out.runnerFrom = level_.startPos;
     out.runnerTo = SlideRunner(dir);
     out.caught = Catches(out.runnerFrom, out.runnerTo, out.botsFrom, out.botsTo);

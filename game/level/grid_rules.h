@@ -57,6 +57,7 @@ public:
     // The same into a plan the caller keeps: its lists' storage serves every move.
     void PlanBots(engine::Random& rng, Plan& plan) const;
     void SetBots(const std::vector<glm::ivec2>& bots) { level_.bots = bots; }
+    void SetRunner(glm::ivec2 cell) { level_.startPos = cell; }
     // Slides the runner by `dir` and returns its new cell (the old one when a wall is next to it).
     glm::ivec2 SlideRunner(glm::ivec2 dir);
     void RemoveBot(int index);
@@ -71,6 +72,9 @@ public:
     // One move as the game makes it: plan, slide, catch. The bots' new cells are kept even
     // when the runner cannot leave its cell, as the game shows them.
     Outcome Move(glm::ivec2 dir, engine::Random& rng);
+    // The same with a plan drawn beforehand from this position (the one shown to the player):
+    // the plan never depends on the swipe, so drawn early or at the swipe it is the same.
+    Outcome Move(glm::ivec2 dir, const Plan& plan);
 
     // Cells a figure on `from` may cross or stand on through any sequence of slides, one flag
     // per cell (index CellIndex): slides that end only at walls and the edge (the runner; a

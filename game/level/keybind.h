@@ -31,6 +31,7 @@ struct FieldIO<KeyCode> {
         if (!key) ctx.Fail(place, "unknown key \"" + j.get<std::string>() + "\"");
         v = *key;
     }
+    static Json Write(KeyCode v) { return KeyName(v); }
 };
 
 }  // namespace engine

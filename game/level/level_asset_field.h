@@ -12,6 +12,7 @@ template <>
 struct FieldIO<std::shared_ptr<Tagalong::LevelData>> {
     static void Read(const Json& j, std::shared_ptr<Tagalong::LevelData>& v, LoadContext& ctx,
                      const std::string& place);
+    static Json Write(const std::shared_ptr<Tagalong::LevelData>& v) { return WriteAssetField(v); }
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "game/level/level_view.h"
 #include "game/level/z_coin.h"
@@ -19,24 +20,25 @@ using KestrelTools::Core::Handler;
 
 void LevelBuilder::OnStart() {
     if (!ChooseLevel()) return;
-    Game::Data().Set<float>("camera_distance", static_cast<float>(ViewCells(data->levelSize)));
+    Game::Data().Set(Keys::kCameraDistance, static_cast<float>(ViewCells(data->levelSize)));
     if (!BuildLevel()) return;
     // what the flow keeps of a win: the level's name, its moves and stars, written at the win;
     // and of a loss, why
-    Game::Data().Set("level_name", data->name);
-    Game::Data().Set("moves_used", 0);
-    Game::Data().Set("result_stars", 0);
-    Game::Data().Set("lose_reason", std::string());
-    Game::Data().Set("moves_limited", data->moves > 0);
+    Game::Data().Set(Keys::kLevelName, data->name);
+    Game::Data().Set(Keys::kMovesUsed, 0);
+    Game::Data().Set(Keys::kResultStars, 0);
+    Game::Data().Set(Keys::kLoseReason, std::string());
+    Game::Data().Set(Keys::kMovesLimited, data->moves > 0);
     ShowCounts();
-    Game::Event().Bind<JoystickSignal>("joystick_updated",
-                                       Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
+    OnSettled();
+    Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
+    Game::Event().Bind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
 
 void LevelBuilder::OnDestroyed() {
     // a binding the bus already dropped at a scene unload is simply not found
-    Game::Event().Unbind<JoystickSignal>("joystick_updated",
-                                         Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
+    Game::Event().Unbind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
+    Game::Data().Unbind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
 }
 
 bool LevelBuilder::ChooseLevel() {
@@ -129,8 +131,9 @@ bool LevelBuilder::BuildCoins(float cx, float cy) {
 
 void LevelBuilder::ShowCounts() const {
     const int total = static_cast<int>(data->bots.size());
-    Game::Data().Set("bots_left", std::to_string(total - static_cast<int>(Bots.size())) + "/" + std::to_string(total));
-    Game::Data().Set("moves_left", data->moves > 0 ? std::to_string(std::max(data->moves - movesUsed, 0)) : "");
+    Game::Data().Set(Keys::kBotsLeft,
+                     std::to_string(total - static_cast<int>(Bots.size())) + "/" + std::to_string(total));
+    Game::Data().Set(Keys::kMovesLeft, data->moves > 0 ? std::to_string(std::max(data->moves - movesUsed, 0)) : "");
 }
 
 }  // namespace Tagalong

@@ -59,15 +59,26 @@ private:
 
     void ProcessInput(const KestrelTools::Controls::JoystickSignal& obj);
     void Move(glm::ivec2 dir);
-    // Starts every bot's slide towards its planned cell; returns the longest slide in seconds.
+    // Starts every bot's slide towards its planned cell, taking over a slide still running from
+    // the move before, from where the figure stands; returns the longest slide in seconds.
     float AnimateBots();
+    // The bots' replies to the next swipe, whatever its direction: drawn once the board has
+    // settled, so they can be shown, or at a swipe that comes before.
+    void DrawPlan();
+    bool PlansShown() const;
+    // "settings_plans" switched during a level: a plan drawn stays the next move's, shown or not.
+    void SetPlansShown(const bool& on);
+    void ShowPlan();
+    void HidePlan();
+    // Every figure has stopped and a physics step has seen them there: "bot_cells", then the
+    // next plan, shown, while a move is left to make.
+    void OnSettled();
     // The figure's side of a knock-out: detached, flying, grey, and removed after a while.
     void KnockOut(engine::Transform& bot);
     bool OutOfMoves() const { return data->moves > 0 && movesUsed >= data->moves; }
     // "moves_left" and "bots_left" for the gameplay screen.
     void ShowCounts() const;
-    // Ends the move in progress once `seconds` have passed: every figure of it has stopped, so
-    // the next move starts from settled figures, as the grid rules have them.
+    // The board settles `seconds` from now, unless another move starts before.
     void SettleAfter(float seconds);
     // The move's win test, `after` seconds after the end of what `q` holds so far.
     void QueueEndOfMove(KestrelTools::Core::EZ::EZQueue& q, float after);
@@ -76,10 +87,15 @@ private:
     void Win();
 
     std::optional<GridRules> rules_;
-    GridRules::Plan plan_;  // the bots' replies of the last move, kept for its lists' storage
+    GridRules::Plan plan_;  // the next move's plan once drawn; its lists' storage serves every move
+    bool planned_ = false;  // plan_ is drawn for the next move
+    bool settled_ = false;  // no figure moves, and physics has seen them all where they stand
+    bool won_ = false;      // the win is decided; its signal may still be on its way
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;
-    bool isMoving = false;  // from a swipe's move until its last figure has stopped
+    std::vector<std::shared_ptr<KestrelTools::Core::EZ::EZQueue>> botSlides_;  // beside Bots: each one's last slide
+    std::shared_ptr<KestrelTools::Core::EZ::EZQueue> settling_;
+    bool isMoving = false;  // from a swipe's move until the runner has arrived
     bool moveDone = false;
     int pendingWinTests = 0;  // moves whose win test has not run yet
     int movesUsed = 0;        // swipes taken, each a move against the budget

@@ -164,13 +164,17 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     CheckReach(level, rules, report);
     if (!report.errors.empty() || seeds <= 0) return report;
 
-    AutoplayStats stats;
-    stats.seeds = seeds;
+    AutoplayStats stats{seeds, {}}, random{seeds, {}};
     Autoplayer player(level, suicideChance);
-    for (int seed = 1; seed <= seeds; ++seed)
+    for (int seed = 1; seed <= seeds; ++seed) {
         if (const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
             stats.swipes.push_back(*swipes);
+        if (const auto swipes = player.PlayAtRandom(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
+            random.swipes.push_back(*swipes);
+    }
     std::sort(stats.swipes.begin(), stats.swipes.end());
+    std::sort(random.swipes.begin(), random.swipes.end());
+    report.randomSwipes = std::move(random);
     AddAutoplay(level, std::move(stats), report);
     return report;
 }

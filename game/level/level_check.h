@@ -53,10 +53,13 @@ struct LevelReport {
     std::vector<LevelIssue> errors;
     std::vector<LevelIssue> warnings;
     std::optional<AutoplayStats> autoplay;  // none when the level has errors or no seeds were asked for
-    std::optional<Suggestion> suggestion;   // none without autoplay, or when it wins under 90%
+    // The same games swiped at random: a level that random swiping wins often teaches nothing.
+    std::optional<AutoplayStats> randomSwipes;
+    std::optional<Suggestion> suggestion;  // none without autoplay, or when it wins under 90%
 };
 
-// Checks `level` and, unless it has errors, autoplays it once for each seed 1 to `seeds`.
+// Checks `level` and, unless it has errors, autoplays it once for each seed 1 to `seeds`,
+// and swipes it at random as often.
 LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds);
 // The errors of CheckLevel as texts: what leaves a level unplayable, for the game's loader.
 std::vector<std::string> PlayErrors(const LevelData& level);

@@ -11,9 +11,10 @@
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "game/flow/cosmetic_random.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/level/level_builder.h"
-#include "game/flow/level_events.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 
@@ -33,6 +34,16 @@ constexpr float kLoseGrace = 0.25f;
 const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
+
+// "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells.
+std::string CellsText(const std::vector<glm::ivec2>& cells) {
+    std::string text;
+    for (const glm::ivec2& c : cells) {
+        if (!text.empty()) text += ';';
+        text += std::to_string(c.x) + ',' + std::to_string(c.y);
+    }
+    return text;
+}
 
 void FadeTo(const engine::Ref<engine::Animator>& anim, const char* state) {
     if (anim) anim->CrossFade(state, kFade);
@@ -83,22 +94,24 @@ void LevelBuilder::ProcessInput(const JoystickSignal& obj) {
 void LevelBuilder::Move(glm::ivec2 dir) {
     Log::DebugFormat("Move({0})", isMoving);
     if (isMoving) return;
-    if (OutOfMoves()) return;
+    if (won_ || OutOfMoves()) return;
     isMoving = true;
     catches = 0;
     ++movesUsed;
     ShowCounts();
-    rules_->PlanBots(engine().random, plan_);
-    for (int i : plan_.stuck) {
-        const engine::Ref<engine::Transform>& figure = Bots[static_cast<size_t>(i)];
-        engine().console.Warning("Can't solve, moving bad", figure ? &figure->object() : nullptr);
-    }
+    // this move takes over whatever of the last one still slides
+    if (settling_) settling_->Kill();
+    settled_ = false;
+    if (!planned_) DrawPlan();
+    planned_ = false;
+    HidePlan();
     rules_->SetBots(plan_.bots);
 
     const glm::ivec2 src = rules_->runner();
     const glm::ivec2 dest = rules_->SlideRunner(dir);
     if (dest == src) {
-        Game::Event().Invoke(kMoveBlocked, dir);
+        Game::Event().Invoke(Events::kMoveBlocked, dir);
+        isMoving = false;
         // the bots' new cells are already written: show them, so figures and grid agree
         const float slides = AnimateBots();
         QueueEndOfMove(*EZ::SpawnPlay(), slides);
@@ -116,15 +129,17 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     q->Add([=] {
         if (player) Face(*player, playerDest - playerSrc);
         FadeTo(playerAnim, "Walk");
-        Game::Event().Invoke(kMoveStarted, dir);
+        Game::Event().Invoke(Events::kMoveStarted, dir);
     });
     const float slide = glm::length(playerDest - playerSrc) * Game::Settings().StepDuration;
     q->Add(slide, [=](float t) {
         if (player) player->localPosition = playerSrc + (playerDest - playerSrc) * glm::clamp(t, 0.0f, 1.0f);
     });
     q->Add([=] {
+        // the runner has arrived: the next swipe may come while bots still slide
+        if (self) self->isMoving = false;
         FadeTo(playerAnim, "Idle");
-        Game::Event().Invoke(kMoveEnded, dir);
+        Game::Event().Invoke(Events::kMoveEnded, dir);
     });
 
     const float slides = AnimateBots();
@@ -132,11 +147,47 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     SettleAfter(glm::max(slide, slides));
 }
 
+void LevelBuilder::DrawPlan() {
+    rules_->PlanBots(engine().random, plan_);
+    planned_ = true;
+    for (int i : plan_.stuck) {
+        const engine::Ref<engine::Transform>& figure = Bots[static_cast<size_t>(i)];
+        engine().console.Warning("Can't solve, moving bad", figure ? &figure->object() : nullptr);
+    }
+}
+
+bool LevelBuilder::PlansShown() const { return Game::Data().Get(Keys::kSettingsPlans, true); }
+
+void LevelBuilder::SetPlansShown(const bool& on) {
+    if (!on) {
+        HidePlan();
+        return;
+    }
+    if (!planned_ && settled_ && !won_ && !Bots.empty() && !OutOfMoves()) DrawPlan();
+    if (planned_) ShowPlan();
+}
+
+void LevelBuilder::ShowPlan() { Game::Data().Set(Keys::kBotPlans, CellsText(plan_.bots)); }
+
+void LevelBuilder::HidePlan() { Game::Data().Set(Keys::kBotPlans, std::string()); }
+
+void LevelBuilder::OnSettled() {
+    settled_ = true;
+    Game::Data().Set(Keys::kBotCells, CellsText(rules_->bots()));
+    if (won_ || Bots.empty() || OutOfMoves() || !PlansShown()) {
+        HidePlan();
+        return;
+    }
+    DrawPlan();
+    ShowPlan();
+}
+
 void LevelBuilder::SettleAfter(float seconds) {
-    // spawned after the slides' queues, so it ends in the tick where the last of them does, after it
+    // a physics step after the last figure stopped: a catch of its last frame is in by then
     const engine::Ref<LevelBuilder> self(this);
-    EZ::SpawnPlay()->Wait(seconds)->Add([self] {
-        if (self) self->isMoving = false;
+    settling_ = EZ::SpawnPlay();
+    settling_->Wait(seconds + engine().time.fixedDeltaTime)->Add([self] {
+        if (self) self->OnSettled();
     });
 }
 
@@ -161,21 +212,26 @@ void LevelBuilder::EndOfMove() {
     EZ::SpawnPlay()->Wait(kLoseGrace)->Add([self] {
         if (!self || self->Bots.empty()) return;
         const size_t left = self->Bots.size();
-        Game::Data().Set("lose_reason",
+        Game::Data().Set(Keys::kLoseReason,
                          "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
-        Game::Fsm().Signal<std::string>("lose");
+        Game::Fsm().Signal(Signals::kLose);
     });
 }
 
 void LevelBuilder::Win() {
-    Game::Data().Set("moves_used", movesUsed);
-    Game::Data().Set("result_stars", StarsFor(*data, movesUsed));
-    Game::Fsm().Signal<std::string>("win");
+    if (won_) return;
+    won_ = true;
+    Game::Data().Set(Keys::kMovesUsed, movesUsed);
+    Game::Data().Set(Keys::kResultStars, StarsFor(*data, movesUsed));
+    // sent once a physics step has seen the runner where it stopped: a coin it takes in that
+    // step, after the catch, is counted before the win banks the level's coins
+    EZ::SpawnPlay()->Wait(engine().time.fixedDeltaTime)->Add([] { Game::Fsm().Signal(Signals::kWin); });
 }
 
 float LevelBuilder::AnimateBots() {
     const float stepDuration = Game::Settings().StepDuration;
     float longest = 0.0f;
+    botSlides_.resize(Bots.size());
     for (size_t i = 0; i < Bots.size(); ++i) {
         const engine::Ref<engine::Transform> tf = Bots[i];
         if (!tf) continue;
@@ -186,7 +242,9 @@ float LevelBuilder::AnimateBots() {
         const float d = glm::length(botDest - botSrc) * stepDuration;
         longest = glm::max(longest, d);
 
+        if (botSlides_[i]) botSlides_[i]->Kill();
         auto ez1 = EZ::SpawnPlay();
+        botSlides_[i] = ez1;
         EZ::EZQueue* queue = ez1.get();  // a step may kill its own queue; a shared owner here would never be freed
         ez1->Add([=] {
             FadeTo(anim, "Run");
@@ -214,11 +272,13 @@ void LevelBuilder::KillBot(int index) {
     }
     e.application.Vibrate(100);
     const engine::Ref<engine::Transform> bot = Bots[static_cast<size_t>(index)];
-    Game::Event().Invoke(kBotCaught, BotCatch{++catches, bot});
+    Game::Event().Invoke(Events::kBotCaught, BotCatch{++catches, bot});
     if (bot)
         if (auto* collider = bot->object().GetComponent<engine::Collider>()) e.Destroy(*collider);
     rules_->RemoveBot(index);
     Bots.erase(Bots.begin() + index);
+    // its slide, if one runs, ends itself at its next step: the animator is off
+    if (static_cast<size_t>(index) < botSlides_.size()) botSlides_.erase(botSlides_.begin() + index);
     if (bot) KnockOut(*bot);
     ShowCounts();
     // a catch seen only after its move's win test (instant slides, a slow frame) still wins
@@ -233,7 +293,7 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
     if (bot.childCount() > 0) bot.GetChild(0)->object().SetActive(true);
     if (auto* anim = figure.GetComponent<engine::Animator>()) anim->SetEnabled(false);
     if (auto* body = figure.GetComponentInChildren<engine::Body>()) {
-        const glm::vec3 r = e.random.OnUnitSphere();
+        const glm::vec3 r = CosmeticRandom(e).OnUnitSphere();
         const glm::vec3 v = glm::normalize(glm::vec3(r.x, 1.0f, r.z));
         body->AddVelocityChange(20.0f * (v + glm::vec3(0.0f, 1.0f, 0.0f)));
     }

@@ -1,6 +1,7 @@
 #include "game/level/z_camera_distance.h"
 
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "toolkit/core/handler.h"
 
 namespace Tagalong {
@@ -9,7 +10,7 @@ using KestrelTools::Core::Handler;
 
 void ZCameraDistance::OnWake() {
     cam = engine::Camera::main(engine());
-    Game::Data().Bind<float>("camera_distance", Handler<float>::Of<&ZCameraDistance::SetDistance>(this));
+    Game::Data().Bind(Keys::kCameraDistance, Handler<float>::Of<&ZCameraDistance::SetDistance>(this));
 }
 
 void ZCameraDistance::SetDistance(const float& d) {

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "toolkit/core/ez.h"
 
 namespace Tagalong {
@@ -28,7 +29,7 @@ void ZCoin::OnPlayer(engine::SceneObject&) {
     for (auto* collider : object().GetComponents<engine::Collider>()) collider->SetEnabled(false);
     if (look) look->SetActive(false);
     if (burst) burst->Play(true);
-    Game::Event().Invoke<std::string>("sound_play", sound);
+    Game::Event().Invoke(Events::kSoundPlay, sound);
     const engine::Ref<engine::SceneObject> self(&object());
     KestrelTools::Core::EZ::SpawnPlay()->Wait(removeAfter)->Add([self, e = &engine()] {
         if (self) e->Destroy(*self);

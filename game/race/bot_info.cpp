@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "game/flow/cosmetic_random.h"
 #include "toolkit/core/kestrel_helpers.h"
 
 namespace Modules::RaceTools::Scripts {
@@ -65,7 +66,8 @@ std::string BotInfo::GetRandomName(engine::Engine& engine) {
 
 std::shared_ptr<BotInfo> BotInfo::Create(engine::Engine& engine) {
     auto info = std::make_shared<BotInfo>();
-    info->flag = KestrelTools::Utils::KestrelHelpers::GetRandomItem(engine.random, pools(engine).flags);
+    info->flag =
+        KestrelTools::Utils::KestrelHelpers::GetRandomItem(Tagalong::CosmeticRandom(engine), pools(engine).flags);
     info->name = GetRandomName(engine);
     return info;
 }

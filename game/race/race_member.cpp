@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/body.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "toolkit/core/a_signal.h"
 #include "toolkit/core/handler.h"
 
@@ -15,7 +16,7 @@ void ZRaceMember::OnStart() {
     info = BotInfo::Create(engine());
     if (auto* label = name_label.get()) label->text = info->name;
     if (auto* image = flag.get()) image->sprite = info->flag;
-    Game::Data().Bind("is_playing", Handler<bool>::Of<&ZRaceMember::SetPlaying>(this));
+    Game::Data().Bind(Tagalong::Keys::kIsPlaying, Handler<bool>::Of<&ZRaceMember::SetPlaying>(this));
 }
 
 void ZRaceMember::SetPlaying(bool val) {
@@ -24,5 +25,5 @@ void ZRaceMember::SetPlaying(bool val) {
 
 void ZRaceMember::OnCollisionEnter(engine::Collider& other) {
     (void)other;
-    Game::Fsm().Signal<ASignal>(ASignal("finish", AnyObject::From(info)));
+    Game::Fsm().Signal(ASignal(std::string(Tagalong::Signals::kFinish.text()), AnyObject::From(info)));
 }

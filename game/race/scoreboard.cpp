@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/race/board_time.h"
 #include "game/race/scoreboard_entry.h"
 #include "toolkit/core/handler.h"
@@ -16,19 +17,23 @@ using KestrelTools::Core::Handler;
 using KestrelTools::Core::TimeSpan;
 
 void ZScoreboard::OnWake() {
-    Game::Data().BindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of<&ZScoreboard::BuildScoreboard>(this));
-    Game::Event().BindGlobal("reset_level", Handler<AnyObject>::Of<&ZScoreboard::ResetScoreboard>(this));
+    Game::Data().BindGlobal(Tagalong::Keys::kScoreboard,
+                            Handler<std::shared_ptr<BotList>>::Of<&ZScoreboard::BuildScoreboard>(this));
+    Game::Event().BindGlobal(Tagalong::Events::kResetLevel,
+                             Handler<AnyObject>::Of<&ZScoreboard::ResetScoreboard>(this));
 }
 
 void ZScoreboard::OnDestroyed() {
-    Game::Data().UnbindGlobal("scoreboard", Handler<std::shared_ptr<BotList>>::Of<&ZScoreboard::BuildScoreboard>(this));
-    Game::Event().UnbindGlobal("reset_level", Handler<AnyObject>::Of<&ZScoreboard::ResetScoreboard>(this));
+    Game::Data().UnbindGlobal(Tagalong::Keys::kScoreboard,
+                              Handler<std::shared_ptr<BotList>>::Of<&ZScoreboard::BuildScoreboard>(this));
+    Game::Event().UnbindGlobal(Tagalong::Events::kResetLevel,
+                               Handler<AnyObject>::Of<&ZScoreboard::ResetScoreboard>(this));
 }
 
 void ZScoreboard::ResetScoreboard(const AnyObject& obj) {
     (void)obj;
-    Game::Data().Set("scoreboard", std::make_shared<BotList>());
-    Game::Data().Set("round_time", TimeSpan{});
+    Game::Data().Set(Tagalong::Keys::kScoreboard, std::make_shared<BotList>());
+    Game::Data().Set(Tagalong::Keys::kRoundTime, TimeSpan{});
 }
 
 void ZScoreboard::BuildScoreboard(const std::shared_ptr<BotList>& list) {

@@ -9,10 +9,11 @@
 #include "engine/ui/canvas.h"
 #include "game/flow/custom_levels.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "game/level/level_check.h"
 #include "toolkit/core/handler.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 #include "toolkit/ui/buttons.h"
 
 namespace Tagalong {
@@ -38,13 +39,11 @@ void LevelMap::OnStart() {
             deleteQuestion_ = Part<engine::Text>(panel->object(), "Card/Question");
         }
     Build();
-    Game::Data().Bind<bool>("canvas_map_visible", KestrelTools::Core::Handler<bool>::Of<&LevelMap::Show>(this));
-    Game::Event().Bind<std::string>("map_tile", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnTile>(this));
-    Game::Event().Bind<std::string>("map_make", KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMake>(this));
-    Game::Event().Bind<std::string>("map_mine_mode",
-                                    KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMineMode>(this));
-    Game::Event().Bind<std::string>("map_delete",
-                                    KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnDelete>(this));
+    Game::Data().Bind(Keys::kCanvasMapVisible, KestrelTools::Core::Handler<bool>::Of<&LevelMap::Show>(this));
+    Game::Event().Bind(Events::kMapTile, KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnTile>(this));
+    Game::Event().Bind(Events::kMapMake, KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMake>(this));
+    Game::Event().Bind(Events::kMapMineMode, KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMineMode>(this));
+    Game::Event().Bind(Events::kMapDelete, KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnDelete>(this));
 }
 
 void LevelMap::Build() {
@@ -82,7 +81,7 @@ engine::SceneObject* LevelMap::Place(int i, float top, const std::string& arg) {
     }
     placed_.push_back({o, middle});
     for (auto* button : o->GetComponents<KestrelTools::Controls::ZButtonEvent>())
-        if (button->key == "map_tile") button->arg = arg;
+        if (button->key == Events::kMapTile.text()) button->arg = arg;
     return o;
 }
 
@@ -166,8 +165,8 @@ void LevelMap::Refresh() {
     }
     const int n = static_cast<int>(levels.size());
     const int round = n > 0 && Game::Prefs().level > 0 ? Game::Prefs().level / n + 1 : 1;
-    Game::Data().Set("map_round", round > 1 ? "ROUND " + std::to_string(round) : std::string());
-    Game::Data().Set("map_stars", std::to_string(earned) + "/" + std::to_string(3 * n));
+    Game::Data().Set(Keys::kMapRound, round > 1 ? "ROUND " + std::to_string(round) : std::string());
+    Game::Data().Set(Keys::kMapStars, std::to_string(earned) + "/" + std::to_string(3 * n));
 }
 
 void LevelMap::Show(bool visible) {
@@ -223,7 +222,7 @@ void LevelMap::OnFrame() {
         if (deleting_)
             OnDelete(std::string("keep"));
         else
-            Game::Data().Set("canvas_map_visible", false);
+            Game::Data().Set(Keys::kCanvasMapVisible, false);
     }
 }
 
@@ -235,7 +234,7 @@ void LevelMap::PlayMine(size_t index) {
         engine().console.Error("Saved level \"" + mine_[index].name + "\" (\"" + CustomLevels::kKey + "\", entry " +
                                std::to_string(index + 1) + ") cannot be played: " + refused_[index] +
                                "; it is kept as it was saved");
-        KestrelTools::Utils::AlertParams::Build("CANNOT PLAY").SetTime(0.8f).Show(engine());
+        KestrelTools::Utils::AlertParams::Build("CANNOT PLAY").SetTime(0.8f).Show(Game::Event(engine()));
         return;
     }
     PlayGuest(engine(), mine_[index], false);
@@ -280,7 +279,7 @@ void LevelMap::OnDelete(const KestrelTools::Core::Text& arg) {
     deleting_.reset();
     if (deletePanel_) deletePanel_->SetActive(false);
     if (arg != "delete" || index >= mine_.size()) return;
-    if (!CustomLevels::Remove(engine(), index, mine_[index].name))
+    if (!CustomLevels::Remove(engine(), mine_[index].id))
         engine().console.Error("Saved level \"" + mine_[index].name + "\" (\"" + CustomLevels::kKey + "\", entry " +
                                std::to_string(index + 1) + ") was not deleted: the list changed or cannot be written");
     BuildMyLevels();
@@ -312,11 +311,11 @@ void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {
     if (index < 0 || index >= static_cast<int>(tiles_.size())) return;
     const State state = StateOf(index);
     if (state == State::Locked) {
-        KestrelTools::Utils::AlertParams::Build("LOCKED").SetTime(0.8f).Show(engine());
+        KestrelTools::Utils::AlertParams::Build("LOCKED").SetTime(0.8f).Show(Game::Event(engine()));
         return;
     }
-    Game::Data().Set("replay_level", state == State::Next ? -1 : index);
-    Game::Fsm().Signal<std::string>("map_play");
+    Game::Data().Set(Keys::kReplayLevel, state == State::Next ? -1 : index);
+    Game::Fsm().Signal(Signals::kMapPlay);
 }
 
 }  // namespace Tagalong

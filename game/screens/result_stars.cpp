@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/handler.h"
 
@@ -25,7 +26,7 @@ void ResultStars::Show(bool visible) {
             star->color = empty;
             star->transform().localScale = glm::vec3(1.0f);
         }
-    const int won = std::clamp(Game::Data().Get<int>("result_stars", 0), 0, static_cast<int>(stars.size()));
+    const int won = std::clamp(Game::Data().Get(Keys::kResultStars, 0), 0, static_cast<int>(stars.size()));
     ez = EZ::Spawn(false);
     ez->Wait(delay);
     for (int i = 0; i < won; ++i) {
@@ -37,7 +38,7 @@ void ResultStars::Show(bool visible) {
             if (!star) return;
             star->color = colour;
             star->transform().localScale = glm::vec3(0.0f);
-            Game::Event().Invoke<std::string>("sound_play", clip);
+            Game::Event().Invoke(Events::kSoundPlay, clip);
         });
         ez->Add(popTime, [star](float t) {
             if (star) star->transform().localScale = glm::vec3(EZ::BackOut(t));

@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "game/flow/game_names.h"
+#include "toolkit/core/typed_names.h"
 #include "toolkit/core/ez_queue.h"
 
 namespace Tagalong {
@@ -14,10 +16,10 @@ namespace Tagalong {
 // The result screen's stars, the images on its children in the order they fill: each time
 // the screen shows (`key`), the stars the win earned ("result_stars") pop in one after
 // another, each with a sound, over the places of all three.
-class ResultStars : public engine::Component {
+class ResultStars : public engine::Component, public KestrelTools::Core::UsesNames {
     ENGINE_COMPONENT("Tagalong.ResultStars")
 public:
-    std::string key = "canvas_result_visible";  // the bool that shows the result panel
+    std::string key{Keys::kCanvasResultVisible.text()};  // the bool that shows the result panel
     glm::vec4 earned{1.0f, 0.8f, 0.15f, 1.0f};
     glm::vec4 empty{0.84f, 0.87f, 0.93f, 1.0f};
     float delay = 0.35f;    // seconds from the screen showing to the first star, as the panel slides in
@@ -37,6 +39,10 @@ public:
     }
 
     void OnStart() override;
+    void NamesUsed(std::vector<KestrelTools::Core::NameInfo>& out) const override {
+        using namespace KestrelTools::Core;
+        out.push_back(InfoOf<bool>(NameKind::Key, key, kReads));
+    }
 
 private:
     void Show(bool visible);

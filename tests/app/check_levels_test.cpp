@@ -1,7 +1,10 @@
 // The level checker's command line: the shipped levels, a folder of faulty ones, JSON, bad arguments.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -37,6 +40,7 @@ protected:
     }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
     std::string Dir() const { return dir_.path().generic_string(); }
+    const std::filesystem::path& dir_path() const { return dir_.path(); }
 
 private:
     testing_support::TempDir dir_;
@@ -46,10 +50,11 @@ TEST(CheckShippedLevels, PrintsTheTableWithoutErrors) {
     const Checked r = Check({"--seeds", "3"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("error: "), std::string::npos) << r.err;
-    EXPECT_EQ(r.out.rfind("level    size  walls  bots  coins  moves   won  in moves  median  p90    suggested\n"
-                          "Level01   5x5      5     1      1      4  100%      100%       1    4     4 (1, 4)\n",
-                          0),
-              0u)
+    EXPECT_EQ(
+        r.out.rfind("level    size  walls  bots  coins  moves   won  in moves  random  median  p90    suggested\n"
+                    "Level01   5x5      5     1      1      4  100%      100%     33%       1    4     4 (1, 4)\n",
+                    0),
+        0u)
         << r.out;
     EXPECT_NE(r.out.find("\nLevel42 "), std::string::npos);
     EXPECT_NE(r.out.find("levels: 0 with errors"), std::string::npos);
@@ -84,6 +89,7 @@ TEST_F(CheckLevels, JsonForTools) {
     EXPECT_EQ(good["size"], nlohmann::json({{"x", 3}, {"y", 1}}));
     EXPECT_EQ(good["autoplay"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"median", 1}, {"p90", 1}}));
     EXPECT_EQ(good["suggested"], nlohmann::json::parse(R"({"moves": 2, "stars": [1, 2]})"));
+    EXPECT_EQ(good["randomSwipes"], nlohmann::json({{"seeds", 4}, {"won", 4}})) << "swiping right at last wins";
     const auto& pocket = j["levels"][1];
     EXPECT_EQ(pocket["errors"],
               nlohmann::json::parse(R"j([{"where": "bots[0]", "what": "the runner can never reach (3, 1)"}])j"));
@@ -99,7 +105,21 @@ TEST_F(CheckLevels, RefusesABadCommandLine) {
         {{Dir() + "/Missing.json"}, Dir() + "/Missing.json: no such file"},
         {{Dir() + "/notes.txt"}, Dir() + "/notes.txt: expected a .json level file or a folder of them"},
     };
-    for (const auto& [args, message] : cases) {
+    std::vector<std::pair<std::vector<std::string>, std::string>> named(std::begin(cases), std::end(cases));
+    // what stands at a given path is said as what it is
+    const std::filesystem::path other = Dir() + "/other";
+    std::filesystem::create_directory(other);
+    std::filesystem::create_symlink("B.json", other / "A.json");
+    std::filesystem::create_symlink("A.json", other / "B.json");
+    std::filesystem::create_symlink("gone.json", other / "C.json");
+    ::mkfifo((other / "D.json").c_str(), 0600);
+    named.push_back({{(other / "A.json").string()},
+                     (other / "A.json").string() + ": is a link that leads round in a loop, not a level file"});
+    named.push_back({{(other / "C.json").string()},
+                     (other / "C.json").string() + ": is a link to " + (other / "gone.json").string() +
+                         ", which does not exist, not a level file"});
+    named.push_back({{(other / "D.json").string()}, (other / "D.json").string() + ": is a pipe, not a level file"});
+    for (const auto& [args, message] : named) {
         const Checked r = Check(args);
         EXPECT_EQ(r.status, 2) << message;
         EXPECT_EQ(r.err.rfind("tagalong --check-levels: " + message + "\n", 0), 0u) << r.err;
@@ -114,6 +134,27 @@ TEST_F(CheckLevels, AnUnreadableTuningAssetIsAnError) {
     EXPECT_NE(r.err.find("error: " + Dir() + "/Tuning.json: suicideChance: expected a number, found string"),
               std::string::npos)
         << r.err;
+}
+
+// Bytes that are not UTF-8, in a file's text or its name, and entries of a folder that are
+// no files: the report is JSON all the same, each name written as text and each such
+// entry an error of its own that says what it is.
+TEST_F(CheckLevels, AnyNameOrByteIsReportedAsTextAndEveryEntryAsWhatItIs) {
+    Write(std::string("Bad\xff.json"), R"({"levelSize": {"x": 3, "y": 1}, "bots": [{"x": 2, "y": 0}]})");
+    Write("Byte.json", "{\"levelSize\": \xb3}");
+    std::filesystem::create_symlink("Loop2.json", dir_path() / "Loop1.json");
+    std::filesystem::create_symlink("Loop1.json", dir_path() / "Loop2.json");
+    ::mkfifo((dir_path() / "Pipe.json").c_str(), 0600);
+    const Checked r = Check({"--json", "--seeds", "0", Dir()});
+    EXPECT_EQ(r.status, 1);
+    const auto j = nlohmann::json::parse(r.out);
+    std::map<std::string, std::string> errors;
+    for (const auto& l : j["levels"]) errors[l["name"]] = l["errors"].empty() ? "" : l["errors"][0]["what"];
+    EXPECT_EQ(errors.at("Bad\\xFF"), "");
+    EXPECT_EQ(errors.at("Loop1"), "is a link that leads round in a loop");
+    EXPECT_EQ(errors.at("Pipe"), "is a pipe");
+    EXPECT_EQ(errors.at("Byte").rfind("invalid JSON: ", 0), 0u);
+    EXPECT_NE(errors.at("Byte").find("\\xB3"), std::string::npos) << errors.at("Byte");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/json_record.h"
@@ -31,6 +34,15 @@ protected:
         std::ifstream in(At("save.json"));
         return in ? engine::Json::parse(in) : engine::Json::object();
     }
+    // The saved levels, each without its id once that is seen to be there.
+    engine::Json SavedLevels() const {
+        engine::Json levels = engine::Json::parse(Saved()["custom_levels"].get<std::string>());
+        for (auto& level : levels) {
+            EXPECT_EQ(level.value("id", "").size(), 16u) << level.dump();
+            level.erase("id");
+        }
+        return levels;
+    }
     static std::string Text(const std::string& path) {
         std::ifstream in(path);
         std::ostringstream s;
@@ -54,7 +66,7 @@ TEST_F(EditorRun, ALevelMadeByTapsIsSavedToTheCustomLevels) {
     EXPECT_NE(r.out.find("data: editor_note = saved as MY LEVEL 1\ndata: editor_title = MY LEVEL 1\n"),
               std::string::npos)
         << r.out;
-    const auto levels = engine::Json::parse(Saved()["custom_levels"].get<std::string>());
+    const auto levels = SavedLevels();
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].dump(), kLevelMade);
 }
@@ -73,9 +85,8 @@ TEST_F(EditorRun, ALevelTestedAndWonByKeysComesBackToTheEditorAsItWas) {
         states += r.out.substr(at + 14, r.out.find('\n', at) - at - 14) + " ";
     EXPECT_EQ(states, "SInit SLoad SLobby SPlay SResult SEdit ") << "into play past the lobby, and back";
     EXPECT_NE(r.out.find("data: result_button_text = EDIT\n"), std::string::npos) << r.out;
-    const engine::Json saved = Saved();
-    EXPECT_EQ(engine::Json::parse(saved["custom_levels"].get<std::string>())[0].dump(), kLevelMade);
-    EXPECT_FALSE(saved.contains("prefs_data")) << "a trial's win moves no progress";
+    EXPECT_EQ(SavedLevels()[0].dump(), kLevelMade);
+    EXPECT_FALSE(Saved().contains("prefs_data")) << "a trial's win moves no progress";
 }
 
 TEST_F(EditorRun, WhatCannotBeDoneSaysWhy) {
@@ -112,7 +123,7 @@ TEST_F(EditorRun, ACoinAndTheSuggestedBudgetAndMarksAreSavedWithTheLevel) {
         "walls": [{"x": 2, "y": 2}], "bots": [{"x": 3, "y": 4}]})";
     // the budget is a guess until every try is made; then a tap on the status takes the suggestion
     auto r =
-        Run("2 tap ToolCoin\n3 tap-cell 0 3\n5 tap EditorSuggest\n6 dump editor_note\n"
+        Run("2 tap ToolCoin\n3 tap-cell 0 3\n4 tap EditorSuggest\n5 dump editor_note\n"
             "120 dump editor_note\n121 tap EditorSuggest\n122 tap StarsPlus\n123 tap EditorSave\n"
             "124 dump editor_moves editor_stars\n",
             "--edit " + dir_.Arg("Coins.json"), 125);
@@ -179,6 +190,23 @@ TEST_F(EditorRun, EditOpensALevelFileAndSavesItBackInTheShippedShape) {
         << broken.out;
     EXPECT_EQ(Text(At("Broken.json")), R"({"levelSize": {"x": "wide"}})");
     EXPECT_EQ(Run("", "--edit " + dir_.Arg("Level99.json") + " --scene Boot", 1).status, 2);
+}
+
+// A run killed while it saved a level file leaves the save's temporary file beside it; the
+// next --edit of that file removes those of writers that are gone, and only those.
+TEST_F(EditorRun, EditTidiesTheTemporaryFilesOfKilledSaves) {
+    std::ofstream(At("Lvl.json")) << R"({"levelSize": {"x": 3, "y": 1}, "bots": [{"x": 2, "y": 0}]})";
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string live = "Lvl.json.tmp-" + std::to_string(::getpid()) + "-abcd1234";
+    for (const std::string& name : {"Lvl.json.tmp-" + std::to_string(gone) + "-abcd1234", live})
+        std::ofstream(At(name)) << "{";
+    ASSERT_EQ(Run("", "--edit " + dir_.Arg("Lvl.json"), 2).status, 0);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+        if (e.path().filename().string().find(".tmp-") != std::string::npos) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{live});
 }
 
 }  // namespace

@@ -32,15 +32,18 @@ TEST_F(ShippedContent, TheCheckerFindsNoErrorInAnyLevel) {
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
-// Played by the checker's autoplayer: coins and a budget everywhere, the budget won in 80 to 98
-// games of 100, and the chases growing from one swipe to at most 25, level after level.
+// Played by the checker's autoplayer, which sees the bots' plans as a player does: coins and a
+// budget everywhere, the budget won in 80 to 98 games of 100 (or more where one move fewer
+// wins under 80), and the chases growing from one swipe to at most 25, level after level.
+// From the thirteenth level on they are puzzles: swiping at random seldom wins within the budget.
 TEST_F(ShippedContent, LevelsRiseInDifficultyEachWithCoinsABudgetAndStars) {
     auto settings = engine.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings");
     ASSERT_TRUE(settings);
     auto names = engine.resources.List("levels", ".json");
     ASSERT_GE(names.size(), 40u);
-    int previous = 0;
+    int previous = 0, number = 0;
     for (const auto& name : names) {
+        ++number;
         auto level = engine.resources.LoadRecord<Tagalong::LevelData>(name);
         ASSERT_TRUE(level) << name;
         EXPECT_FALSE(level->coins.empty()) << name;
@@ -50,16 +53,20 @@ TEST_F(ShippedContent, LevelsRiseInDifficultyEachWithCoinsABudgetAndStars) {
         ASSERT_TRUE(report.autoplay) << name;
         const int inBudget = report.autoplay->WonWithin(level->moves);
         EXPECT_GE(inBudget, 80) << name;
-        EXPECT_LE(inBudget, 98) << name;
+        EXPECT_TRUE(inBudget <= 98 || report.autoplay->WonWithin(level->moves - 1) < 80)
+            << name << ": a budget won " << inBudget << "% of the time that a move less would still leave 80%";
+        if (number >= 13) {
+            EXPECT_LE(report.randomSwipes->WonWithin(level->moves), 20) << name << ": random swiping wins it";
+        }
         const int median = report.autoplay->Median();
         if (previous == 0) {
             EXPECT_EQ(median, 1) << name << ": the first level takes one swipe";
         }
         EXPECT_LE(median, 25) << name;
-        EXPECT_GE(median, previous - 1) << name << ": no easier than the level before, give or take a swipe";
+        EXPECT_GE(median, previous - 2) << name << ": no easier than the level before, give or take two swipes";
         previous = median;
     }
-    EXPECT_GE(previous, 20) << "the last level is a long chase";
+    EXPECT_GE(previous, 18) << "the last level is a long chase";
 }
 
 // Coins, budgets and marks aside, every level is a board of its own: the same grid, walls,

@@ -1,40 +1,31 @@
 // docs/adding-a-component.md as written: its class is tests/docs/z_bind_scale.h, and
 // its scene file loads and shows the stored value.
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "tests/docs/z_bind_scale.h"
+#include "tests/support/file_text.h"
 #include "tests/support/paths.h"
 #include "tests/toolkit/ui/ui_fixture.h"
 
 namespace ui_test {
 namespace {
 
-const std::filesystem::path kRoot = testing_support::SourceRoot();
+using testing_support::FencedBlocks;
+using testing_support::FileText;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const std::filesystem::path kRoot = testing_support::SourceRoot();
 
 // The first block fenced as `kind` on the page.
 std::string Block(const std::string& page, const std::string& kind) {
-    const std::string open = "```" + kind + "\n";
-    const auto start = page.find(open);
-    if (start == std::string::npos) return "";
-    const auto body = start + open.size();
-    return page.substr(body, page.find("```\n", body) - body);
+    const auto blocks = FencedBlocks(page, kind);
+    return blocks.empty() ? "" : blocks.front();
 }
 
 using AddingAComponentPage = UiTest;
 
 TEST_F(AddingAComponentPage, WorksAsWritten) {
-    const std::string page = ReadFile(kRoot / "docs/adding-a-component.md");
-    EXPECT_EQ(Block(page, "cpp"), ReadFile(kRoot / "tests/docs/z_bind_scale.h")) << "the page shows the built class";
+    const std::string page = FileText(kRoot / "docs/adding-a-component.md");
+    EXPECT_EQ(Block(page, "cpp"), FileText(kRoot / "tests/docs/z_bind_scale.h")) << "the page shows the built class";
 
     engine.componentTypes.Add<KestrelTools::Binders::ZBindScale>();
     WriteContent("scenes/Badge.json", Block(page, "json"));

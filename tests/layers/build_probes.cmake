@@ -1,5 +1,5 @@
 # Builds each probe (TARGET|EXPECT|WHAT) in BUILD_DIR: EXPECT "refused" wants the compile
-# stopped by a layer stub, "builds" wants it to succeed.
+# stopped by a layer stub, "relative" by the include check, "builds" wants it to succeed.
 set(failed 0)
 foreach(probe ${PROBES})
   string(REPLACE "|" ";" fields "${probe}")
@@ -8,8 +8,12 @@ foreach(probe ${PROBES})
   list(GET fields 2 what)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(FIND "${out}" "this folder does not link" stub)
-  if(expect STREQUAL "refused" AND (rc EQUAL 0 OR stub EQUAL -1))
+  if(expect STREQUAL "relative")
+    string(FIND "${out}" "leaves its folder from beside the file" stub)
+  else()
+    string(FIND "${out}" "this folder does not link" stub)
+  endif()
+  if(NOT expect STREQUAL "builds" AND (rc EQUAL 0 OR stub EQUAL -1))
     message(SEND_ERROR "${what}: the build took it, or failed for another reason:\n${out}")
     math(EXPR failed "${failed} + 1")
   elseif(expect STREQUAL "builds" AND NOT rc EQUAL 0)

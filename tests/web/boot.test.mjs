@@ -40,6 +40,32 @@ test("boots to the lobby with a drawn, full-page canvas", async () => {
   await context.close();
 });
 
+test("the manifest's icons and screenshots are there at their sizes, and the page preloads the program", async () => {
+  const context = await run.browser.newContext(phone);
+  const game = await openGame(context, run.url);
+  await game.goto();
+  const manifest = await game.page.evaluate(async () => {
+    const m = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+    const sized = async (image) => {
+      const bitmap = await createImageBitmap(await (await fetch(image.src)).blob());
+      return { ...image, found: `${bitmap.width}x${bitmap.height}` };
+    };
+    return { ...m, icons: await Promise.all(m.icons.map(sized)), screenshots: await Promise.all(m.screenshots.map(sized)) };
+  });
+  for (const image of [...manifest.icons, ...manifest.screenshots])
+    assert.equal(image.found, image.sizes, `${image.src} is ${image.found}, the manifest says ${image.sizes}`);
+  for (const purpose of ["any", "maskable"])
+    assert.ok(manifest.icons.some((i) => i.purpose === purpose && i.sizes === "512x512"), `no 512 px ${purpose} icon`);
+  assert.ok(manifest.id && manifest.screenshots.every((s) => s.form_factor === "narrow" && s.label));
+  // the program and its content are fetched once each, by the page's own preloads
+  const fetched = await game.page.evaluate(() => performance.getEntriesByType("resource")
+    .filter((e) => /tagalong\.(wasm|data)$/.test(e.name)).map((e) => `${e.name.split("/").pop()} ${e.initiatorType}`));
+  assert.deepEqual(fetched.sort(), ["tagalong.data link", "tagalong.wasm link"]);
+  assert.deepEqual(errorsIn(game.lines), []);
+  assert.ok(!game.lines.some((l) => /preload/i.test(l)), game.lines.filter((l) => /preload/i.test(l)).join("\n"));
+  await context.close();
+});
+
 test("sound starts with the first touch and stops while the page is hidden", async () => {
   const context = await run.browser.newContext(phone);
   const game = await openGame(context, run.url);
@@ -74,7 +100,7 @@ test("the inspector refuses what it cannot do and says why", async () => {
   await context.close();
 });
 
-test("without WebGL 2 the page explains instead of downloading the game", async () => {
+test("without WebGL 2 the page explains instead of starting the game", async () => {
   const context = await run.browser.newContext(phone);
   await context.addInitScript(() => {
     const real = HTMLCanvasElement.prototype.getContext;
@@ -89,6 +115,8 @@ test("without WebGL 2 the page explains instead of downloading the game", async 
   const problem = page.locator("#problem");
   await problem.waitFor({ state: "visible" });
   assert.match(await problem.textContent(), /needs WebGL 2/);
-  assert.ok(!asked.some((p) => /tagalong\.(js|wasm|data)$/.test(p)), asked.join(", "));
+  // the program's preloads are asked for as the page is read, before anything can be
+  // tested; its loader, which would start it, is not
+  assert.ok(!asked.includes("/tagalong.js"), asked.join(", "));
   await context.close();
 });

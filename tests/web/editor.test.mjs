@@ -1,6 +1,7 @@
 // The level editor on a phone: a level made by touch from "#editor", shared as a link
-// (in the address and copied), and the link opened in a new page plays that level to a win;
-// a link that holds no sound level is refused and the game starts as usual.
+// (in the address and copied, or through the system's share sheet and shown in the
+// installed app), and the link opened in a new page plays that level to a win; a link
+// that holds no sound level is refused and the game starts as usual.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
@@ -47,15 +48,14 @@ async function waitForMatch(page, key, pattern, timeout = 10000) {
   }
 }
 
-test("a level made by touch is shared as a link that plays it in a new page", async () => {
-  const context = await run.browser.newContext(phone);
-  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: run.url });
+// The editor opened from "#editor" and a level made by touch in it: the bot, walled in at
+// the top of the left column, can only slide down it, so the runner's swipe up that column
+// catches it, whatever it does.
+async function makeLevel(context) {
   const editor = await openGame(context, run.url);
   await editor.goto("#editor");
   await editor.page.waitForFunction(() => !window.Module.tagalongLocate("ToolRunner").why);
   const page = editor.page;
-  // the bot, walled in at the top of the left column, can only slide down it: the runner's
-  // swipe up that column catches it, whatever it does
   const made = [["ToolRunner", 0, 0], ["ToolWall", 1, 3], ["ToolWall", 0, 4], ["ToolBot", 0, 3]];
   for (const [tool, x, y] of made) {
     await tap(page, await locate(page, tool));
@@ -64,6 +64,14 @@ test("a level made by touch is shared as a link that plays it in a new page", as
   }
   // the checker's tries, seeded, on the phone as on the desktop
   await waitForMatch(page, "editor_status", /^won by autoplay in 100% of 100 tries, about 1 swipe$/);
+  return editor;
+}
+
+test("a level made by touch is shared as a link that plays it in a new page", async () => {
+  const context = await run.browser.newContext(phone);
+  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: run.url });
+  const editor = await makeLevel(context);
+  const page = editor.page;
   await page.screenshot({ path: join(shots, "editor.png") });
 
   await tap(page, await locate(page, "EditorShare"));
@@ -88,6 +96,29 @@ test("a level made by touch is shared as a link that plays it in a new page", as
   await shared.page.screenshot({ path: join(shots, "shared-level.png") });
   assert.deepEqual(errorsIn(editor.lines), []);
   assert.deepEqual(errorsIn(shared.lines), ["error: cell 5 0: cell (5, 0) is outside the 5x7 grid"]);
+  await context.close();
+});
+
+test("the installed app, with no address bar, shares through the system's sheet and shows the link", async () => {
+  const context = await run.browser.newContext(phone);
+  await context.addInitScript(() => {
+    window.sharedLinks = [];
+    navigator.share = async (data) => { window.sharedLinks.push(data.url); };
+    const media = window.matchMedia.bind(window);
+    window.matchMedia = (q) => (/display-mode: standalone/.test(q) ? { matches: true, media: q } : media(q));
+  });
+  const editor = await makeLevel(context);
+  const page = editor.page;
+  await tap(page, await locate(page, "EditorShare"));
+  await page.waitForURL(/#level=[A-Za-z0-9_-]+$/);
+  const link = page.url();
+  await editor.waitForData("editor_note", "sharing the link, also shown on screen");
+  assert.deepEqual(await page.evaluate(() => window.sharedLinks), [link]);
+  assert.equal(await page.inputValue("#link-text"), link);
+  await page.screenshot({ path: join(shots, "shared-link.png") });
+  await page.locator("#link-close").tap();
+  await page.locator("#link").waitFor({ state: "hidden" });
+  assert.deepEqual(errorsIn(editor.lines), []);
   await context.close();
 });
 

@@ -1,6 +1,6 @@
 // The game as an app on the home screen: after one load it starts and plays with the
 // network gone, and a new build served waits while the old one is open, never mixed
-// with it, and takes over the next start that is alone.
+// with it, is announced, and takes over the next start that is alone.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -77,6 +77,8 @@ test("a new build waits while the old one is open, never mixed with it, and take
     await game.page.reload();
     await waiting(game.page);
     assert.equal(await game.page.title(), "Tagalong");
+    // and says so, in a note whose tap is the restart into it
+    await game.page.locator("#update").waitFor({ state: "visible" });
     const caches = await game.page.evaluate(() => caches.keys());
     assert.equal(caches.length, 2);
     assert.ok(caches.includes(oldCache), `the old build's cache is gone: ${caches}`);

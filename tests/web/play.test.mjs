@@ -81,12 +81,14 @@ test("tapping play with a finger starts the level and a swipe moves the runner",
 
 test("a level is won, the next follows, and level and coins survive a reload", async (t) => {
   if (!ready(t)) return;
+  const kept = /^log: (the saves are kept in persistent storage|the browser keeps the saves in storage it may clear)$/;
   // the swipe up of the test before won the first level; alone, this test makes it
   if (!won()) {
     if (await dump(game.page, "is_playing") !== "True") await game.startPlay();
     await game.swipeOnStick(up);
   }
   await game.waitForLine("FSM.Go States.SResult");
+  await game.waitForLine(kept);  // the win is worth keeping: the browser is asked to
   const next = await game.settled("ResultButton");
   await shot("result");
   const from = game.lines.length;

@@ -1,10 +1,14 @@
 // Stored settings live in the page's localStorage: every key of them survives the
 // game's own writes and a reload, an unreadable text is kept aside rather than
-// overwritten, and a write the browser refuses is reported while the stored text
-// stays as it was.
+// overwritten, a write the browser refuses is reported while the stored text
+// stays as it was, and two tabs of one browser each keep what the other saved.
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { errorsIn, openGame, phone, startBrowser } from "./browser.mjs";
+import { buildDir, errorsIn, openGame, phone, startBrowser } from "./browser.mjs";
+
+const shots = join(buildDir, "..", "web-shots");
 
 const key = "tagalong.settings";
 let run;
@@ -92,5 +96,56 @@ test("a write the browser refuses is reported and the stored text is left as it 
   await game.waitForLine(/not saved: cannot write localStorage\["tagalong\.settings"\]: QuotaExceededError/);
   assert.equal(await game.page.evaluate((k) => localStorage.getItem(k), key), before);
   await game.waitForLine("FSM.Go States.SLobby");
+  await context.close();
+});
+
+const say = (game, line) => game.page.evaluate((l) => window.Module.tagalongCommand(l), line);
+const level = (name) => ({ name, levelSize: { x: 5, y: 7 }, startPos: { x: 2, y: 0 }, walls: [], bots: [{ x: 4, y: 6 }] });
+
+test("two tabs of one browser keep each other's saves, and the second hears of the first", async () => {
+  const context = await run.browser.newContext(phone);
+  const a = await openGame(context, run.url);
+  await a.goto();
+  await a.waitForLine("FSM.Go States.SLobby");
+  const b = await openGame(context, run.url);
+  await b.goto("#editor");
+  await b.waitForLine("also open in another tab; each saves what it changes");
+  const saveALevel = async (cell) => {
+    for (const l of ["tap EditorNew", "tap ToolBot", `tap-cell ${cell} 6`, "tap EditorSave"]) await say(b, l);
+  };
+  await saveALevel(4);
+  await say(a, "signal btn_play");
+  await a.waitForLine("FSM.Go States.SPlay");
+  await say(a, "signal win");  // tab A never saw B's level, and writes over none
+  await a.waitForLine("FSM.Go States.SResult");
+  await saveALevel(3);  // tab B never saw A's win, and takes none back
+  const now = await stored(a.page);
+  assert.equal(JSON.parse(now.prefs_data).level, 1);
+  assert.deepEqual(JSON.parse(now.custom_levels).map((l) => l.name), ["MY LEVEL 1", "MY LEVEL 2"]);
+  assert.equal(a.lines.filter((l) => l.includes("also open in another")).length, 0, "the first tab is not told");
+  assert.deepEqual(errorsIn([...a.lines, ...b.lines]), []);
+  await context.close();
+});
+
+test("an unreadable save that storage is too full to keep aside is never written over, and the page says so", async () => {
+  const full = JSON.stringify({ prefs_data: JSON.stringify({ level: 30, coins: 500 }),
+    custom_levels: JSON.stringify(Array.from({ length: 200 }, (_, i) => level("MINE " + i))) });
+  const cut = full.slice(0, -3);
+  const context = await contextWith(cut, () => {
+    if (localStorage.getItem("filler-0") !== null) return;
+    for (let size = 1 << 20, i = 0; size >= 1;) try { localStorage.setItem("filler-" + i++, "x".repeat(size)); } catch { size >>= 1; }
+  });
+  const game = await openGame(context, run.url);
+  await game.goto();
+  await game.waitForLine("FSM.Go States.SLobby");
+  assert.match(errorsIn(game.lines).join("\n"), /cannot be read .* and cannot be kept aside \(QuotaExceededError/);
+  await game.waitForLine("warning: progress is not being saved: storage is full");
+  mkdirSync(shots, { recursive: true });
+  await game.page.screenshot({ path: join(shots, "storage-full.png") });
+  await say(game, "signal btn_play");
+  await game.waitForLine("FSM.Go States.SPlay");
+  await say(game, "signal win");
+  await game.waitForLine("FSM.Go States.SResult");
+  assert.equal(await game.page.evaluate((k) => localStorage.getItem(k), key), cut);
   await context.close();
 });

@@ -10,6 +10,7 @@
 #include "toolkit/core/name.h"
 #include "toolkit/core/name_map.h"
 #include "toolkit/core/references.h"
+#include "toolkit/core/typed_names.h"
 
 namespace engine {
 class Engine;
@@ -73,6 +74,29 @@ public:
     }
     // An event without an argument: reaches handlers of any object, with none.
     void Invoke(const Name& name) { Invoke(name, AnyObject{}); }
+
+    // A typed event: its argument and its handlers are of the event's type.
+    template <class T, CarriedAs<T> V>
+    void Invoke(const EventName<T>& event, const V& arg) {
+        Invoke(event.name, arg);
+    }
+    void Invoke(const EventName<AnyObject>& event) { Invoke(event.name); }
+    template <class T>
+    void Bind(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
+        BindIn(binds, event.name, handler);
+    }
+    template <class T>
+    void BindGlobal(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
+        BindIn(global_binds, event.name, handler);
+    }
+    template <class T>
+    void Unbind(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
+        UnbindIn(binds, event.name, handler);
+    }
+    template <class T>
+    void UnbindGlobal(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
+        UnbindIn(global_binds, event.name, handler);
+    }
 
 private:
     friend class ObservableData;  // publishes the value it has just stored

@@ -4,7 +4,9 @@
 #include <type_traits>
 
 #include "toolkit/core/log.h"
+#include "toolkit/core/references.h"
 #include "toolkit/core/text_form.h"
+#include "toolkit/core/typed_names.h"
 
 namespace engine {
 class Engine;
@@ -53,18 +55,24 @@ public:
 
     // Texts given as literals are string signals.
     void Signal(const char* signal) { Signal<std::string>(std::string(signal)); }
+    void Signal(const SignalName<std::string>& signal) { Signal<std::string>(std::string(signal.text())); }
 
+    // A Text, as the bus carries texts, is a string signal; none sends nothing.
     template <class T>
     void Signal(const T& signal) {
-        std::shared_ptr<AState> state = currentState_;
-        if (auto* handler = dynamic_cast<ISignalHandler<T>*>(state.get())) {
-            Log::TraceFormat(nullptr, "Signal {0}", signal);
-            handler->Signal(signal);
-            return;
+        if constexpr (std::is_same_v<T, Text>) {
+            if (signal) Signal<std::string>(*signal);
+        } else {
+            std::shared_ptr<AState> state = currentState_;
+            if (auto* handler = dynamic_cast<ISignalHandler<T>*>(state.get())) {
+                Log::TraceFormat(nullptr, "Signal {0}", signal);
+                handler->Signal(signal);
+                return;
+            }
+            if (Log::Level() <= Log::LogLevel::Trace)
+                Log::Trace("State " + (state ? state->ToString() : std::string()) + " has no handler for " +
+                           TextOf(signal));
         }
-        if (Log::Level() <= Log::LogLevel::Trace)
-            Log::Trace("State " + (state ? state->ToString() : std::string()) + " has no handler for " +
-                       TextOf(signal));
     }
 
     const std::shared_ptr<AState>& currentState() const { return currentState_; }

@@ -72,6 +72,9 @@ public:
         return h;
     }
 
+    // Calls this handler alone, as a delivery would.
+    void operator()(const A& arg) const { CallEach(this, this + 1, arg); }
+
     // Calls each handler of [first, last) in order. Neighbours of one member
     // function are called in one run, without an indirect call for each.
     static void CallEach(const BasicHandler* first, const BasicHandler* last, const A& arg) {

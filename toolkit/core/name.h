@@ -9,9 +9,9 @@
 
 namespace KestrelTools::Core {
 
-// An event name or data key with its hash. A constant, `static constexpr
-// Name kJoystick{"joystick_updated"};`, is hashed when the program is
-// compiled, so a call that passes it never hashes the text again; a text of
+// An event name or data key with its hash. A constant (the typed names of the
+// layers' lists hold one, toolkit/core/typed_names.h) is hashed when the program
+// is compiled, so a call that passes it never hashes the text again; a text of
 // any spelling converts to a Name where it is passed, hashed there. The text is
 // viewed, not copied: a Name made from a temporary lasts for that call only.
 class Name {

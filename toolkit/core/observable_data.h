@@ -8,8 +8,15 @@
 #include "toolkit/core/name.h"
 #include "toolkit/core/name_map.h"
 #include "toolkit/core/references.h"
+#include "toolkit/core/typed_names.h"
 
 namespace KestrelTools::Core {
+
+namespace detail {
+// a typed key's text is read as std::string: none reads as the fallback
+template <class T>
+using ReadAs = std::conditional_t<std::is_same_v<BusType<T>, Text>, std::string, BusType<T>>;
+}  // namespace detail
 
 // Named values of any type. Setting stores the value, then publishes it under
 // the same name on the store's own bus (never on any other bus). Values are
@@ -74,6 +81,40 @@ public:
     template <class T = void, class A>
     void UnbindGlobal(const Name& key, const BasicHandler<A>& handler) {
         eventManager.UnbindGlobal<T>(key, handler);
+    }
+
+    // A typed key: the value is of the key's type, a text read as std::string.
+    template <class T, CarriedAs<T> V>
+    void Set(const KeyName<T>& key, const V& value) {
+        Set(key.name, value);
+    }
+    template <class T, CarriedAs<T> V>
+    detail::ReadAs<T> Get(const KeyName<T>& key, const V& fallback) const {
+        return Get<detail::ReadAs<T>>(key.name, fallback);
+    }
+    template <class T, CarriedAs<T> V>
+    void Set(const KeyFamilyName<T>& family, std::string_view member, const V& value) {
+        Set(Name(family.Of(member)), value);
+    }
+    template <class T, CarriedAs<T> V>
+    detail::ReadAs<T> Get(const KeyFamilyName<T>& family, std::string_view member, const V& fallback) const {
+        return Get<detail::ReadAs<T>>(Name(family.Of(member)), fallback);
+    }
+    template <class T>
+    void Bind(const KeyName<T>& key, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
+        eventManager.Bind(key.name, handler);
+    }
+    template <class T>
+    void BindGlobal(const KeyName<T>& key, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
+        eventManager.BindGlobal(key.name, handler);
+    }
+    template <class T>
+    void Unbind(const KeyName<T>& key, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
+        eventManager.Unbind(key.name, handler);
+    }
+    template <class T>
+    void UnbindGlobal(const KeyName<T>& key, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
+        eventManager.UnbindGlobal(key.name, handler);
     }
 
     // The text form of whatever is stored under `key` (none stored: "");

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/log.h"
+#include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
 
@@ -12,7 +13,7 @@ using Core::Log;
 
 void ZButtonAbstract::OnWake() {
     mat = OwnElement<engine::CanvasRenderer>(*this, "a CanvasRenderer");
-    activityKey_ = ActivityKey(key);
+    activityKey_ = Keys::kButtonActive.Of(key);
     GameLinks::Of(engine()).Data().Bind<bool>(activityKey_, Core::Handler<bool>::Of<&ZButtonAbstract::SetActive>(this));
 }
 
@@ -40,10 +41,18 @@ void ZButtonData::OnPointerClick(const engine::PointerEventData&) {
     GameLinks::Of(engine()).Data().Set<bool>(key, value);
 }
 
+void ZButtonData::NamesUsed(std::vector<Core::NameInfo>& out) const {
+    out.push_back(Core::InfoOf<bool>(Core::NameKind::Key, key, Core::kWrites));
+}
+
 void ZButtonDataToggle::OnPointerClick(const engine::PointerEventData&) {
     const bool next = !GameLinks::Of(engine()).Data().Get<bool>(key, false);
     Log::TraceFormat(&object(), "{0}: {1} = {2}", *this, key, next);
     GameLinks::Of(engine()).Data().Set<bool>(key, next);
+}
+
+void ZButtonDataToggle::NamesUsed(std::vector<Core::NameInfo>& out) const {
+    out.push_back(Core::InfoOf<bool>(Core::NameKind::Key, key, Core::kReads | Core::kWrites));
 }
 
 void ZButtonEvent::OnPointerClick(const engine::PointerEventData&) {
@@ -52,10 +61,18 @@ void ZButtonEvent::OnPointerClick(const engine::PointerEventData&) {
     GameLinks::Of(engine()).Event().Invoke<std::string>(key, arg);
 }
 
+void ZButtonEvent::NamesUsed(std::vector<Core::NameInfo>& out) const {
+    out.push_back(Core::InfoOf<Core::Text>(Core::NameKind::Event, key, Core::kRaises));
+}
+
 void ZButtonFSM::OnPointerClick(const engine::PointerEventData&) {
     if (!interactable) return;
     Log::TraceFormat(&object(), "{0} FSM.Signal({1})", *this, key);
     GameLinks::Of(engine()).Signal(key);
+}
+
+void ZButtonFSM::NamesUsed(std::vector<Core::NameInfo>& out) const {
+    out.push_back(Core::InfoOf<std::string>(Core::NameKind::Signal, key, Core::kSends));
 }
 
 }  // namespace KestrelTools::Controls

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_events.h"
+#include "toolkit/core/typed_names.h"
 
 namespace engine {
 class CanvasRenderer;
@@ -16,7 +17,8 @@ namespace KestrelTools::Controls {
 class ZButtonAbstract : public engine::Component,
                         public engine::PointerPressHandler,
                         public engine::PointerReleaseHandler,
-                        public engine::PointerClickHandler {
+                        public engine::PointerClickHandler,
+                        public Core::UsesNames {
 public:
     std::string key;
 
@@ -28,9 +30,6 @@ public:
     static constexpr glm::vec4 kNormal{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 kPressed{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr glm::vec4 kDisabled{0.25f, 0.25f, 0.25f, 0.5f};
-
-    // "btn_" + key + "_active"
-    static std::string ActivityKey(const std::string& key) { return "btn_" + key + "_active"; }
 
     void OnWake() override;
     void OnPointerPress(const engine::PointerEventData& e) override;
@@ -60,6 +59,7 @@ public:
     }
 
     void OnPointerClick(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override;
 };
 
 // Inverts the bool under `key`, interactable or not.
@@ -67,6 +67,7 @@ class ZButtonDataToggle : public ZButtonAbstract {
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonDataToggle")
 public:
     void OnPointerClick(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override;
 };
 
 // Raises the event `key` with the text `arg`.
@@ -82,6 +83,7 @@ public:
     }
 
     void OnPointerClick(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override;
 };
 
 // Sends `key` to the game's state machine.
@@ -89,6 +91,7 @@ class ZButtonFSM : public ZButtonAbstract {
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonFSM")
 public:
     void OnPointerClick(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override;
 };
 
 }  // namespace KestrelTools::Controls

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/handler.h"
+#include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/game_links.h"
 
 namespace KestrelTools::Utils {
@@ -34,10 +35,10 @@ TransformRef StoredTarget(const Core::Text& key, engine::Transform& own) {
 
 void ZBindCameraFollow::OnWake() {
     _cameraTransform = &transform();
-    GameLinks::Of(engine()).Data().Bind<TransformRef>(
-        "camera_target", Core::Handler<TransformRef>::Of<&ZBindCameraFollow::SetCameraTarget>(this));
-    GameLinks::Of(engine()).Data().Bind<std::string>(
-        "camera_state", Core::Handler<std::string>::Of<&ZBindCameraFollow::SetCameraState>(this));
+    GameLinks::Of(engine()).Data().Bind(Keys::kCameraTarget,
+                                        Core::Handler<TransformRef>::Of<&ZBindCameraFollow::SetCameraTarget>(this));
+    GameLinks::Of(engine()).Data().Bind(Keys::kCameraState,
+                                        Core::Handler<std::string>::Of<&ZBindCameraFollow::SetCameraState>(this));
 }
 
 void ZBindCameraFollow::SetCameraState(const Core::Text& key) { SetCameraTarget(StoredTarget(key, transform())); }
@@ -57,10 +58,10 @@ void ZBindCameraFollow::OnLateFrame() {
 
 void ZBindCameraPos::OnWake() {
     _cameraTransform = &transform();
-    GameLinks::Of(engine()).Data().Bind<TransformRef>(
-        "camera_target", Core::Handler<TransformRef>::Of<&ZBindCameraPos::SetCameraTarget>(this));
-    GameLinks::Of(engine()).Data().Bind<std::string>(
-        "camera_state", Core::Handler<std::string>::Of<&ZBindCameraPos::SetCameraState>(this));
+    GameLinks::Of(engine()).Data().Bind(Keys::kCameraTarget,
+                                        Core::Handler<TransformRef>::Of<&ZBindCameraPos::SetCameraTarget>(this));
+    GameLinks::Of(engine()).Data().Bind(Keys::kCameraState,
+                                        Core::Handler<std::string>::Of<&ZBindCameraPos::SetCameraState>(this));
 }
 
 void ZBindCameraPos::SetCameraState(const Core::Text& key) { SetCameraTarget(StoredTarget(key, transform())); }

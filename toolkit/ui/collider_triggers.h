@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/physics/contact_listener.h"
+#include "toolkit/core/typed_names.h"
 
 namespace KestrelTools::Controls {
 
@@ -19,7 +20,7 @@ private:
 };
 
 // Writes the text `value` under `key`.
-class ZColliderData : public ZColliderTrigger {
+class ZColliderData : public ZColliderTrigger, public Core::UsesNames {
     ENGINE_COMPONENT("KestrelTools.Controls.ZColliderData")
 public:
     std::string key;
@@ -30,13 +31,16 @@ public:
         field("key", &ZColliderData::key);
         field("value", &ZColliderData::value);
     }
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override {
+        out.push_back(Core::InfoOf<Core::Text>(Core::NameKind::Key, key, Core::kWrites));
+    }
 
 private:
     void OnPlayer(engine::SceneObject& player) override;
 };
 
 // Sends `key` to the game's state machine.
-class ZColliderFSM : public ZColliderTrigger {
+class ZColliderFSM : public ZColliderTrigger, public Core::UsesNames {
     ENGINE_COMPONENT("KestrelTools.Controls.ZColliderFSM")
 public:
     std::string key;
@@ -44,6 +48,9 @@ public:
     template <class F>
     static void SceneFields(F& field) {
         field("key", &ZColliderFSM::key);
+    }
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override {
+        out.push_back(Core::InfoOf<std::string>(Core::NameKind::Signal, key, Core::kSends));
     }
 
 private:

@@ -4,13 +4,15 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/pointer_events.h"
+#include "toolkit/core/typed_names.h"
 
 namespace KestrelTools::Controls {
 
 // True under `key` while pressed, false once released; every press and release writes.
 class ZButtonDataFlag : public engine::Component,
                         public engine::PointerPressHandler,
-                        public engine::PointerReleaseHandler {
+                        public engine::PointerReleaseHandler,
+                        public Core::UsesNames {
     ENGINE_COMPONENT("KestrelTools.Controls.ZButtonDataFlag")
 public:
     std::string key;
@@ -22,6 +24,9 @@ public:
 
     void OnPointerPress(const engine::PointerEventData& e) override;
     void OnPointerRelease(const engine::PointerEventData& e) override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override {
+        out.push_back(Core::InfoOf<bool>(Core::NameKind::Key, key, Core::kWrites));
+    }
 };
 
 // Opens `url`, or when it is empty the trimmed text of the label on its own object.

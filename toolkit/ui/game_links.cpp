@@ -22,18 +22,18 @@ bool GameLinks::Has(bool linked, Link link) {
     return false;
 }
 
-Core::EventManager& GameLinks::Event() { return Has(bool(links_.event), kEvent) ? links_.event() : unlinkedEvent_; }
+Core::EventManager& GameLinks::Event() { return Has(links_.event, kEvent) ? *links_.event : unlinkedEvent_; }
 
-Core::ObservableData& GameLinks::Data() { return Has(bool(links_.data), kData) ? links_.data() : unlinkedData_; }
+Core::ObservableData& GameLinks::Data() { return Has(links_.data, kData) ? *links_.data : unlinkedData_; }
 
 void GameLinks::Signal(const std::string& signal) {
-    if (Has(bool(links_.signal), kSignal)) links_.signal(signal);
+    if (Has(links_.signal.has_value(), kSignal)) (*links_.signal)(signal);
 }
 
 void GameLinks::Signal(const Controls::JoystickSignal& signal) {
-    if (Has(bool(links_.signalJoystick), kJoystick)) links_.signalJoystick(signal);
+    if (Has(links_.swipe.has_value(), kJoystick)) (*links_.swipe)(signal);
 }
 
-int GameLinks::SavedLevel() { return Has(bool(links_.savedLevel), kSavedLevel) ? links_.savedLevel() : 0; }
+int GameLinks::SavedLevel() { return Has(links_.savedLevel, kSavedLevel) ? links_.savedLevel(engine_) : 0; }
 
 }  // namespace KestrelTools

@@ -1,8 +1,9 @@
 #pragma once
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "toolkit/core/event_manager.h"
+#include "toolkit/core/handler.h"
 #include "toolkit/core/joystick_signal.h"
 #include "toolkit/core/observable_data.h"
 
@@ -13,17 +14,19 @@ class Engine;
 namespace KestrelTools {
 
 // The game's shared objects as the toolkit's scene components reach them. The
-// toolkit sits below the game, so the game hands them over once per run; they are
-// kept per engine and each is asked for at the moment of use. A link the game did
-// not hand over gets one error line, and what goes through it reaches nothing.
+// toolkit sits below the game, so the game hands them over once per run, kept per
+// engine: its bus and store, and its state machine's signals as bus handlers
+// (Handler<T>::Of<&C::F>), so that a swipe reaches the game as every event does. A
+// link the game did not hand over gets one error line, and what goes through it
+// reaches nothing.
 class GameLinks {
 public:
     struct Links {
-        std::function<Core::EventManager&()> event;
-        std::function<Core::ObservableData&()> data;
-        std::function<void(const std::string&)> signal;
-        std::function<void(const Controls::JoystickSignal&)> signalJoystick;
-        std::function<int()> savedLevel;  // the saved level number
+        Core::EventManager* event = nullptr;
+        Core::ObservableData* data = nullptr;
+        std::optional<Core::Handler<std::string>> signal;              // buttons' and triggers' texts
+        std::optional<Core::Handler<Controls::JoystickSignal>> swipe;  // the joystick's values
+        int (*savedLevel)(engine::Engine&) = nullptr;                  // the saved level number
     };
 
     explicit GameLinks(engine::Engine& engine);

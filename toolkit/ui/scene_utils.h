@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_file.h"
+#include "toolkit/core/typed_names.h"
 
 namespace KestrelTools::Utils {
 
@@ -28,7 +29,7 @@ public:
 };
 
 // Stores `value` under `key` in the game's data store for others to find.
-class ZLinkComponent : public engine::Component {
+class ZLinkComponent : public engine::Component, public Core::UsesNames {
     ENGINE_COMPONENT("KestrelTools.Utils.ZLinkComponent")
 public:
     std::string key;
@@ -41,6 +42,9 @@ public:
     }
 
     void OnWake() override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override {
+        out.push_back(Core::InfoOf<engine::Ref<engine::Component>>(Core::NameKind::Key, key, Core::kWrites));
+    }
 };
 
 // Keeps its object across scene loads.

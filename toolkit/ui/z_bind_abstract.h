@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/log.h"
+#include "toolkit/core/typed_names.h"
 #include "toolkit/ui/game_links.h"
 
 namespace KestrelTools::Binders {
@@ -12,7 +13,7 @@ namespace KestrelTools::Binders {
 // Binds when it starts and shows the stored value, or `defaultValue` when the
 // store holds none of type T; `defaultValue` is never written to the store.
 template <class T>
-class ZBindAbstract : public engine::Component {
+class ZBindAbstract : public engine::Component, public Core::UsesNames {
 public:
     T defaultValue{};
     std::string key;
@@ -32,6 +33,10 @@ public:
         else
             data.Bind<T>(key, Handler());
         SetValue(data.Get<T>(key, defaultValue));
+    }
+
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override {
+        out.push_back(Core::InfoOf<Core::BusType<T>>(Core::NameKind::Key, key, Core::kReads));
     }
 
     void OnDestroyed() override {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "toolkit/core/handler.h"
+#include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
 
@@ -9,10 +10,10 @@ namespace KestrelTools::Utils {
 
 void ZBindAudioSource::OnWake() {
     source = OwnElement<engine::AudioSource>(*this, "an AudioSource");
-    GameLinks::Of(engine()).Event().Bind<std::string>("sound_play",
-                                                      Core::Handler<std::string>::Of<&ZBindAudioSource::Play>(this));
-    GameLinks::Of(engine()).Data().Bind<float>("sound_volume",
-                                               Core::Handler<float>::Of<&ZBindAudioSource::UpdateVolume>(this));
+    GameLinks::Of(engine()).Event().Bind(Events::kSoundPlay,
+                                         Core::Handler<std::string>::Of<&ZBindAudioSource::Play>(this));
+    GameLinks::Of(engine()).Data().Bind(Keys::kSoundVolume,
+                                        Core::Handler<float>::Of<&ZBindAudioSource::UpdateVolume>(this));
     for (const auto& clip : clips) {
         if (!clip) continue;  // the clip loader has named the file already
         if (!_clips.emplace(clip->name, clip).second)

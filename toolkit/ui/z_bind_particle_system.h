@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "toolkit/core/typed_names.h"
 
 namespace engine {
 class ParticleSystem;
@@ -11,7 +12,7 @@ class ParticleSystem;
 namespace KestrelTools::Binders {
 
 // Plays its particle system on a true event named `key`, stops and clears it on false.
-class ZBindParticleSystem : public engine::Component {
+class ZBindParticleSystem : public engine::Component, public Core::UsesNames {
     ENGINE_COMPONENT("KestrelTools.Binders.ZBindParticleSystem")
 public:
     std::string key;
@@ -25,6 +26,9 @@ public:
 
     void OnStart() override;
     void OnDestroyed() override;
+    void NamesUsed(std::vector<Core::NameInfo>& out) const override {
+        out.push_back(Core::InfoOf<bool>(Core::NameKind::Event, key, Core::kReceives));
+    }
 
 private:
     void SetValue(bool value);

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "toolkit/core/handler.h"
+#include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
 
@@ -20,13 +21,14 @@ using Core::EZ;
 void ZCanvasAlerts::OnWake() {
     _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
     engine().MarkPersistent(object());
-    GameLinks::Of(engine()).Event().BindGlobal<AlertParams>(
-        key, Core::Handler<AlertParams>::Of<&ZCanvasAlerts::InvokeMessage>(this));
+    GameLinks::Of(engine()).Event().BindGlobal(Events::kShowAlert,
+                                               Core::Handler<AlertParams>::Of<&ZCanvasAlerts::InvokeMessage>(this));
     if (_canvas) {
         _canvas->SetEnabled(false);
         _canvas->sortingOrder = kSortingOrder;
     }
     if (!label) engine().console.Error(ToString() + ": needs its label set", &object());
+    if (label) _fontSize = label->fontSize;
     engine::Transform* placed = backdrop ? &backdrop->transform() : label ? &label->transform() : nullptr;
     _placed = dynamic_cast<engine::RectTransform*>(placed);
     if (_placed) _home = _placed->anchoredPosition;
@@ -39,6 +41,7 @@ void ZCanvasAlerts::OnWake() {
 void ZCanvasAlerts::InvokeMessage(const AlertParams& alert) {
     if (!label) return;
     label->text = alert.text;
+    label->fontSize = alert.fontSize.value_or(_fontSize);
     if (_canvas) _canvas->SetEnabled(true);
     if (_placed) _placed->anchoredPosition = alert.position.value_or(_home);
     const glm::vec4 transparent(1.0f, 1.0f, 1.0f, 0.0f);

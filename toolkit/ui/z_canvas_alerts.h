@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "toolkit/core/ez.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace engine {
 class Canvas;
@@ -41,11 +41,11 @@ public:
 private:
     void InvokeMessage(const AlertParams& alert);
 
-    std::string key = "show_alert";
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::RectTransform> _placed;  // the backdrop's, else the label's
     glm::vec2 _home{0.0f};                       // where it was made
     float _backdropAlpha = 0.0f;
+    int _fontSize = 0;  // the label's own
     std::shared_ptr<Core::EZ::EZQueue> ez;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "toolkit/core/handler.h"
+#include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/game_links.h"
 #include "toolkit/ui/own_element.h"
 
@@ -18,13 +19,13 @@ void ZCanvasLoader::OnWake() {
     engine().MarkPersistent(object());
     _canvas = OwnElement<engine::Canvas>(*this, "a Canvas");
     if (_canvas) _canvas->sortingOrder = kSortingOrder;
-    GameLinks::Of(engine()).Data().BindGlobal<bool>("loader_visible",
-                                                    Core::Handler<bool>::Of<&ZCanvasLoader::SetVisible>(this));
+    GameLinks::Of(engine()).Data().BindGlobal(Keys::kLoaderVisible,
+                                              Core::Handler<bool>::Of<&ZCanvasLoader::SetVisible>(this));
     for (auto* r : object().GetComponentsInChildren<engine::CanvasRenderer>()) items.emplace_back(r);
 }
 
 void ZCanvasLoader::SetVisible(bool) {
-    const bool value = GameLinks::Of(engine()).Data().Get<bool>("loader_visible", false);
+    const bool value = GameLinks::Of(engine()).Data().Get(Keys::kLoaderVisible, false);
     if (value == curstate) return;
     curstate = value;
     if (ez) ez->Kill();

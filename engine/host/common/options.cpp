@@ -117,6 +117,8 @@ const char* RunUsage() {
            "                [--safe-area X,Y,W,H] [--content DIR] [--save FILE] [--scene NAME]\n"
            "                [--script FILE] [--screenshot FILE] [--record FILE] [--edit LEVEL.json]\n"
            "       tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n"
+           "       tagalong --tidy-scenes [--check] [--content DIR] [FILE.json ...]\n"
+           "       tagalong --describe-scene [--content DIR] NAME\n"
            "       tagalong --version\n"
            "       tagalong --help\n";
 }

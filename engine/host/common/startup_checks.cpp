@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/path_kind.h"
 #include "engine/core/resources.h"
+#include "engine/core/stored_settings.h"
+#include "engine/core/utf8_text.h"
 #include "engine/host/common/content_folder.h"
 
 namespace engine {
@@ -28,56 +31,51 @@ std::string SceneProblem(const std::string& scene, const std::string& content) {
     Resources resources;
     resources.SetRoot(content);
     if (Resources::IsSafeName(scene) && resources.Exists("scenes/" + scene, ".json")) return "";
-    return "--scene: no scene named \"" + scene + "\" in " + (fs::path(content) / "scenes").string();
-}
-
-// What stands at a path that is no regular file, as an error line names it.
-const char* KindOf(fs::file_type type) {
-    switch (type) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a pipe";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "a device";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return "something other than a regular file";
-    }
+    return "--scene: no scene named \"" + TextOf(scene) + "\" in " + PathText(fs::path(content) / "scenes");
 }
 
 // Why `path` cannot be a file that `option` writes, or empty when it can: a regular file
-// (or a link to one), or a new file in a folder that exists.
-std::string FileProblem(const std::string& option, const std::string& path, const char* whyAFile) {
-    std::error_code ec;
-    const fs::file_status own = fs::symlink_status(path, ec);
-    if (own.type() == fs::file_type::none) return option + ": cannot look at " + path + " (" + ec.message() + ")";
-    if (own.type() == fs::file_type::not_found) {
-        fs::path folder = fs::path(path).parent_path();
-        if (folder.empty() || fs::is_directory(folder, ec)) return "";
-        return option + ": no folder at " + folder.string() + " to keep " + path + " in";
+// (or a link to one), or a new file (or a link to one still to be made) in a folder that
+// exists. A `--save` link to a file that cannot be read as settings is refused too: what is
+// unreadable is kept aside by moving it, and the file behind a link is never moved.
+std::string FileProblem(const std::string& option, const std::string& path, const char* whyAFile, bool settings) {
+    const PathLook look = LookAt(path);
+    const std::string at = PathText(path);
+    switch (look.kind) {
+        case PathKind::Missing:
+        case PathKind::Dangling: {
+            const fs::path file = look.link ? look.end : fs::path(path);
+            const fs::path folder = file.parent_path();
+            std::error_code ec;
+            if (folder.empty() || fs::is_directory(folder, ec)) return "";
+            return option + ": no folder at " + PathText(folder) + " to keep " + at +
+                (look.link ? " (a link to " + PathText(file) + ")" : "") + " in";
+        }
+        case PathKind::File: {
+            const std::string unreadable = settings && look.link ? SettingsReadProblem(path) : "";
+            if (unreadable.empty()) return "";
+            return option + ": " + at + " is a link to " + PathText(look.end) + ", which cannot be read as settings (" +
+                unreadable + "); the file behind a link is never moved or replaced";
+        }
+        case PathKind::Unknown:
+            return option + ": cannot look at " + at + " (" + look.why + ")";
+        default:
+            return option + ": " + at + " " + Describe(look) + "; " + whyAFile;
     }
-    const fs::file_status target = fs::status(path, ec);
-    // a link that leads nowhere names a file still to be made
-    if (target.type() == fs::file_type::regular || target.type() == fs::file_type::not_found) return "";
-    const bool link = own.type() == fs::file_type::symlink;
-    return option + ": " + path + " is " + (link ? "a link to " : "") + KindOf(target.type()) + "; " + whyAFile;
 }
 
 std::string EditProblem(const RunOptions& o) {
     if (!o.scene.empty()) return "--edit opens the level editor; it cannot be used with --scene";
-    return FileProblem("--edit", o.edit, "a level is a file of its own");
+    return FileProblem("--edit", o.edit, "a level is a file of its own", false);
 }
 
 }  // namespace
 
 std::string SaveFileProblem(const std::string& path) {
-    return FileProblem("--save", path, "the settings go in a file of their own");
+    return FileProblem("--save", path, "the settings go in a file of their own", true);
 }
 
-bool CheckStartup(const RunOptions& o, const GameSetup& setup, const std::string& defaultContent, Startup& startup,
+bool CheckStartup(const RunOptions& o, const ProgramHooks& setup, const std::string& defaultContent, Startup& startup,
                   std::ostream& err) {
     startup.content = o.content.empty() ? defaultContent : o.content;
     std::error_code ec;
@@ -85,7 +83,7 @@ bool CheckStartup(const RunOptions& o, const GameSetup& setup, const std::string
     if (problem.empty() && startup.content.empty())
         problem = std::string(kNoContentBesideProgram) + "; name one with --content DIR";
     if (problem.empty() && !fs::is_directory(startup.content, ec))
-        problem = "--content: no folder at " + startup.content;
+        problem = "--content: no folder at " + PathText(startup.content);
     if (problem.empty() && !o.scene.empty()) problem = SceneProblem(o.scene, startup.content);
     if (problem.empty() && !o.save.empty()) problem = SaveFileProblem(o.save);
     if (problem.empty() && !o.edit.empty()) problem = EditProblem(o);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/common/game_setup.h"
+#include "engine/host/common/program_hooks.h"
 #include "engine/host/common/options.h"
 #include "engine/host/common/script.h"
 
@@ -20,11 +20,12 @@ struct Startup {
 // scene, the save file and the script. `defaultContent` is the content without --content
 // (empty: none was found, which fails the check). False, with the reason on `err`, means exit
 // status 2; nothing has been read from or written to the save then.
-bool CheckStartup(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent,
+bool CheckStartup(const RunOptions& options, const ProgramHooks& setup, const std::string& defaultContent,
                   Startup& startup, std::ostream& err);
 
 // Why `path` cannot be the stored-settings file, or empty when it can: it must be a
-// regular file (or a link to one) or not exist yet in a folder that does.
+// regular file (a link to one only when it reads as settings) or not exist yet in a
+// folder that does.
 std::string SaveFileProblem(const std::string& path);
 
 }  // namespace engine

@@ -45,8 +45,8 @@ private:
 
 }  // namespace
 
-int RunHeadless(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
-                std::ostream& err) {
+int RunHeadless(const RunOptions& options, const ProgramHooks& setup, const std::string& defaultContent,
+                std::ostream& out, std::ostream& err) {
     Startup startup;
     if (!CheckStartup(options, setup, defaultContent, startup, err)) return 2;
 

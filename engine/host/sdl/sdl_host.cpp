@@ -59,10 +59,10 @@ struct Platform {
 // One run of the window: the platform, the engine and what feeds and draws it,
 // torn down in reverse, the platform last.
 struct Desktop {
-    Desktop(const RunOptions& options, const GameSetup& setup, std::ostream& out, std::ostream& err)
+    Desktop(const RunOptions& options, const ProgramHooks& setup, std::ostream& out, std::ostream& err)
         : o(options), setup(setup), out(out), err(err) {}
     RunOptions o;
-    const GameSetup& setup;
+    const ProgramHooks& setup;
     std::ostream& out;
     std::ostream& err;
     Platform p;
@@ -295,10 +295,10 @@ bool WriteScreenshot(Desktop& d) {
 
 // The session's input as a script; false with the reason on `err`.
 bool WriteRecord(Desktop& d) {
-    std::string error;
+    StorageFault fault;
     std::string text = d.recorder.Script(d.engine->screen.width, d.engine->screen.height, d.o.seed, d.o.fps, d.frame);
-    if (AtomicWriteFile(d.o.record, text, error)) return true;
-    d.err << "tagalong: --record: " << error << "\n";
+    if (AtomicWriteFile(d.o.record, text, fault)) return true;
+    d.err << "tagalong: --record: " << fault.what << "\n";
     return false;
 }
 
@@ -333,8 +333,8 @@ int FrameLoop(Desktop& d, std::vector<ScriptCommand> script) {
 
 }  // namespace
 
-int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
-               std::ostream& err) {
+int RunDesktop(const RunOptions& options, const ProgramHooks& setup, const std::string& defaultContent,
+               std::ostream& out, std::ostream& err) {
     Startup startup;
     if (!CheckStartup(options, setup, defaultContent, startup, err)) return 2;
     Desktop d(options, setup, out, err);

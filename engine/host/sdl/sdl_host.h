@@ -2,7 +2,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/host/common/game_setup.h"
+#include "engine/host/common/program_hooks.h"
 #include "engine/host/common/options.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ namespace engine {
 // With --screenshot each frame is exactly 1/fps long and the last of --frames
 // is written as PNG. Returns the exit status: 1 when there is no display or no
 // usable GL, 2 for bad options.
-int RunDesktop(const RunOptions& options, const GameSetup& setup, const std::string& defaultContent, std::ostream& out,
-               std::ostream& err);
+int RunDesktop(const RunOptions& options, const ProgramHooks& setup, const std::string& defaultContent,
+               std::ostream& out, std::ostream& err);
 
 }  // namespace engine

@@ -16,30 +16,26 @@ EM_JS(char*, tagalong_address_fragment, (), {
 });
 // clang-format on
 
-// A copy needs a recent touch or the clipboard's permission. The page's own copy command
-// says at once whether it worked; when it did not, the clipboard's promise may still, and
-// the console says how it went. The address bar holds the link either way.
+// The address holds the link too, in the browser's bar; the page passes it on (web/page.js).
 // clang-format off
-EM_JS(int, tagalong_address_share, (const char* fragment), {
+EM_JS(char*, tagalong_address_share, (const char* fragment), {
     history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
-    var link = window.location.href;
-    var area = document.createElement("textarea");
-    area.value = link;
-    area.setAttribute("readonly", "");
-    area.style.cssText = "position:fixed;top:0;left:0;opacity:0;pointer-events:none";
-    document.body.appendChild(area);
-    area.select();
-    var copied = false;
-    try { copied = document.execCommand("copy"); } catch (e) {}
-    document.body.removeChild(area);
-    if (copied) return 1;
-    if (navigator.clipboard && navigator.clipboard.writeText)
-        navigator.clipboard.writeText(link).then(
-            function() { console.log("log: link copied"); },
-            function(e) { console.warn("warning: the link was not copied (" + e + "); it is in the address bar"); });
-    return 0;
+    var how = window.tagalongPage ? window.tagalongPage.share(window.location.href) : "none";
+    var size = lengthBytesUTF8(how) + 1;
+    var out = _malloc(size);
+    stringToUTF8(how, out, size);
+    return out;
 });
 // clang-format on
+
+// What the player is told of the page's answer.
+std::string ShareNote(const std::string& how) {
+    const bool shown = how.size() > 6 && how.compare(how.size() - 6, 6, "+shown") == 0;
+    const std::string way = shown ? how.substr(0, how.size() - 6) : how;
+    if (way == "shared") return shown ? "sharing the link, also shown on screen" : "sharing the link";
+    if (way == "copied") return shown ? "link copied, and shown on screen" : "link copied, and in the address bar";
+    return shown ? "link shown on screen" : "link in the address bar";
+}
 
 }  // namespace
 
@@ -53,7 +49,10 @@ std::string AddressFragment() {
 }
 
 std::string ShareFragment(const std::string& fragment) {
-    return tagalong_address_share(fragment.c_str()) ? "link copied, and in the address bar" : "link in the address bar";
+    char* raw = tagalong_address_share(fragment.c_str());
+    const std::string how(raw);
+    std::free(raw);
+    return ShareNote(how);
 }
 
 }  // namespace engine::page

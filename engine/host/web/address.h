@@ -7,8 +7,9 @@ namespace engine::page {
 // The address's fragment without its '#' ("editor", "level=…"), or empty.
 std::string AddressFragment();
 // Puts `fragment` in the page's address, in place of the one there (no new history
-// entry, no reload), and copies the whole address for the player to paste; returns what
-// the player is told of it.
+// entry, no reload), and passes the whole address on: the system's share sheet where
+// there is one, else the clipboard; the installed app, which has no address bar, also
+// shows it. Returns what the player is told of it.
 std::string ShareFragment(const std::string& fragment);
 
 }  // namespace engine::page

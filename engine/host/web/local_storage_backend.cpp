@@ -28,13 +28,15 @@ EM_JS(char*, tagalong_storage_get, (const char* key, int* status), {
 });
 // clang-format on
 
+// A refusal's text starts with "!" when the storage is full.
 // clang-format off
 EM_JS(char*, tagalong_storage_set, (const char* key, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
         return 0;
     } catch (e) {
-        var message = String(e && (e.name + ": " + e.message) || e);
+        var full = e && (e.name === "QuotaExceededError" || e.name === "NS_ERROR_DOM_QUOTA_REACHED" || e.code === 22);
+        var message = (full ? "!" : "") + String(e && (e.name + ": " + e.message) || e);
         var size = lengthBytesUTF8(message) + 1;
         var out = _malloc(size);
         stringToUTF8(message, out, size);
@@ -44,7 +46,8 @@ EM_JS(char*, tagalong_storage_set, (const char* key, const char* text), {
 // clang-format on
 
 // Copies the value to the first free "KEY.unreadable-N" and removes it; the key
-// copied to, or null (with the reason in `error`) when the copy failed.
+// copied to, or null (with the reason in `error`, "!" first when the storage is full)
+// when the copy failed, which leaves the value where it was.
 // clang-format off
 EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
     var name = UTF8ToString(key);
@@ -62,7 +65,8 @@ EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
         storage.removeItem(name);
         return give(aside);
     } catch (e) {
-        HEAP32[error >> 2] = give(String(e && e.message || e));
+        var full = e && (e.name === "QuotaExceededError" || e.name === "NS_ERROR_DOM_QUOTA_REACHED" || e.code === 22);
+        HEAP32[error >> 2] = give((full ? "!" : "") + String(e && (e.name + ": " + e.message) || e));
         return 0;
     }
 });
@@ -71,6 +75,11 @@ EM_JS(char*, tagalong_storage_set_aside, (const char* key, char** error), {
 std::string Take(char* text) {
     std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
     return text ? std::string(text) : std::string();
+}
+
+engine::StorageFault FaultOf(std::string text) {
+    const bool full = !text.empty() && text.front() == '!';
+    return {full ? text.substr(1) : std::move(text), full};
 }
 
 }  // namespace
@@ -85,18 +94,20 @@ std::optional<std::string> LocalStorageBackend::Read() {
     return Take(text);
 }
 
-bool LocalStorageBackend::Write(const std::string& text, std::string& error) {
+bool LocalStorageBackend::Write(const std::string& text, StorageFault& fault) {
     if (char* refused = tagalong_storage_set(key_.c_str(), text.c_str())) {
-        error = "cannot write " + Describe() + ": " + Take(refused);
+        fault = FaultOf(Take(refused));
+        fault.what = "cannot write " + Describe() + ": " + fault.what;
         return false;
     }
     return true;
 }
 
-std::string LocalStorageBackend::Quarantine() {
+std::optional<std::string> LocalStorageBackend::Quarantine(StorageFault& fault) {
     char* error = nullptr;
     if (char* aside = tagalong_storage_set_aside(key_.c_str(), &error)) return "localStorage[\"" + Take(aside) + "\"]";
-    return "(could not be moved: " + Take(error) + ")";
+    fault = FaultOf(Take(error));
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -99,6 +99,12 @@ EM_JS(void, tagalong_page_notice, (const char* text), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(void, tagalong_page_keep_saves, (), {
+    if (window.tagalongPage) window.tagalongPage.keepSaves();
+});
+// clang-format on
+
 }  // namespace
 
 namespace engine::page {
@@ -141,5 +147,7 @@ void FirstFrameDrawn() { tagalong_page_first_frame(); }
 void Fail(const std::string& message) { tagalong_page_fail(message.c_str()); }
 
 void ShowNotice(const std::string& text) { tagalong_page_notice(text.c_str()); }
+
+void KeepSaves() { tagalong_page_keep_saves(); }
 
 }  // namespace engine::page

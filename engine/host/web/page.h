@@ -41,5 +41,7 @@ void FirstFrameDrawn();
 void Fail(const std::string& message);
 // A short word over the canvas while the game waits for something; empty takes it away.
 void ShowNotice(const std::string& text);
+// Asks the browser, once a page, to keep the site's storage when it runs short of room.
+void KeepSaves();
 
 }  // namespace engine::page

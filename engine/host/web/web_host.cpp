@@ -15,6 +15,7 @@
 #include "engine/host/web/events/web_input_mapper.h"
 #include "engine/host/web/inspector.h"
 #include "engine/host/web/local_storage_backend.h"
+#include "engine/host/web/other_tabs.h"
 #include "engine/host/web/page.h"
 #include "engine/host/web/web_audio.h"
 #include "engine/host/web/webgl_context.h"
@@ -31,7 +32,7 @@ constexpr float kCssDpi = 96.0f;
 
 // Everything of a run; it lives as long as the page.
 struct WebRun {
-    GameSetup setup;
+    ProgramHooks setup;
     std::string content;
     Engine engine;
     WebInputMapper mapper{engine.input};
@@ -223,7 +224,7 @@ void WatchContext(WebRun& run) {
 
 std::string PageAddressFragment() { return page::AddressFragment(); }
 
-int RunWeb(const GameSetup& setup, const std::string& content) {
+int RunWeb(const ProgramHooks& setup, const std::string& content) {
     std::string error;
     if (!OpenWebGl2(kCanvas, error)) {
         page::Fail("Tagalong needs WebGL 2, and " + error + ".");
@@ -241,6 +242,7 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
     engine.random.Seed(page::SeedParameter().value_or(1));
     engine.resources.SetRoot(content);
     engine.settings.Open(std::make_unique<LocalStorageBackend>(kStorageKey), &engine.console);
+    WatchOtherTabs(engine.settings, kStorageKey);
     engine.screen.currentRefreshRate = 60;  // browsers do not say; frames follow the display anyway
 
     engine.application.vibrateHook = [run](int ms) {
@@ -249,6 +251,7 @@ int RunWeb(const GameSetup& setup, const std::string& content) {
     };
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
     engine.application.shareLinkHook = [](const std::string& fragment) { return page::ShareFragment(fragment); };
+    engine.application.keepSavesHook = [] { page::KeepSaves(); };
 
     run->audio = std::make_unique<WebAudio>(engine.Service<Mixer>());
     if (!run->audio->available()) run->Once("audio", "audio: " + run->audio->error() + "; running muted");

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/host/common/game_setup.h"
+#include "engine/host/common/program_hooks.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ namespace engine {
 // mouse and keys, WebGL2, Web Audio and localStorage, framed by the browser's
 // animation frames on the real clock. Returns at once; the game runs on in the
 // browser's event loop. Returns 1 (the page saying why) when it cannot run.
-int RunWeb(const GameSetup& setup, const std::string& content);
+int RunWeb(const ProgramHooks& setup, const std::string& content);
 // The page's address after its '#', as the game was opened ("editor", "level=…").
 std::string PageAddressFragment();
 

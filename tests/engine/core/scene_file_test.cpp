@@ -142,8 +142,78 @@ TEST_F(SceneFileTest, TemplateEntriesPlaceWholeFilesInAScene) {
     EXPECT_NE(err.find("content/templates/Bad.json: object \"Bad\" components[0]: unknown component type"),
               std::string::npos)
         << err;
-    EXPECT_NE(LoadError(R"([{"template": "templates/Box", "name": "X"}])").find("a template entry is"),
-              std::string::npos);
+}
+
+// A repeated piece lives in one template; its instances say only what differs.
+TEST_F(SceneFileTest, TemplateInstancesChangeWhatDiffers) {
+    WriteContent("templates/Card.json", R"({"object": {"name": "Card", "components": [{"type": "Holder", "count": 1,
+        "label": "card", "tint": [1, 1, 1, 1]}], "children": [{"name": "Face", "active": false,
+        "components": [{"type": "Holder", "count": 2}]}]}})");
+    ASSERT_EQ(LoadError(R"([{"template": "templates/Card", "name": "Ace", "tag": "Player",
+        "set": {"Holder": {"count": 5, "enabled": false}, "Face/Holder": {"label": "ace"},
+                "Transform": {"position": [1, 0, 0]}},
+        "components": [{"type": "Holder", "speed": 2, "target": "Ace/Face"}],
+        "children": [{"name": "Back"}, {"template": "templates/Box"}]},
+        {"template": "templates/Card"}])"),
+              "");
+    auto* ace = engine.FindObject("Ace");
+    ASSERT_NE(ace, nullptr);
+    EXPECT_EQ(ace->tag(), "Player");
+    EXPECT_EQ(ace->transform().localPosition, glm::vec3(1, 0, 0));
+    const auto holders = ace->GetComponents<Holder>();
+    ASSERT_EQ(holders.size(), 2u) << "the template's own, then the one added";
+    EXPECT_EQ(holders[0]->count, 5);
+    EXPECT_FALSE(holders[0]->enabled());
+    EXPECT_EQ(holders[0]->label, "card") << "what the instance does not set stays the template's";
+    EXPECT_FLOAT_EQ(holders[1]->speed, 2.0f);
+    EXPECT_EQ(holders[1]->target->name(), "Face") << "paths name the instance by its own name";
+    engine::SceneObject& face = ace->transform().GetChild(0)->object();
+    EXPECT_FALSE(face.activeSelf());
+    EXPECT_EQ(face.GetComponent<Holder>()->label, "ace");
+    EXPECT_EQ(face.GetComponent<Holder>()->count, 2);
+    ASSERT_EQ(ace->transform().childCount(), 3) << "the template's children, then the added ones";
+    EXPECT_EQ(ace->transform().GetChild(2)->object().name(), "Box");
+
+    auto* plain = engine.FindObject("Card");
+    ASSERT_NE(plain, nullptr) << "another instance keeps the template's name";
+    EXPECT_EQ(plain->GetComponent<Holder>()->count, 1) << "and its values: the first instance changed only itself";
+}
+
+TEST_F(SceneFileTest, TemplateInstanceMistakesNameTheirFileAndPlace) {
+    WriteContent("templates/Two.json", R"({"object": {"name": "Two", "components": [{"type": "Holder"},
+        {"type": "Holder"}], "children": [{"name": "Kid"}]}})");
+    struct Case {
+        const char* entry;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"template": "templates/Box", "sets": {}})",
+         "content/scenes/S.json: objects: unknown member \"sets\" of a template entry"},
+        {R"({"template": "templates/Box", "name": 3})", "content/scenes/S.json: objects: \"name\" must be a text"},
+        {R"({"template": "templates/Box", "set": {"Lid/Holder": {"count": 1}}})",
+         "content/scenes/S.json: object \"Box\" set \"Lid/Holder\": object \"Lid\" has no Holder"},
+        {R"({"template": "templates/Box", "set": {"Cap/Transform": {}}})",
+         "content/scenes/S.json: object \"Box\" set \"Cap/Transform\": no object \"Cap\" under \"Box\""},
+        {R"({"template": "templates/Box", "set": {"Holdr": {}}})",
+         "content/scenes/S.json: object \"Box\" set \"Holdr\": unknown component type \"Holdr\""},
+        {R"({"template": "templates/Box", "set": {"RectTransform": {}}})",
+         "content/scenes/S.json: object \"Box\" set \"RectTransform\": unknown component type"},
+        {R"({"template": "templates/Two", "set": {"Holder": {"count": 1}}})",
+         "content/scenes/S.json: object \"Two\" set \"Holder\": object \"Two\" has 2 of Holder: a set names one"},
+        {R"({"template": "templates/Two", "name": "X", "set": {"Kid/Transform": {"scale": 2}}})",
+         "content/scenes/S.json: object \"X\" set \"Kid/Transform\" field \"scale\": expected a list of 3 numbers"},
+        {R"({"template": "templates/Box", "set": {"Transform": {"colour": 1}}})",
+         "content/scenes/S.json: object \"Box\" set \"Transform\": unknown field \"colour\" of Transform"},
+        {R"({"template": "templates/Box", "set": [1]})",
+         "content/scenes/S.json: object \"Box\": \"set\" must be an object of fields by component"},
+        {R"({"template": "templates/Box", "children": [{"name": "X", "nope": 1}]})",
+         "content/scenes/S.json: Box: unknown member \"nope\" of an object"},
+    };
+    for (const auto& c : cases) {
+        const std::string err = LoadError(std::string("[") + c.entry + "]");
+        EXPECT_NE(err.find(c.error), std::string::npos) << c.entry << "\n" << err;
+        EXPECT_TRUE(engine.roots().empty()) << c.entry;
+    }
 }
 
 TEST_F(SceneFileTest, InvalidJsonNamesTheLine) {

@@ -1,17 +1,19 @@
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
 using testing_support::EngineTest;
+using testing_support::FileSizeLimit;
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& p) {
@@ -20,22 +22,6 @@ std::string ReadFile(const fs::path& p) {
     ss << in.rdbuf();
     return ss.str();
 }
-
-// Writes past `bytes` fail as on a full disk, for the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = saved_;
-        low.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 class StoredSettingsTest : public EngineTest {
 protected:
@@ -72,7 +58,8 @@ TEST_F(StoredSettingsTest, AFailedWriteKeepsThePreviousContents) {
     }
     EXPECT_TRUE(LoggedContaining("error: Stored settings"));
     EXPECT_EQ(ReadFile(file), before);
-    EXPECT_EQ(Names(), std::set<std::string>{"settings.json"}) << "a failed write leaves no temporary file";
+    EXPECT_EQ(Names(), (std::set<std::string>{"settings.json", "settings.json.lock"}))
+        << "a failed write leaves no temporary file";
     EXPECT_TRUE(engine.settings.SetString("unrelated", "1")) << "the next write carries the earlier change";
     Open();
     EXPECT_EQ(engine.settings.GetString("prefs_data"), "new");
@@ -85,7 +72,7 @@ TEST_F(StoredSettingsTest, WritesNeverFollowAPlantedTemporaryLink) {
     Open();
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(engine.settings.SetString("k", std::to_string(i)));
     EXPECT_EQ(ReadFile(victim), "precious");
-    EXPECT_EQ(Names(), (std::set<std::string>{"settings.json", "settings.json.tmp", "victim"}))
+    EXPECT_EQ(Names(), (std::set<std::string>{"settings.json", "settings.json.lock", "settings.json.tmp", "victim"}))
         << "every write's temporary file is renamed into place";
 }
 
@@ -102,13 +89,21 @@ TEST_F(StoredSettingsTest, ALinkToAFileIsWrittenThroughAndStaysALink) {
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
         << "the file keeps its permissions";
 
-    // an unreadable file behind the link is kept aside by itself; the link stays for the next write
+    // an unreadable file behind the link may be anyone's: it is neither moved nor written over
     std::ofstream(real, std::ios::trunc) << "{torn";
+    const auto before = Names();
     Open();
-    EXPECT_TRUE(LoggedContaining("kept aside as " + real.string() + ".unreadable-1"));
-    EXPECT_TRUE(fs::is_symlink(file));
-    ASSERT_TRUE(engine.settings.SetString("prefs_data", "again"));
-    EXPECT_NE(ReadFile(real).find("again"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].rfind("Stored settings " + file.string() + " cannot be read (invalid JSON: ", 0), 0u);
+    EXPECT_NE(Errors()[0].find(") and cannot be kept aside (it is a link to " + real.string() +
+                               ", whose file is never moved or replaced): it is left as it is, and nothing is saved"),
+              std::string::npos)
+        << Errors()[0];
+    EXPECT_FALSE(engine.settings.saving());
+    EXPECT_FALSE(engine.settings.SetString("prefs_data", "again"));
+    EXPECT_EQ(engine.settings.GetString("prefs_data"), "again") << "the run keeps it in memory";
+    EXPECT_EQ(ReadFile(real), "{torn");
+    EXPECT_EQ(Names(), before);
 }
 
 TEST_F(StoredSettingsTest, OnlyARegularFileIsEverReadMovedOrReplaced) {
@@ -122,11 +117,11 @@ TEST_F(StoredSettingsTest, OnlyARegularFileIsEverReadMovedOrReplaced) {
     };
     const Case cases[] = {
         {"folder", dir() / "folder", "is a folder"},
-        {"device", "/dev/null", "is not a regular file"},
-        {"pipe", dir() / "pipe", "is not a regular file"},
-        {"link to a folder", dir() / "to-folder", "is a folder"},
-        {"link to a device", dir() / "to-device", "is not a regular file"},
-        {"link loop", dir() / "loop-a", "loop"},
+        {"device", "/dev/null", "is a device"},
+        {"pipe", dir() / "pipe", "is a pipe"},
+        {"link to a folder", dir() / "to-folder", "is a link to a folder"},
+        {"link to a device", dir() / "to-device", "is a link to a device"},
+        {"link loop", dir() / "loop-a", "is a link that leads round in a loop"},
     };
     fs::create_directory_symlink(dir() / "folder", dir() / "to-folder");
     fs::create_symlink("/dev/null", dir() / "to-device");
@@ -162,16 +157,25 @@ TEST_F(StoredSettingsTest, TextThatIsNotUtf8IsRefusedNotWritten) {
     EXPECT_EQ(ReadFile(file), before);
 }
 
-TEST_F(StoredSettingsTest, ATornTemporaryFileIsIgnoredAndRemoved) {
+// Writes that died half-way leave temporary files, named by their writer's process: those
+// of a writer that is gone are removed, a running one's stay, and nothing else is touched.
+TEST_F(StoredSettingsTest, ATornTemporaryFileOfAWriterThatIsGoneIsRemoved) {
     Open();
     ASSERT_TRUE(engine.settings.SetString("prefs_data", "kept"));
-    std::ofstream(file.string() + ".tmp-abcd1234") << "{\"prefs_data\": \"ha";  // a write that died half-way
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string live = std::to_string(::getpid());
+    for (const std::string& suffix : {std::string("abcd1234"), std::to_string(gone) + "-abcd1234", live + "-abcd1234"})
+        std::ofstream(file.string() + ".tmp-" + suffix) << "{\"prefs_data\": \"ha";
     std::ofstream(dir() / "mine.txt") << "not the game's";
     fs::create_symlink(dir() / "mine.txt", file.string() + ".tmp-link0000");
     Open();
     EXPECT_EQ(engine.settings.GetString("prefs_data"), "kept");
-    EXPECT_EQ(Names(), (std::set<std::string>{"settings.json", "settings.json.tmp-link0000", "mine.txt"}))
-        << "only the game's own temporary files go";
+    EXPECT_EQ(Names(),
+              (std::set<std::string>{"settings.json", "settings.json.lock", "settings.json.tmp-link0000",
+                                     "settings.json.tmp-" + live + "-abcd1234", "mine.txt"}))
+        << "only the game's own temporary files of writers that are gone";
 }
 
 TEST_F(StoredSettingsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
@@ -190,6 +194,98 @@ TEST_F(StoredSettingsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(keptAside) << bad;
         EXPECT_TRUE(engine.settings.SetString("k", "v"));
     }
+}
+
+// Two windows on one file, each writing what it changed into what the other stored:
+// neither takes back the other's entries, and each takes up the other's at its next write.
+TEST_F(StoredSettingsTest, TwoWindowsOnOneFileKeepEachOthersChanges) {
+    Open();
+    ASSERT_TRUE(engine.settings.SetString("mine", "1"));
+    engine::Engine other;
+    other.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &other.console);
+    ASSERT_TRUE(other.settings.SetString("theirs", "2"));
+    ASSERT_TRUE(engine.settings.SetString("mine", "3"));
+    EXPECT_EQ(engine.settings.GetString("theirs"), "2") << "taken up at the write";
+    ASSERT_TRUE(other.settings.DeleteKey("theirs"));
+    engine.settings.Refresh();
+    EXPECT_FALSE(engine.settings.HasKey("theirs")) << "taken up when read again";
+    EXPECT_EQ(other.settings.GetString("mine"), "3");
+    Open();
+    EXPECT_EQ(engine.settings.values(), (engine::SettingsEntries{{"mine", "3"}}));
+}
+
+// A change of several entries is stored whole or not at all: a step that says no calls all
+// of it off, and a write that fails keeps all of it for the next write.
+TEST_F(StoredSettingsTest, AChangeOfSeveralEntriesIsStoredWholeOrNotAtAll) {
+    Open();
+    ASSERT_TRUE(engine.settings.SetString("coins", "10"));
+    const auto spend = [](int price) {
+        return engine::SettingsChange()
+            .Merge("coins",
+                   [price](engine::SettingsEntries& e) {
+                       const int coins = std::stoi(e["coins"]);
+                       if (coins < price) return false;
+                       e["coins"] = std::to_string(coins - price);
+                       return true;
+                   })
+            .Set("item", "hat");
+    };
+    const std::string before = ReadFile(file);
+    EXPECT_EQ(engine.settings.Write(spend(11)), engine::SettingsWrite::CalledOff);
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_FALSE(engine.settings.HasKey("item"));
+    {
+        FileSizeLimit full(8);
+        EXPECT_EQ(engine.settings.Write(spend(4)), engine::SettingsWrite::Failed);
+    }
+    EXPECT_FALSE(engine.settings.saving());
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(engine.settings.GetString("coins") + engine.settings.GetString("item"), "6hat") << "in memory";
+    EXPECT_EQ(engine.settings.Stored("coins"), "10");
+    ASSERT_TRUE(engine.settings.SetString("other", "x"));
+    EXPECT_TRUE(engine.settings.saving());
+    Open();
+    EXPECT_EQ(engine.settings.GetString("coins") + engine.settings.GetString("item"), "6hat");
+}
+
+// A step merges into what is stored when the change is written, not what this window read.
+TEST_F(StoredSettingsTest, AStepSeesWhatAnotherWindowStoredMeanwhile) {
+    Open();
+    ASSERT_TRUE(engine.settings.SetString("count", "1"));
+    engine::Engine other;
+    other.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &other.console);
+    ASSERT_TRUE(other.settings.SetString("count", "5"));
+    const auto addOne = engine::SettingsChange().Merge("count", [](engine::SettingsEntries& e) {
+        e["count"] = std::to_string(std::stoi(e["count"]) + 1);
+        return true;
+    });
+    ASSERT_EQ(engine.settings.Write(addOne), engine::SettingsWrite::Written);
+    EXPECT_EQ(engine.settings.GetString("count"), "6");
+}
+
+// The second window on a file hears of the first; the first hears nothing, and once it is
+// gone a new window is alone again. Notices raised before a listener came are told to it.
+TEST_F(StoredSettingsTest, ASecondWindowOnAFileIsToldOfTheFirst) {
+    std::vector<std::string> heard;
+    const auto listen = [&](engine::StoredSettings& s, const std::string& who) {
+        s.OnNotice([&heard, who](const engine::SettingsNotice& n) {
+            heard.push_back(who + (n.kind == engine::SettingsNotice::Kind::AnotherWindow ? " another" : " not saving"));
+        });
+    };
+    Open();
+    listen(engine.settings, "first");
+    {
+        engine::Engine second;
+        second.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &second.console);
+        listen(second.settings, "second");
+        EXPECT_TRUE(second.settings.SetString("k", "v"));
+    }
+    engine.settings.Open(std::make_unique<engine::FileSettingsBackend>((dir() / "elsewhere.json").string()),
+                         &engine.console);
+    engine::Engine third;
+    third.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &third.console);
+    listen(third.settings, "third");
+    EXPECT_EQ(heard, std::vector<std::string>{"second another"});
 }
 
 }  // namespace

@@ -151,30 +151,34 @@ TEST(LevelEdit, TheBudgetAndStarMarksStayInRangeAndInOrder) {
     EXPECT_EQ(edit.level().stars, (std::vector<int>{7, 7}));
 }
 
-TEST(LevelEdit, ANameGivenOnSavingHoldsInEveryStep) {
+TEST(LevelEdit, ANameAndIdGivenOnSavingHoldInEveryStep) {
     LevelEdit edit(LevelEdit::Blank());
     edit.Press(Tool::Bot, {2, 3});
     edit.Release();
-    edit.Rename("MY LEVEL 1");
+    edit.KeepAs("MY LEVEL 1", "id-1");
     edit.Undo();
     EXPECT_EQ(edit.level().name, "MY LEVEL 1");
+    EXPECT_EQ(edit.level().id, "id-1");
     edit.Redo();
     EXPECT_EQ(edit.level().name, "MY LEVEL 1");
     const int before = edit.revision();
     edit.Replace(LevelEdit::Blank());
     EXPECT_GT(edit.revision(), before);
     EXPECT_EQ(edit.level().name, "");
+    EXPECT_EQ(edit.level().id, "");
 
     // the new board saved under a name of its own: the one before it keeps its own, so that
     // undone to and saved again it never takes the new one's place
     edit.Press(Tool::Bot, {0, 6});
     edit.Release();
-    edit.Rename("MY LEVEL 2");
+    edit.KeepAs("MY LEVEL 2", "id-2");
     edit.Undo();
     edit.Undo();
     EXPECT_EQ(edit.level().name, "MY LEVEL 1");
+    EXPECT_EQ(edit.level().id, "id-1");
     edit.Redo();
     EXPECT_EQ(edit.level().name, "MY LEVEL 2");
+    EXPECT_EQ(edit.level().id, "id-2");
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "engine/ui/canvas_renderer.h"
 #include "game/feel/result_hold.h"
 #include "game/feel/swipe_hint.h"
-#include "game/flow/level_events.h"
+#include "game/flow/game_names.h"
 #include "tests/game/level/level_fixture.h"
 #include "toolkit/core/handler.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace level_test {
 namespace {
@@ -123,8 +123,8 @@ TEST_F(FeelTest, TheWinIsTakenAtOnceButTheResultPanelWaitsForTheLastFlight) {
     Game::Data().Set<bool>("result_panel_visible", false);
     builder->object().AddComponent<Tagalong::ResultHold>();
     float caughtAt = -1.0f, wonAt = -1.0f, shownAt = -1.0f, hudGoneAt = -1.0f, time = 0.0f;
-    Game::Event().Bind<Tagalong::BotCatch>(Tagalong::kBotCaught,
-                                           Handler<Tagalong::BotCatch>::Of(this, 3, [&](auto&) { caughtAt = time; }));
+    Game::Event().Bind(Tagalong::Events::kBotCaught,
+                       Handler<Tagalong::BotCatch>::Of(this, 3, [&](auto&) { caughtAt = time; }));
     Swipe({1, 0});
     for (int i = 0; i < 120 && shownAt < 0.0f; ++i) {
         Frames(1);

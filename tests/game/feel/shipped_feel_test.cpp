@@ -82,8 +82,9 @@ TEST_F(ShippedGame, TheCatchIsHeardTheResultWaitsForTheFlightAndTheSoundSwitchSi
         if (ResultShown()) shown = frame;
     }
     ASSERT_GE(won, 0);
-    // the win test ends on a frame's tick, so the clock's rounding may put it one frame either way
-    EXPECT_GE(shown - won, 14) << "the result panel waits for the flight, the win does not";
+    // the win waits a physics step after the slide (for what the runner touched last), and the
+    // clock's rounding may put it a frame either way
+    EXPECT_GE(shown - won, 11) << "the result panel waits for the flight, the win does not";
     EXPECT_EQ(Played("win"), 1);
 }
 

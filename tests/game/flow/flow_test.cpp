@@ -91,6 +91,32 @@ TEST_F(FlowTest, ALevelTheCheckerRefusesIsLeftOutWithItsErrorLines) {
     }
 }
 
+// A level file's name is outside input: bytes that are not UTF-8 become text in the level's
+// name, which a win writes into the stars; a link round in a loop, or to nothing, among the
+// levels is left out with a line that says what it is, and the others play.
+TEST_F(FlowTest, ALevelOfAnyNamePlaysAndWhatIsNoFileIsSaidAndLeftOut) {
+    const std::string level =
+        R"({"levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 2}]})";
+    std::filesystem::remove(dir() / "content/levels/Level1.json");
+    WriteContent("levels/Level1\xff.json", level);
+    std::filesystem::create_symlink("Loop2.json", dir() / "content/levels/Loop1.json");
+    std::filesystem::create_symlink("Loop1.json", dir() / "content/levels/Loop2.json");
+    std::filesystem::create_symlink("gone.json", dir() / "content/levels/Nowhere.json");
+    BootToLobby();
+    for (const char* name : {"Loop1", "Loop2"})
+        EXPECT_TRUE(Logged("error: " + engine.resources.DisplayPath(std::string("levels/") + name, ".json") +
+                           ": is a link that leads round in a loop; left out"));
+    EXPECT_TRUE(LoggedContaining("Nowhere.json: is a link to "));
+    ASSERT_EQ(Game::Levels().size(), 3u);
+    EXPECT_EQ(Game::Levels()[0].name, "Level1\\xFF");
+    Game::Fsm().Signal("btn_play");
+    Game::Data().Set("level_name", Game::Levels()[0].name);
+    Game::Data().Set("result_stars", 3);
+    Game::Data().Set("moves_used", 2);
+    Game::Fsm().Signal("win");
+    EXPECT_EQ(engine.settings.GetString("stars_data"), R"({"levels":[{"name":"Level1\\xFF","stars":3,"moves":2}]})");
+}
+
 TEST_F(FlowTest, TheLevelEditorSceneStartsNoStateButLoadsEverything) {
     WriteContent("scenes/LevelEditor.json", R"({"objects": []})");
     UseSave(R"({"prefs_data": "{\"level\": 4, \"coins\": 2}"})");
@@ -117,6 +143,7 @@ TEST_F(FlowTest, CoinsAreBankedOnAWinAndSaved) {
     EXPECT_EQ(Game::Prefs().level, 1);
     EXPECT_EQ(Value<int>("pending_coins", -1), 0);
     EXPECT_EQ(engine.settings.GetString("prefs_data"), R"({"level":1,"coins":7})");
+    EXPECT_EQ(engine.application.keepSavesAsked, 1) << "a win is worth keeping: the platform is asked to";
     EXPECT_EQ(Value<std::string>("result_title"), "YOU WIN");
     EXPECT_EQ(Value<std::string>("result_earned"), "+2") << "the level's share of the bank";
     EXPECT_EQ(engine.time.timeScale, 1.0f);

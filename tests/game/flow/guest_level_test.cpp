@@ -52,6 +52,7 @@ TEST_F(TrialTest, AWinALossOrEditLeadBackToTheEditor) {
     }
     EXPECT_EQ(Game::Prefs().level, 0);
     EXPECT_FALSE(engine.settings.HasKey("prefs_data"));
+    EXPECT_EQ(engine.application.keepSavesAsked, 0) << "a guest's win saves nothing to keep";
 
     // a coin taken in a trial is back in the next: a guest banks none to guard
     Tagalong::MarkCoinTaken("TEST", 0);

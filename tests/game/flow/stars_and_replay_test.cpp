@@ -3,7 +3,7 @@
 
 #include "game/flow/states.h"
 #include "tests/game/flow/flow_fixture.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/level/z_coin.h"
 #include "tests/game/level/level_fixture.h"
 #include "toolkit/core/kestrel_helpers.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace level_test {
 namespace {
@@ -137,6 +137,44 @@ TEST_F(CoinsAndBudget, AnInstantLastCatchWinsRatherThanLoses) {
     Settle();
     EXPECT_EQ(State(), "States.SResult");
 }
+
+// A coin where the runner stops, with the last bot caught on the way or at the very end: at a
+// low frame rate the catch and the coin come in one physics step, the catch first, and the
+// coin still counts for the win that banks it.
+struct LastCoinCase {
+    const char* name;
+    std::vector<std::string> grid;  // the coin lies on the runner's last cell, (4, 0)
+    int fps;
+};
+
+void PrintTo(const LastCoinCase& c, std::ostream* os) { *os << c.name << " at " << c.fps << " fps"; }
+
+class LastCoin : public CoinsAndBudget, public ::testing::WithParamInterface<LastCoinCase> {};
+
+TEST_P(LastCoin, IsBankedWithTheWin) {
+    const LastCoinCase& c = GetParam();
+    Tagalong::LevelData level = Grid(c.grid);
+    level.coins = {{4, 0}};
+    Play(level, 0, 0.1f, 1.0f);  // the bot refuses the runner's row: it stays
+    Swipe({1.0f, 0.0f});
+    Frames(c.fps * 2, 1.0f / static_cast<float>(c.fps));
+    ASSERT_EQ(State(), "States.SResult");
+    EXPECT_EQ(Game::Prefs().coins, 1);
+    EXPECT_EQ(Game::Data().Get<std::string>("result_earned", ""), "+1");
+}
+
+std::vector<LastCoinCase> LastCoinCases() {
+    std::vector<LastCoinCase> cases;
+    for (int fps : {10, 30, 60}) {
+        cases.push_back({"OnTheLastBotsCell", {"R...0"}, fps});
+        cases.push_back({"BeyondTheLastBot", {"R.0.."}, fps});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LastCoin, ::testing::ValuesIn(LastCoinCases()), [](const auto& info) {
+    return std::string(info.param.name) + "At" + std::to_string(info.param.fps) + "fps";
+});
 
 TEST_F(CoinsAndBudget, AWinLeavesItsMovesAndStarsForTheFlow) {
     Tagalong::LevelData level = Grid({"R..0", "####"});

@@ -156,8 +156,8 @@ TEST(LevelCheckAutoplay, CountsTheSwipesOfEveryWin) {
 }
 
 TEST(LevelCheckAutoplay, ATightBudgetIsReportedWithABudgetThatWouldDo) {
-    // the bot flees along the far row and column, so the chase takes a few swipes, by luck
-    LevelData level = Grid({"....0", ".....", ".....", ".....", "R...."});
+    // the bot flees round a few walls, so the chase takes a few swipes, by luck
+    LevelData level = Grid({".....0", ".#..#.", "...#..", ".#....", "...#.#", "R....."});
     const Tagalong::LevelReport free = Tagalong::CheckLevel(level, 0.5f, 50);
     ASSERT_TRUE(free.suggestion);
     const auto& a = *free.autoplay;

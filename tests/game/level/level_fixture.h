@@ -1,11 +1,16 @@
 #pragma once
 // The shipped play world (templates, layers, controls) on a scratch content folder,
 // playing a level drawn in the test.
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/json_record.h"
+#include "game/flow/game_names.h"
 #include "game/flow/states.h"
 #include "game/level/level_builder.h"
 #include "tests/game/flow/flow_fixture.h"
@@ -43,6 +48,16 @@ inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
     return level;
 }
 
+// A shipped level by its file's name ("Level42").
+inline Tagalong::LevelData Shipped(const std::string& name) {
+    std::ifstream in(std::filesystem::path(testing_support::ContentDir()) / "levels" / (name + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    Tagalong::LevelData level;
+    engine::FromJsonText(text.str(), level);
+    return level;
+}
+
 inline glm::vec3 Cell(int x, int y) { return {static_cast<float>(x), 0.0f, static_cast<float>(y)}; }
 
 class LevelTest : public testing_support::FlowTest {
@@ -55,12 +70,16 @@ protected:
         WriteContent("scenes/LevelEditor.json", R"({"objects": [{"template": "templates/PlayWorld"}]})");
     }
 
-    // Boots into the play world (the flow is not started there) with `level` as the only level, then plays.
-    void Play(const Tagalong::LevelData& level, float suicideChance = 0.5f, float stepDuration = 0.1f) {
+    // Boots into the play world (the flow is not started there) with `level` as the only level, then
+    // plays, the game's draws made from `seed` (the first plan is drawn as the builder starts).
+    void Play(const Tagalong::LevelData& level, float suicideChance = 0.5f, float stepDuration = 0.1f,
+              std::uint64_t seed = 1) {
         Boot("LevelEditor");
         Game::Levels() = {level};
         Game::Settings().suicideChance = suicideChance;
         Game::Settings().StepDuration = stepDuration;
+        engine.random.Seed(seed);
+        Game::Data().Set(Tagalong::Keys::kSettingsPlans, showPlans);
         Game::Fsm().Go(std::make_shared<States::SPlay>());
         Frames(1);  // the builder starts
         builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
@@ -87,6 +106,8 @@ protected:
         return n;
     }
 
+    // The bots' plan shown on the board, drawn as the board settles; off, it is drawn at the swipe.
+    bool showPlans = true;
     Tagalong::LevelBuilder* builder = nullptr;
 };
 

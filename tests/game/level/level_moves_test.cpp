@@ -95,8 +95,8 @@ class BotPlanning : public LevelTest, public ::testing::WithParamInterface<PlanC
 
 TEST_P(BotPlanning, FollowsTheTriesAndTheRunnersRowAndColumn) {
     const PlanCase& c = GetParam();
-    Play(Grid(c.grid), c.suicideChance);
-    if (c.randomDrawsOpen) engine.random.Seed(SeedWhereRandomTries(*c.randomDrawsOpen, c.openDir));
+    Play(Grid(c.grid), c.suicideChance, 0.1f,
+         c.randomDrawsOpen ? SeedWhereRandomTries(*c.randomDrawsOpen, c.openDir) : 1);
     const glm::ivec2 runner = builder->rules().runner();
     Swipe(c.swipe);
     EXPECT_EQ(builder->rules().runner(), runner) << "the runner is walled in in every case";
@@ -138,40 +138,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- timing, knock-outs and the win -----------------------------------------------
 
-// A second swipe soon after the first, on a bot that can only slide along its row: eight cells
-// out, then back. Every figure still ends on its cell of the rules.
+// A second swipe 0.05 to 0.8 s after the first, on a bot that can only slide along its row:
+// eight cells out, then back. It is a move once the runner has arrived (at once after a
+// blocked swipe), though the bot still slides: the new move takes the bot's slide over from
+// where its figure stands, and every figure still ends on its cell of the rules.
 struct QuickSwipes {
     const char* name;
     std::vector<std::string> grid;
     glm::vec2 first;
     int gap;  // frames until the second swipe
     glm::vec2 second;
+    bool moves;  // the second swipe is a move
 };
 
 void PrintTo(const QuickSwipes& c, std::ostream* os) { *os << c.name; }
 
 class SecondSwipe : public LevelTest, public ::testing::WithParamInterface<QuickSwipes> {};
 
-TEST_P(SecondSwipe, LeavesEveryFigureOnItsCell) {
+TEST_P(SecondSwipe, IsAMoveOnceTheRunnerHasArrivedAndLeavesEveryFigureOnItsCell) {
     const QuickSwipes& c = GetParam();
     Play(Grid(c.grid), 0.0f);
     Swipe(c.first);
     Frames(c.gap);
     Swipe(c.second);
+    EXPECT_EQ(Count("log: Debug:    Move(False)"), c.moves ? 2 : 1);
     Settle();
     const std::vector<glm::ivec2>& cells = builder->rules().bots();
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(Units().GetChild(0)->localPosition, Cell(cells[0].x, cells[0].y));
     const glm::ivec2 runner = builder->rules().runner();
     EXPECT_EQ(Runner().localPosition, Cell(runner.x, runner.y));
+    EXPECT_EQ(Value<std::string>("bot_cells", ""), std::to_string(cells[0].x) + "," + std::to_string(cells[0].y));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SecondSwipe,
-    ::testing::Values(QuickSwipes{"TwoBlockedSwipes", {"0........", "R########"}, {0, -1}, 15, {0, -1}},
-                      // the runner's two cells end long before the bot's eight
-                      QuickSwipes{"ASwipeAsTheRunnerStops", {"0........", "R..######"}, {1, 0}, 12, {-1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<QuickSwipes> QuickSwipeCases() {
+    std::vector<QuickSwipes> cases;
+    for (int gap : {3, 6, 18, 30, 48}) {
+        cases.push_back({"TwoBlockedSwipes", {"0........", "R########"}, {0, -1}, gap, {0, -1}, true});
+        // the runner's two cells take 12 frames, the bot's eight 48
+        cases.push_back({"RightThenBack", {"0........", "R..######"}, {1, 0}, gap, {-1, 0}, gap > 12});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondSwipe, ::testing::ValuesIn(QuickSwipeCases()), [](const auto& info) {
+    return std::string(info.param.name) + "After" + std::to_string(info.param.gap) + "Frames";
+});
 
 TEST_F(LevelTest, StepDurationZeroMakesEveryFigureJump) {
     Play(Grid({"R...", "..##", "1.#0"}), 0.0f, 0.0f);
@@ -245,8 +257,8 @@ TEST_F(LevelTest, OneSlideCatchesTwoBotsAndWins) {
 class LastCatch : public LevelTest, public ::testing::WithParamInterface<float> {};
 
 // The runner slides four cells onto a bot that cannot move (its one way leads into the
-// runner's cell): the win comes when the slide has ended, also when the slide is instant
-// and the catch only shows in the physics step after it.
+// runner's cell): the win comes a physics step after the slide has ended, also when the
+// slide is instant and the catch only shows in the physics step after it.
 TEST_P(LastCatch, WinsOnceTheSlideHasEnded) {
     const float stepDuration = GetParam();
     Play(Grid({"R...0"}), 0.0f, stepDuration);
@@ -256,7 +268,7 @@ TEST_P(LastCatch, WinsOnceTheSlideHasEnded) {
         EXPECT_EQ(engine.application.vibrations.size(), 1u);
         EXPECT_EQ(State(), "States.SPlay") << "the slide has not ended yet";
     }
-    Frames(3);
+    Frames(4);
     EXPECT_EQ(engine.application.vibrations.size(), 1u);
     EXPECT_EQ(State(), "States.SResult");
     EXPECT_EQ(Count("warning: Trace:    Signal win"), 1);

@@ -1,11 +1,9 @@
 // The shipped levels played twice, by the grid rules alone and by the game with its
 // figures and physics, with the same draws: after every move both hold the same cells.
+// Every swipe waits until the board has settled, as the checker's games do.
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/json_record.h"
 #include "game/level/autoplayer.h"
 #include "tests/game/level/level_fixture.h"
 #include "tests/support/paths.h"
@@ -32,15 +30,6 @@ std::vector<ShippedGame> AllShippedGames() {
     return games;
 }
 
-Tagalong::LevelData Shipped(const std::string& name) {
-    std::ifstream in(fs::path(testing_support::ContentDir()) / "levels" / (name + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    Tagalong::LevelData level;
-    engine::FromJsonText(text.str(), level);
-    return level;
-}
-
 int Cells(glm::ivec2 from, glm::ivec2 to) { return std::abs(to.x - from.x) + std::abs(to.y - from.y); }
 
 class RulesMatchGame : public LevelTest, public ::testing::WithParamInterface<ShippedGame> {};
@@ -48,17 +37,19 @@ class RulesMatchGame : public LevelTest, public ::testing::WithParamInterface<Sh
 TEST_P(RulesMatchGame, SameCellsAfterEveryMove) {
     constexpr float kSuicide = 0.5f, kStep = 0.1f;
     const Tagalong::LevelData level = Shipped(GetParam().level);
-    Play(level, kSuicide, kStep);
-    engine.random.Seed(GetParam().seed);
+    Play(level, kSuicide, kStep, GetParam().seed);
     Tagalong::GridRules rules(level, kSuicide);
     Tagalong::Autoplayer player(level, kSuicide);
-    engine::Random guesses(GetParam().seed);
+    // the game draws nothing else from its generator: the same seed makes the same plans
+    engine::Random dice(GetParam().seed);
+    engine::Random guesses(~GetParam().seed);
+    Tagalong::GridRules::Plan plan;
     // beyond the budget the game takes no move: the level is lost
     const int moves = level.moves > 0 ? level.moves : 60;
     for (int move = 1; move <= moves && !rules.Won(); ++move) {
-        const glm::ivec2 dir = player.Choose(rules, guesses).value();
-        engine::Random dice = engine.random;  // the draws the game's move is about to make
-        const Tagalong::GridRules::Outcome out = rules.Move(dir, dice);
+        rules.PlanBots(dice, plan);
+        const glm::ivec2 dir = player.Choose(rules, plan, guesses).value();
+        const Tagalong::GridRules::Outcome out = rules.Move(dir, plan);
         Swipe(glm::vec2(dir));
         // the win test waits for the runner's slide, then for the longest bot slide
         int longest = 0;

@@ -12,7 +12,7 @@
 #include "game/screens/level_map.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
 namespace {
 
@@ -211,6 +211,13 @@ const char* kThreeOfMine = R"([
     {"name": "THREE", "levelSize": {"x": 3, "y": 4}, "startPos": {"x": 0, "y": 0}, "walls": [],
      "bots": [{"x": 2, "y": 3}], "coins": [], "moves": 0, "stars": []}])";
 
+// The saved levels as kThreeOfMine writes them: without the ids that saving gave them.
+nlohmann::json SavedWithoutIds(const engine::Engine& engine) {
+    auto saved = nlohmann::json::parse(engine.settings.GetString("custom_levels", ""));
+    for (auto& level : saved) level.erase("id");
+    return saved;
+}
+
 TEST_F(LevelMapTest, ASavedLevelOpensAgainInTheEditorAndSavesBackUnderItsName) {
     Boot(3, nlohmann::json::array(), nlohmann::json::parse(kThreeOfMine));
     OpenMap();
@@ -227,7 +234,7 @@ TEST_F(LevelMapTest, ASavedLevelOpensAgainInTheEditorAndSavesBackUnderItsName) {
     ASSERT_TRUE(edit.Press(Tagalong::Tool::Wall, {1, 1}));
     edit.Release();
     Tap("EditorSave");
-    const auto saved = nlohmann::json::parse(engine.settings.GetString("custom_levels", ""));
+    const auto saved = SavedWithoutIds(engine);
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(saved[1]["name"], "TWO");
     EXPECT_EQ(saved[1]["walls"].dump(), R"([{"x":1,"y":1}])");
@@ -270,7 +277,7 @@ TEST_F(LevelMapTest, ASavedLevelIsDeletedOnceConfirmedAndNothingElseChanges) {
     Frames(1);
     auto left = nlohmann::json::parse(kThreeOfMine);
     left.erase(1);
-    EXPECT_EQ(nlohmann::json::parse(engine.settings.GetString("custom_levels", "")), left);
+    EXPECT_EQ(SavedWithoutIds(engine), left);
     EXPECT_EQ(engine.settings.GetString("prefs_data", "") + engine.settings.GetString("stars_data", ""), others);
     EXPECT_EQ(engine.FindObject("MyTile3"), nullptr);
     Tap("MyLevelsDelete");  // done deleting: a tap plays again

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/shapes.h"
 #include "tests/toolkit/ui/ui_fixture.h"
+#include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/buttons.h"
 #include "toolkit/ui/collider_triggers.h"
 #include "toolkit/ui/flag_and_url_buttons.h"
@@ -58,13 +59,13 @@ TEST_F(ButtonTest, ActivityKeyDisablesClicksAndTintsUntilWrittenTrue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        Data().Set<bool>(ZButtonAbstract::ActivityKey(c.key), false);
+        Data().Set(KestrelTools::Keys::kButtonActive, c.key, false);
         EXPECT_EQ(Tint(*c.button), ZButtonAbstract::kDisabled);
         Tap(*c.button);
         EXPECT_EQ(c.sent(), 0);
         EXPECT_EQ(Tint(*c.button), ZButtonAbstract::kDisabled) << "press and release leave the tint";
 
-        Data().Set<bool>(ZButtonAbstract::ActivityKey(c.key), true);
+        Data().Set(KestrelTools::Keys::kButtonActive, c.key, true);
         EXPECT_EQ(Tint(*c.button), ZButtonAbstract::kNormal);
         dynamic_cast<ZButtonAbstract*>(c.button)->OnPointerPress({});
         EXPECT_EQ(Tint(*c.button), ZButtonAbstract::kPressed);
@@ -83,7 +84,7 @@ TEST_F(ButtonTest, ActivityKeyDisablesClicksAndTintsUntilWrittenTrue) {
 TEST_F(ButtonTest, ToggleInvertsEvenWhenDisabledAndStartsFromFalse) {
     auto& toggle = Button<ZButtonDataToggle>("muted");
     Data().Set<int>("muted", 3);  // no bool yet
-    Data().Set<bool>(ZButtonAbstract::ActivityKey("muted"), false);
+    Data().Set(KestrelTools::Keys::kButtonActive, "muted", false);
     std::vector<bool> seen;
     for (int i = 0; i < 3; ++i) {
         Tap(toggle);
@@ -95,7 +96,7 @@ TEST_F(ButtonTest, ToggleInvertsEvenWhenDisabledAndStartsFromFalse) {
 }
 
 TEST_F(ButtonTest, ButtonMadeAfterItsKeyWasWrittenFalseStaysInteractable) {
-    Data().Set<bool>(ZButtonAbstract::ActivityKey("late"), false);
+    Data().Set(KestrelTools::Keys::kButtonActive, "late", false);
     auto& late = Button<ZButtonData>("late", [](ZButtonData& b) { b.value = true; });
     EXPECT_EQ(Tint(late), ZButtonAbstract::kNormal);
     Tap(late);

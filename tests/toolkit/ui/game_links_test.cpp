@@ -32,7 +32,7 @@ TEST_F(GameLinksTest, AMissingLinkIsOneErrorLine) {
 
 TEST_F(GameLinksTest, LinksBelongToTheirRun) {
     GameLinks::Links given;
-    given.savedLevel = [] { return 7; };
+    given.savedLevel = [](engine::Engine&) { return 7; };
     GameLinks::Of(engine).Install(given);
     EXPECT_EQ(GameLinks::Of(engine).SavedLevel(), 7);
     engine::Engine other;

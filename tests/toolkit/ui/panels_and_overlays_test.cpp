@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphic_raycaster.h"
 #include "tests/toolkit/ui/ui_fixture.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 #include "toolkit/ui/z_bind_canvas.h"
 #include "toolkit/ui/z_canvas_alerts.h"
 #include "toolkit/ui/z_canvas_loader.h"
@@ -154,7 +154,7 @@ TEST_F(AlertTest, AnAlertPopsStaysAndShrinksOverItsTime) {
     for (float time : {1.0f, 2.0f}) {
         SCOPED_TRACE(time);
         int hidden = 0;
-        AlertParams::Build("Great!").SetTime(time).OnHide([&] { ++hidden; }).Show(engine);
+        AlertParams::Build("Great!").SetTime(time).OnHide([&] { ++hidden; }).Show(Game::Event());
         EXPECT_EQ(label->text, std::optional<std::string>("Great!"));
         EXPECT_TRUE(canvas->enabled());
         Seconds(time * 0.25f + 0.02f);
@@ -173,7 +173,7 @@ TEST_F(AlertTest, AnAlertPopsStaysAndShrinksOverItsTime) {
 }
 
 TEST_F(AlertTest, PopInOvershootsAndTheColourIsClamped) {
-    AlertParams::Build("Nice").SetColor({1, 0.8f, 0, 1}).Show(engine);
+    AlertParams::Build("Nice").SetColor({1, 0.8f, 0, 1}).Show(Game::Event());
     float biggest = 0.0f;
     for (int i = 0; i < 15; ++i) {
         Frames(1);
@@ -186,9 +186,9 @@ TEST_F(AlertTest, PopInOvershootsAndTheColourIsClamped) {
 
 TEST_F(AlertTest, AReplacedAlertNeverRunsItsCompletion) {
     int first = 0, second = 0;
-    AlertParams::Build("One").OnHide([&] { ++first; }).Show(engine);
+    AlertParams::Build("One").OnHide([&] { ++first; }).Show(Game::Event());
     Seconds(0.5f);
-    AlertParams::Build("Two").OnHide([&] { ++second; }).Show(engine);
+    AlertParams::Build("Two").OnHide([&] { ++second; }).Show(Game::Event());
     EXPECT_EQ(label->text, std::optional<std::string>("Two"));
     Seconds(1.2f);
     EXPECT_EQ(first, 0);
@@ -210,7 +210,7 @@ TEST_F(AlertTest, ABackdropFadesWithTheTextAndSitsWhereTheAlertAsks) {
     Frames(1);
     EXPECT_EQ(back->color.a, 0.0f) << "unseen until an alert";
 
-    AlertParams::Build("Good!").Show(engine);
+    AlertParams::Build("Good!").Show(Game::Event());
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(back->color.a, 0.8f) << "at its own alpha while the text is full";
     EXPECT_EQ(text->color, glm::vec4(1.0f)) << "the text keeps the colour asked for";
@@ -218,9 +218,9 @@ TEST_F(AlertTest, ABackdropFadesWithTheTextAndSitsWhereTheAlertAsks) {
     Seconds(0.6f);
     EXPECT_EQ(back->color.a, 0.0f) << "gone with the text";
 
-    AlertParams::Build("ROUND 2").At({0, -500}).Show(engine);
+    AlertParams::Build("ROUND 2").At({0, -500}).Show(Game::Event());
     EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, -500));
-    AlertParams::Build("Good!").Show(engine);
+    AlertParams::Build("Good!").Show(Game::Event());
     EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, 300)) << "and back home for the next";
 }
 

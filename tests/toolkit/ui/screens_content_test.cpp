@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "game/feel/result_hold.h"
 #include "game/flow/game.h"
-#include "game/flow/level_events.h"
+#include "game/flow/game_names.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 #include "toolkit/ui/buttons.h"
 #include "toolkit/ui/value_binders.h"
 #include "toolkit/ui/z_bind_canvas.h"
@@ -145,7 +145,7 @@ TEST_F(ScreensTest, TheSwipeHintReadsAtFourAndAHalfToOneOverAnyBackdrop) {
 TEST_F(ScreensTest, TheSwipeHintsPillFadesWithItsText) {
     Game::Fsm().Signal("btn_play");
     Frames(2);
-    for (int i = 0; i < 2; ++i) Game::Event().Invoke(Tagalong::kMoveStarted, glm::ivec2(1, 0));
+    for (int i = 0; i < 2; ++i) Game::Event().Invoke(Tagalong::Events::kMoveStarted, glm::ivec2(1, 0));
     Frames(60);
     auto* pill = engine.FindObject("HintPill");
     ASSERT_NE(pill, nullptr);
@@ -163,7 +163,7 @@ TEST_F(ScreensTest, AlertsReadAtFourAndAHalfToOneOverAnyBackdrop) {
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->backdrop);
     for (const glm::vec4 colour : {glm::vec4(1.0f), glm::vec4(1.0f, 0.8f, 0.15f, 1.0f)}) {
-        KestrelTools::Utils::AlertParams::Build("Good!").SetColor(colour).Show(engine);
+        KestrelTools::Utils::AlertParams::Build("Good!").SetColor(colour).Show(Game::Event());
         Frames(30);  // fully shown
         ASSERT_EQ(overlay->label->color, colour) << "the text as the sender asked";
         const glm::vec4 band = overlay->backdrop->color;

@@ -27,13 +27,17 @@ protected:
         fs::create_symlink(dir_ / "file.json", dir_ / "to-file");
         ::mkfifo(At("pipe").c_str(), 0600);  // as a shell's <(…) hands over
         fs::create_symlink(dir_ / "pipe", dir_ / "to-pipe");
+        std::ofstream(dir_ / "notes.txt") << "my notes, not a save\n";
+        fs::create_symlink(dir_ / "notes.txt", dir_ / "to-notes");
+        fs::create_symlink("nowhere/s.json", dir_ / "to-nowhere");
+        fs::create_symlink("new.json", dir_ / "to-new");
     }
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
     // The first line on standard error, or "" when the run may start.
     static std::string Problem(const RunOptions& o) {
         engine::Startup startup;
         std::ostringstream err;
-        bool ok = engine::CheckStartup(o, engine::GameSetup{}, testing_support::ContentDir(), startup, err);
+        bool ok = engine::CheckStartup(o, engine::ProgramHooks{}, testing_support::ContentDir(), startup, err);
         EXPECT_EQ(ok, err.str().empty()) << err.str();
         return err.str();
     }
@@ -60,6 +64,17 @@ TEST_F(StartupChecks, WhatAHostCannotUseOrFindIsRefusedBeforeAnythingRuns) {
         {"a save that is a pipe", {"--headless", "--save", At("pipe")}, "pipe is a pipe;"},
         {"a save that links to a pipe", {"--headless", "--save", At("to-pipe")}, "to-pipe is a link to a pipe;"},
         {"a save in a missing folder", {"--headless", "--save", At("none/save.json")}, "--save: no folder at"},
+        {"a save linking into a missing folder",
+         {"--headless", "--save", At("to-nowhere")},
+         "--save: no folder at " + At("nowhere") + " to keep " + At("to-nowhere") + " (a link to " +
+             At("nowhere/s.json") + ") in"},
+        {"a save linking to a file that is no settings",
+         {"--headless", "--save", At("to-notes")},
+         "--save: " + At("to-notes") + " is a link to " + At("notes.txt") +
+             ", which cannot be read as settings (invalid JSON: "},
+        {"a level to edit linking into a missing folder",
+         {"--headless", "--edit", At("to-nowhere")},
+         "--edit: no folder at"},
         {"a script that is a folder", {"--headless", "--script", At("folder")}, "is a folder, not a script"},
         {"a script that is missing", {"--headless", "--script", At("none.txt")}, "cannot read the script"},
         {"a level to edit that is a folder",
@@ -72,6 +87,7 @@ TEST_F(StartupChecks, WhatAHostCannotUseOrFindIsRefusedBeforeAnythingRuns) {
         {"a new save file", {"--headless", "--scene", "Boot", "--save", At("new.json")}, ""},
         {"an existing save file", {"--headless", "--save", At("file.json")}, ""},
         {"a save linking to a file", {"--headless", "--save", At("to-file")}, ""},
+        {"a save linking to a file still to be made", {"--headless", "--save", At("to-new")}, ""},
         {"a screenshot with its script", {"--frames", "3", "--script", At("s.txt"), "--screenshot", "x.png"}, ""},
     };
     for (const Case& c : cases) {
@@ -81,6 +97,19 @@ TEST_F(StartupChecks, WhatAHostCannotUseOrFindIsRefusedBeforeAnythingRuns) {
         else
             EXPECT_NE(problem.find(c.error), std::string::npos) << c.what << ": " << problem;
     }
+}
+
+// A save that links to someone's file that is no settings: refused before anything runs,
+// and that file, outside the save's folder, is neither moved nor written.
+TEST_F(StartupChecks, ASaveLinkingToAFileThatIsNoSettingsIsRefusedAndTheFileLeftAlone) {
+    std::ofstream(dir_ / "win.txt") << "4 signal btn_play\n5 signal win\n";
+    auto r = testing_support::RunTagalong(
+        "--headless --frames 10 --script " + dir_.Arg("win.txt") + " --save " + dir_.Arg("to-notes"), true);
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("which cannot be read as settings"), std::string::npos) << r.out;
+    std::ifstream in(dir_ / "notes.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "my notes, not a save\n");
+    EXPECT_FALSE(fs::exists(dir_ / "notes.txt.unreadable-1"));
 }
 
 TEST_F(StartupChecks, BothHostsExitWithStatusTwoAndLeaveAFolderGivenAsTheSaveWhereItWas) {

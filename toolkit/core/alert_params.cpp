@@ -1,6 +1,7 @@
-#include "toolkit/ui/alert_params.h"
+#include "toolkit/core/alert_params.h"
 
-#include "toolkit/ui/game_links.h"
+#include "toolkit/core/event_manager.h"
+#include "toolkit/core/toolkit_names.h"
 
 namespace KestrelTools::Utils {
 
@@ -30,8 +31,11 @@ AlertParams AlertParams::At(glm::vec2 value) {
     return *this;
 }
 
-void AlertParams::Show(engine::Engine& engine) const {
-    GameLinks::Of(engine).Event().Invoke<AlertParams>("show_alert", *this);
+AlertParams AlertParams::SetSize(int value) {
+    fontSize = value;
+    return *this;
 }
+
+void AlertParams::Show(Core::EventManager& bus) const { bus.Invoke(Events::kShowAlert, *this); }
 
 }  // namespace KestrelTools::Utils

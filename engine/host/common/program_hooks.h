@@ -8,8 +8,9 @@ class Engine;
 class ScriptVerbs;
 struct RunOptions;
 
-// What a program adds to a run on any host: component types, start-up hooks, script verbs.
-struct GameSetup {
+// The hooks a program hands a host, the same on every host: its first scene, what it
+// installs on each engine (component types, start-up hooks), its script verbs and checks.
+struct ProgramHooks {
     std::string firstScene;  // used when --scene is not given
     std::function<void(Engine&)> install;
     std::function<void(ScriptVerbs&)> verbs;

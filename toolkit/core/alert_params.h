@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-namespace engine {
-class Engine;
+namespace KestrelTools::Core {
+class EventManager;
 }
 
 namespace KestrelTools::Utils {
@@ -21,14 +21,17 @@ struct AlertParams {
     std::function<void()> onHide;             // called once when the alert has finished
     // where its middle sits, canvas units from the screen's middle; none: the overlay's own place
     std::optional<glm::vec2> position;
+    // canvas units; none: the overlay's own size (a longer text, in lines of its own, takes a smaller one)
+    std::optional<int> fontSize;
 
     static AlertParams Build(std::string text);
     AlertParams SetColor(const glm::vec4& value);
     AlertParams SetTime(float value);
     AlertParams OnHide(std::function<void()> action);
     AlertParams At(glm::vec2 value);
-    // Raised on the bus the toolkit reaches in `engine`'s run.
-    void Show(engine::Engine& engine) const;
+    AlertParams SetSize(int value);
+    // Raised on `bus` (the game's) for its alert overlay.
+    void Show(Core::EventManager& bus) const;
 
     std::string ToString() const { return "KestrelTools.Utils.AlertParams"; }
 };

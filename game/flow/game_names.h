@@ -1,0 +1,158 @@
+#pragma once
+// Every data key, event and signal the game's code names, with its type and what the
+// game's code does with it (toolkit/core/typed_names.h): code uses the constants
+// (Tagalong::Keys::kGameTitle), content names them by their texts. A new name is one line.
+// Names the game's components take from their scene files are reported by the components;
+// a name given here with no use (0) is such a field's default.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "game/flow/bot_catch.h"
+#include "toolkit/core/a_signal.h"
+#include "toolkit/core/joystick_signal.h"
+#include "toolkit/core/time_span.h"
+#include "toolkit/core/toolkit_names.h"
+#include "toolkit/core/typed_names.h"
+
+namespace Modules::RaceTools::Scripts {
+class BotInfo;
+using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
+}  // namespace Modules::RaceTools::Scripts
+
+// clang-format off
+#define TAGALONG_GAME_NAMES(KEY, FAMILY, EVENT, SIGNAL)                                                   \
+    /* the flow's screens */                                                                            \
+    KEY(kGameTitle, std::string, "game_title", kWrites)                                                   \
+    KEY(kTotalCoins, std::string, "total_coins", kWrites)                                                 \
+    KEY(kPendingCoins, int, "pending_coins", kWrites | kReads)                                            \
+    KEY(kLoaderProgress, float, "loader_progress", kWrites)                                               \
+    KEY(kLevelTitle, std::string, "level_title", kWrites)                                                 \
+    KEY(kLevelDisplay, std::string, "level_display", kWrites)                                             \
+    KEY(kLevelCur, std::string, "level_cur", kWrites)                                                     \
+    KEY(kLevelNext, std::string, "level_next", kWrites)                                                   \
+    KEY(kSkipLobby, bool, "skip_lobby", kWrites | kReads)                                                 \
+    KEY(kSkipLobbyOnce, bool, "skip_lobby_once", kWrites | kReads)                                        \
+    KEY(kReplayLevel, int, "replay_level", kWrites | kReads)                                              \
+    KEY(kIsPlaying, bool, "is_playing", kWrites | kReads)                                                 \
+    KEY(kCanvasLobbyVisible, bool, "canvas_lobby_visible", kWrites)                                       \
+    KEY(kCanvasGameplayVisible, bool, "canvas_gameplay_visible", kWrites)                                 \
+    KEY(kCanvasTrialVisible, bool, "canvas_trial_visible", kWrites)                                       \
+    KEY(kCanvasMessageVisible, bool, "canvas_message_visible", kWrites)                                   \
+    KEY(kCanvasResultVisible, bool, "canvas_result_visible", kWrites)                                     \
+    KEY(kCanvasMapVisible, bool, "canvas_map_visible", kWrites | kReads)                                  \
+    KEY(kMessageText, std::string, "message_text", kWrites)                                               \
+    KEY(kMessageDetail, std::string, "message_detail", kWrites)                                           \
+    KEY(kMessageButtonText, std::string, "message_button_text", kWrites)                                  \
+    KEY(kMessagePaused, bool, "message_paused", kWrites)                                                  \
+    KEY(kResultTitle, std::string, "result_title", kWrites)                                               \
+    KEY(kResultButtonText, std::string, "result_button_text", kWrites)                                    \
+    KEY(kResultEarned, std::string, "result_earned", kWrites)                                             \
+    /* what ResultHold shows once the last caught bot has flown */                                      \
+    KEY(kResultPanelVisible, bool, "result_panel_visible", 0)                                             \
+    KEY(kHudVisible, bool, "hud_visible", 0)                                                              \
+    /* the level in play */                                                                             \
+    KEY(kLevelName, std::string, "level_name", kWrites | kReads)                                          \
+    KEY(kMovesUsed, int, "moves_used", kWrites | kReads)                                                  \
+    KEY(kResultStars, int, "result_stars", kWrites | kReads)                                              \
+    KEY(kLoseReason, std::string, "lose_reason", kWrites | kReads)                                        \
+    KEY(kMovesLimited, bool, "moves_limited", kWrites)                                                    \
+    KEY(kMovesLeft, std::string, "moves_left", kWrites)                                                   \
+    KEY(kBotsLeft, std::string, "bots_left", kWrites)                                                     \
+    KEY(kLevelProgress, float, "level_progress", kWrites)                                                 \
+    KEY(kCameraDistance, float, "camera_distance", kWrites | kReads)                                      \
+    /* the bots' cells once a move has settled, and the plan shown for the next: "x,y;x,y" */          \
+    KEY(kBotCells, std::string, "bot_cells", kWrites)                                                     \
+    KEY(kBotPlans, std::string, "bot_plans", kWrites)                                                     \
+    /* a level's coins taken since it was last won, by level name: "2 5" */                             \
+    FAMILY(kCoinsTaken, std::string, "coins_taken_*", kWrites | kReads)                                   \
+    KEY(kSessionSwipes, int, "session_swipes", 0)                                                         \
+    KEY(kSettingsSound, bool, "settings_sound", kWrites | kReads)                                         \
+    KEY(kSettingsVibration, bool, "settings_vibration", kWrites | kReads)                                 \
+    KEY(kSettingsPlans, bool, "settings_plans", kWrites | kReads)                                         \
+    KEY(kScoreboard, std::shared_ptr<Modules::RaceTools::Scripts::BotList>, "scoreboard", kWrites | kReads) \
+    KEY(kRoundTime, KestrelTools::Core::TimeSpan, "round_time", kWrites)                                  \
+    /* the level map */                                                                                 \
+    KEY(kMapRound, std::string, "map_round", kWrites)                                                     \
+    KEY(kMapStars, std::string, "map_stars", kWrites)                                                     \
+    /* the level editor */                                                                              \
+    KEY(kCanvasEditorVisible, bool, "canvas_editor_visible", kWrites)                                     \
+    KEY(kEditorTitle, std::string, "editor_title", kWrites)                                               \
+    KEY(kEditorWidth, std::string, "editor_width", kWrites)                                               \
+    KEY(kEditorDepth, std::string, "editor_depth", kWrites)                                               \
+    KEY(kEditorMoves, std::string, "editor_moves", kWrites)                                               \
+    KEY(kEditorStars, std::string, "editor_stars", kWrites)                                               \
+    KEY(kEditorStatus, std::string, "editor_status", kWrites)                                             \
+    KEY(kEditorStatusMore, std::string, "editor_status_more", kWrites)                                    \
+    KEY(kEditorNote, std::string, "editor_note", kWrites)                                                 \
+    /* true for the tool in hand: "editor_tool_wall" */                                                 \
+    FAMILY(kEditorTool, bool, "editor_tool_*", kWrites)                                                   \
+    /* a swipe's step, from the joystick or the keys, as the play state passes it on */                 \
+    EVENT(kJoystickUpdated, KestrelTools::Controls::JoystickSignal, "joystick_updated", kRaises | kReceives) \
+    /* a move, told to the effects: the swipe's step, the runner blocked, sliding, arrived */           \
+    EVENT(kMoveBlocked, glm::ivec2, "move_blocked", kRaises | kReceives)                                  \
+    EVENT(kMoveStarted, glm::ivec2, "move_started", kRaises | kReceives)                                  \
+    EVENT(kMoveEnded, glm::ivec2, "move_ended", kRaises | kReceives)                                      \
+    EVENT(kBotCaught, BotCatch, "bot_caught", kRaises | kReceives)                                        \
+    EVENT(kResetLevel, KestrelTools::Core::AnyObject, "reset_level", kRaises | kReceives)                 \
+    /* what the player hears of the saves (game/flow/save_notices.h), for the editor's note */          \
+    EVENT(kSavesNotice, std::string, "saves_notice", kRaises | kReceives)                                 \
+    /* the map's buttons, with their argument */                                                        \
+    EVENT(kMapTile, std::string, "map_tile", kReceives)                                                   \
+    EVENT(kMapMake, std::string, "map_make", kReceives)                                                   \
+    EVENT(kMapMineMode, std::string, "map_mine_mode", kReceives)                                          \
+    EVENT(kMapDelete, std::string, "map_delete", kReceives)                                               \
+    /* the editor's buttons, with their argument */                                                     \
+    EVENT(kEditorTool, std::string, "editor_tool", kReceives)                                             \
+    EVENT(kEditorSize, std::string, "editor_size", kReceives)                                             \
+    EVENT(kEditorMoves, std::string, "editor_moves", kReceives)                                           \
+    EVENT(kEditorStars, std::string, "editor_stars", kReceives)                                           \
+    EVENT(kEditorSuggest, std::string, "editor_suggest", kReceives)                                       \
+    EVENT(kEditorUndo, std::string, "editor_undo", kReceives)                                             \
+    EVENT(kEditorRedo, std::string, "editor_redo", kReceives)                                             \
+    EVENT(kEditorNew, std::string, "editor_new", kReceives)                                               \
+    EVENT(kEditorTest, std::string, "editor_test", kReceives)                                             \
+    EVENT(kEditorSave, std::string, "editor_save", kReceives)                                             \
+    EVENT(kEditorShare, std::string, "editor_share", kReceives)                                           \
+    EVENT(kEditorHome, std::string, "editor_home", kReceives)                                             \
+    /* the flow's signals */                                                                            \
+    SIGNAL(kBtnPlay, std::string, "btn_play", kAnswers)                                                   \
+    SIGNAL(kPause, std::string, "pause", kSends | kAnswers)                                               \
+    SIGNAL(kRestart, std::string, "restart", kAnswers)                                                    \
+    SIGNAL(kWin, std::string, "win", kSends | kAnswers)                                                   \
+    SIGNAL(kLose, std::string, "lose", kSends | kAnswers)                                                 \
+    SIGNAL(kGetCoin, std::string, "get_coin", kAnswers)                                                   \
+    SIGNAL(kHome, std::string, "home", kAnswers)                                                          \
+    SIGNAL(kMsgOk, std::string, "msg_ok", kAnswers)                                                       \
+    SIGNAL(kMsgRestart, std::string, "msg_restart", kAnswers)                                             \
+    SIGNAL(kMsgHome, std::string, "msg_home", kAnswers)                                                   \
+    SIGNAL(kResultOk, std::string, "result_ok", kAnswers)                                                 \
+    SIGNAL(kMapPlay, std::string, "map_play", kSends | kAnswers)                                          \
+    /* a racer's figure has met something: its record */                                                \
+    SIGNAL(kFinish, KestrelTools::Core::ASignal, "finish", kSends)
+
+// The toolkit's names as the game's code uses them: TOOLKIT(Keys, kConstant, uses).
+#define TAGALONG_TOOLKIT_NAMES(TOOLKIT)                                                                   \
+    TOOLKIT(Keys, kLoaderVisible, kWrites)                                                                \
+    TOOLKIT(Keys, kButtonActive, kWrites)                                                                 \
+    TOOLKIT(Events, kSoundPlay, kRaises)
+// clang-format on
+
+#define TAGALONG_TOOLKIT_NAME(space, constant, uses) \
+    namespace space {                                \
+    using ::KestrelTools::space::constant;           \
+    }
+#define TAGALONG_TOOLKIT_INFO(space, constant, uses) KESTREL_NAME_INFO(::KestrelTools::space, constant, uses)
+
+namespace Tagalong {
+
+KESTREL_NAMES_DECLARE(TAGALONG_GAME_NAMES)
+TAGALONG_TOOLKIT_NAMES(TAGALONG_TOOLKIT_NAME)
+
+// The lists, for the test that sets them against the content.
+inline constexpr KestrelTools::Core::NameInfo kGameNames[] = {KESTREL_NAMES_INFO(TAGALONG_GAME_NAMES)
+                                                                  TAGALONG_TOOLKIT_NAMES(TAGALONG_TOOLKIT_INFO)};
+
+}  // namespace Tagalong
