@@ -83,19 +83,19 @@ public:
     void Invoke(const EventName<AnyObject>& event) { Invoke(event.name); }
     template <class T>
     void Bind(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
-        BindIn(binds, event.name, handler);
+        Bind(event.name, handler);
     }
     template <class T>
     void BindGlobal(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
-        BindIn(global_binds, event.name, handler);
+        BindGlobal(event.name, handler);
     }
     template <class T>
     void Unbind(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
-        UnbindIn(binds, event.name, handler);
+        Unbind(event.name, handler);
     }
     template <class T>
     void UnbindGlobal(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
-        UnbindIn(global_binds, event.name, handler);
+        UnbindGlobal(event.name, handler);
     }
 
 private:
