@@ -44,5 +44,13 @@ sox -n $fmt "$tmp/c1.wav" synth 0.06 square 987.77 fade q 0.002 0.06 0.02 gain -
 sox -n $fmt "$tmp/c2.wav" synth 0.22 square 1318.51 fade q 0.002 0.22 0.2 gain -12
 sox "$tmp/c1.wav" "$tmp/c2.wav" $fmt "$out/coin.wav" gain -n -6
 
+# lose: a falling "wah wah": three notes stepping down a semitone each, then a longer, lower
+# one that wavers, as the bots left cheer.
+note "$tmp/l1.wav" 0.22 392.00
+note "$tmp/l2.wav" 0.22 369.99
+note "$tmp/l3.wav" 0.22 349.23
+sox -n $fmt "$tmp/l4.wav" synth 0.6 triangle 329.63 tremolo 6 40 fade q 0.005 0.6 0.4
+sox "$tmp/l1.wav" "$tmp/l2.wav" "$tmp/l3.wav" "$tmp/l4.wav" $fmt "$out/lose.wav" gain -n -6
+
 # star: a short sparkle, a high sine sweeping up with a soft tail.
 sox -n $fmt "$out/star.wav" synth 0.25 sine 1200-2400 sine 1800-3600 remix 1,2 fade q 0.004 0.25 0.2 gain -n -6

@@ -77,6 +77,23 @@ def lock(size):
     return covered(inside)
 
 
+def ring(size, width):
+    c = size / 2
+
+    def inside(x, y):
+        d = math.hypot(x - c, y - c)
+        return c - width <= d <= c - 1
+    return covered(inside)
+
+
+def arrowhead(size):
+    # a triangle pointing up (to the image's top), its base along the bottom edge
+    def inside(x, y):
+        u, v = x / size, y / size
+        return v >= 0.08 and abs(u - 0.5) <= 0.46 * (v - 0.08) / 0.92
+    return covered(inside)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content", "ui")
     os.makedirs(out, exist_ok=True)
@@ -87,6 +104,9 @@ def main():
     png(os.path.join(out, "circle.png"), 64, 64, rounded(64, 64, 32))
     png(os.path.join(out, "star.png"), 96, 96, star(96))
     png(os.path.join(out, "lock.png"), 64, 64, lock(64))
+    # the bots' plan on the board, drawn on the floor
+    png(os.path.join(out, "ring.png"), 64, 64, ring(64, 9))
+    png(os.path.join(out, "arrowhead.png"), 64, 64, arrowhead(64))
 
 
 if __name__ == "__main__":

@@ -20,6 +20,8 @@ constexpr float kPi = 3.14159265f;
 
 // 1 at the start, dying away in two and a half swings: a squash that springs back past rest
 float Spring(float t) { return (1.0f - t) * (1.0f - t) * std::cos(2.5f * kPi * t); }
+// down and slowly up again, once: a sigh
+float Dip(float t) { return std::sin(kPi * t); }
 // out fast, back slower: a lean that meets the wall and lets go
 float Lean(float t) {
     constexpr float out = 0.25f;
@@ -38,6 +40,12 @@ void RunnerFeel::OnWake() {
     Game::Event().Bind(Events::kMoveBlocked, Handler<glm::ivec2>::Of<&RunnerFeel::OnBlocked>(this));
     Game::Event().Bind(Events::kMoveStarted, Handler<glm::ivec2>::Of<&RunnerFeel::OnStarted>(this));
     Game::Event().Bind(Events::kMoveEnded, Handler<glm::ivec2>::Of<&RunnerFeel::OnEnded>(this));
+    Game::Event().Bind(Events::kLevelLost, Handler<int>::Of<&RunnerFeel::OnLost>(this));
+}
+
+void RunnerFeel::OnLost(const int&) {
+    Wobble(0.25f, 0.8f, glm::vec3(0.0f), Dip);  // sinks and slowly comes up again
+    if (!loseSound.empty()) Game::Event().Invoke(Events::kSoundPlay, loseSound);
 }
 
 void RunnerFeel::OnBlocked(const glm::ivec2& dir) {
@@ -60,14 +68,15 @@ void RunnerFeel::OnEnded(const glm::ivec2&) {
     if (dust) dust->Play(true);
 }
 
-void RunnerFeel::Wobble(float amount, float seconds, glm::vec3 offset) {
+void RunnerFeel::Wobble(float amount, float seconds, glm::vec3 offset, float (*curve)(float)) {
     if (!body) return;
     if (ez_) ez_->Kill();
     const engine::Ref<engine::Transform> b = body;
     const glm::vec3 position = restPosition_, scale = restScale_;
-    ez_ = EZ::SpawnPlay()->Add(seconds, [b, position, scale, amount, offset](float t) {
+    if (!curve) curve = Spring;
+    ez_ = EZ::SpawnPlay()->Add(seconds, [b, position, scale, amount, offset, curve](float t) {
         if (!b) return;
-        const float k = t >= 1.0f ? 0.0f : amount * Spring(t);
+        const float k = t >= 1.0f ? 0.0f : amount * curve(t);
         // the volume stays about the same: lower is wider
         b->localScale = scale * glm::vec3(1.0f + 0.5f * k, 1.0f - k, 1.0f + 0.5f * k);
         b->localPosition = position + offset * (t >= 1.0f ? 0.0f : Lean(t));

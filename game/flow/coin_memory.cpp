@@ -21,4 +21,15 @@ void MarkCoinTaken(const std::string& level, int index) {
 
 void ForgetTakenCoins(const std::string& level) { Game::Data().Set(Keys::kCoinsTaken, level, std::string()); }
 
+int PendingCoinsOf(const std::string& level) { return Game::Data().Get(Keys::kCoinsPending, level, 0); }
+
+void AddPendingCoin(const std::string& level) {
+    Game::Data().Set(Keys::kCoinsPending, level, PendingCoinsOf(level) + 1);
+}
+
+void BankPendingCoins() {
+    for (const LevelData& level : Game::Levels())
+        if (PendingCoinsOf(level.name) != 0) Game::Data().Set(Keys::kCoinsPending, level.name, 0);
+}
+
 }  // namespace Tagalong

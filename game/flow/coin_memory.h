@@ -14,4 +14,10 @@ std::vector<int> TakenCoins(const std::string& level);
 void MarkCoinTaken(const std::string& level, int index);
 void ForgetTakenCoins(const std::string& level);
 
+// Pending coins by the level they were taken on, for its tile on the map: a win banks every
+// pending coin, whichever level it came from, so it clears them all.
+int PendingCoinsOf(const std::string& level);
+void AddPendingCoin(const std::string& level);
+void BankPendingCoins();
+
 }  // namespace Tagalong

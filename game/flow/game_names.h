@@ -28,6 +28,9 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kGameTitle, std::string, "game_title", kWrites)                                                   \
     KEY(kTotalCoins, std::string, "total_coins", kWrites)                                                 \
     KEY(kPendingCoins, int, "pending_coins", kWrites | kReads)                                            \
+    /* what the screens show of the coins: the banked ones, and in play those still pending ("+2") */    \
+    KEY(kBankedCoins, std::string, "banked_coins", kWrites)                                               \
+    KEY(kPendingCoinsShown, std::string, "pending_coins_shown", kWrites)                                  \
     KEY(kLoaderProgress, float, "loader_progress", kWrites)                                               \
     KEY(kLevelTitle, std::string, "level_title", kWrites)                                                 \
     KEY(kLevelDisplay, std::string, "level_display", kWrites)                                             \
@@ -60,6 +63,11 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kLoseReason, std::string, "lose_reason", kWrites | kReads)                                        \
     KEY(kMovesLimited, bool, "moves_limited", kWrites)                                                    \
     KEY(kMovesLeft, std::string, "moves_left", kWrites)                                                   \
+    /* the most stars a win may still earn (3 to 1), and within how many more moves: "IN 4" */          \
+    KEY(kStarsInReach, int, "stars_in_reach", kWrites)                                                    \
+    KEY(kStarsInReachMoves, std::string, "stars_in_reach_moves", kWrites)                                 \
+    /* the win's moves against the marks: "5 MOVES: 3 STARS NEED 3 OR FEWER" */                         \
+    KEY(kResultMarks, std::string, "result_marks", kWrites)                                               \
     KEY(kBotsLeft, std::string, "bots_left", kWrites)                                                     \
     KEY(kLevelProgress, float, "level_progress", kWrites)                                                 \
     KEY(kCameraDistance, float, "camera_distance", kWrites | kReads)                                      \
@@ -68,6 +76,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kBotPlans, std::string, "bot_plans", kWrites)                                                     \
     /* a level's coins taken since it was last won, by level name: "2 5" */                             \
     FAMILY(kCoinsTaken, std::string, "coins_taken_*", kWrites | kReads)                                   \
+    /* of those, how many the next win banks, by level name */                                          \
+    FAMILY(kCoinsPending, int, "coins_pending_*", kWrites | kReads)                                       \
     KEY(kSessionSwipes, int, "session_swipes", 0)                                                         \
     KEY(kSettingsSound, bool, "settings_sound", kWrites | kReads)                                         \
     KEY(kSettingsVibration, bool, "settings_vibration", kWrites | kReads)                                 \
@@ -96,6 +106,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     EVENT(kMoveStarted, glm::ivec2, "move_started", kRaises | kReceives)                                  \
     EVENT(kMoveEnded, glm::ivec2, "move_ended", kRaises | kReceives)                                      \
     EVENT(kBotCaught, BotCatch, "bot_caught", kRaises | kReceives)                                        \
+    /* the last move has settled with bots left, their number: they cheer before the loss shows */      \
+    EVENT(kLevelLost, int, "level_lost", kRaises | kReceives)                                             \
     EVENT(kResetLevel, KestrelTools::Core::AnyObject, "reset_level", kRaises | kReceives)                 \
     /* what the player hears of the saves (game/flow/save_notices.h), for the editor's note */          \
     EVENT(kSavesNotice, std::string, "saves_notice", kRaises | kReceives)                                 \

@@ -41,4 +41,19 @@ void LevelData::Check(const LevelData& level) {
 
 std::string CellText(glm::ivec2 cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
+StarsInReach StarsInReachAfter(const LevelData& level, int used) {
+    if (level.stars.size() != 2) return {3, 0};
+    if (used < level.stars[0]) return {3, level.stars[0] - used};
+    if (used < level.stars[1]) return {2, level.stars[1] - used};
+    return {1, 0};
+}
+
+std::string MarksText(const LevelData& level, int moves) {
+    const std::string used = std::to_string(moves) + (moves == 1 ? " MOVE" : " MOVES");
+    const int stars = StarsFor(level, moves);
+    if (stars == 3) return used + (level.stars.size() == 2 ? ": ALL 3 STARS" : "");
+    const int mark = level.stars[static_cast<size_t>(3 - stars - 1)];
+    return used + ": " + std::to_string(stars + 1) + " STARS NEED " + std::to_string(mark) + " OR FEWER";
+}
+
 }  // namespace Tagalong

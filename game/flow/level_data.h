@@ -47,4 +47,17 @@ inline int StarsFor(const LevelData& level, int moves) {
     return moves <= level.stars[0] ? 3 : moves <= level.stars[1] ? 2 : 1;
 }
 
+// The most stars a win can still earn once `used` moves are made, and within how many more
+// moves: {3, 2} while a win in two more moves earns three. `moves` is 0 when any win earns
+// them: the one star left, or a level without marks.
+struct StarsInReach {
+    int stars = 3;
+    int moves = 0;
+};
+StarsInReach StarsInReachAfter(const LevelData& level, int used);
+
+// A win in `moves` against the level's marks, for the result: "3 MOVES: ALL 3 STARS", or why a
+// star was missed, "5 MOVES: 3 STARS NEED 3 OR FEWER".
+std::string MarksText(const LevelData& level, int moves);
+
 }  // namespace Tagalong

@@ -58,6 +58,14 @@ void KeepTheWin() {
     Game::Stars().Save();
 }
 
+// The coins as the screens show them: the banked ones alone, which never drop, and in play
+// those taken since the last win, which a new start of the program forgets.
+void ShowCoins() {
+    Game::Data().Set(Keys::kBankedCoins, Decimal(Game::Prefs().coins));
+    const int pending = Game::Data().Get(Keys::kPendingCoins, 0);
+    Game::Data().Set(Keys::kPendingCoinsShown, pending > 0 ? "+" + Decimal(pending) : std::string());
+}
+
 // The levels start over: said in two alerts, short enough for a phone's width, under the
 // result's card (canvas units from the screen's middle), which shows meanwhile. The second
 // waits for a step of its own: the overlay hides its canvas after the first's completion action.
@@ -84,6 +92,7 @@ void SInit::Enter() {
     Game::Data().Set(Keys::kGameTitle, title);
     Game::Data().Set(Keys::kPendingCoins, 0);
     Game::Data().Set(Keys::kTotalCoins, Decimal(Game::Prefs().coins));
+    ShowCoins();
     GoTo<SLoad>(*this);
 }
 
@@ -166,11 +175,19 @@ void SPlay::Signal(const std::string& signal) {
     if (signal == Signals::kGetCoin) {
         std::string praise =
             KestrelHelpers::GetRandomItem(Tagalong::CosmeticRandom(Fsm->engine()), KestrelHelpers::msg_win);
-        KestrelTools::Utils::AlertParams::Build(praise).Show(Game::Event(Fsm->engine()));
+        // a reward by the coin counter, over the sky above the board rather than a band across it
+        KestrelTools::Utils::AlertParams::Build(praise)
+            .SetColor({1.0f, 0.85f, 0.25f, 1.0f})
+            .AtTop({0.0f, -206.0f})
+            .Sized({380.0f, 62.0f})
+            .SetSize(38)
+            .Show(Game::Event(Fsm->engine()));
         if (guest) return;  // a guest level's coins are not the player's to keep
         const int pending = Game::Data().Get(Keys::kPendingCoins, 0);
         Game::Data().Set(Keys::kPendingCoins, Sum(pending, 1));
         Game::Data().Set(Keys::kTotalCoins, KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
+        Tagalong::AddPendingCoin(Game::Data().Get(Keys::kLevelName, std::string()));
+        ShowCoins();
     } else if (signal == Signals::kPause) {
         GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>(), true);
     } else if (signal == Signals::kRestart) {
@@ -190,6 +207,8 @@ void SPlay::Signal(const std::string& signal) {
         Game::Data().Set(Keys::kResultEarned, "+" + Decimal(earned));
         prefs.coins = Sum(prefs.coins, earned);
         Game::Data().Set(Keys::kPendingCoins, 0);
+        Tagalong::BankPendingCoins();
+        ShowCoins();
         prefs.Save();
         Fsm->engine().application.KeepSaves();
         KeepTheWin();

@@ -85,6 +85,7 @@ GridRules::Plan GridRules::PlanBots(engine::Random& rng) const {
 void GridRules::PlanBots(engine::Random& rng, Plan& plan) const {
     plan.bots = level_.bots;
     plan.stuck.clear();
+    plan.boxed.clear();
     for (size_t i = 0; i < plan.bots.size(); ++i) {
         const glm::ivec2 src = plan.bots[i];
         glm::ivec2 target = src;
@@ -100,9 +101,19 @@ void GridRules::PlanBots(engine::Random& rng, Plan& plan) const {
                 break;
             }
         }
+        if (target == src && Boxed(src, plan.bots)) plan.boxed.push_back(static_cast<int>(i));
         // written at once: later bots see this cell taken and the old one free
         plan.bots[i] = target;
     }
+}
+
+bool GridRules::Boxed(glm::ivec2 cell, const std::vector<glm::ivec2>& bots) const {
+    for (const glm::ivec2& d : moveDirs) {
+        const glm::ivec2 next = cell + d;
+        if (IsFree(next) && next != level_.startPos && std::find(bots.begin(), bots.end(), next) == bots.end())
+            return false;
+    }
+    return true;
 }
 
 glm::ivec2 GridRules::SlideRunner(glm::ivec2 dir) {

@@ -23,6 +23,9 @@ public:
     struct Plan {
         std::vector<glm::ivec2> bots;
         std::vector<int> stuck;  // indices whose nine tries all failed, in list order
+        // indices that stay because no slide could leave their cell: walls, the grid's edge,
+        // other bots or the runner on all four sides
+        std::vector<int> boxed;
     };
 
     // What one whole move did, as the game plays it with every figure settled before the next.
@@ -50,6 +53,9 @@ public:
     // Where a bot on `src` ends sliding by `delta` when the bots stand on `bots`; draws one number.
     glm::ivec2 GetMoveTargetBot(glm::ivec2 src, glm::ivec2 delta, engine::Random& rng,
                                 const std::vector<glm::ivec2>& bots) const;
+
+    // No step from `cell` enters a free cell: walls, the edge, `bots` or the runner all round.
+    bool Boxed(glm::ivec2 cell, const std::vector<glm::ivec2>& bots) const;
 
     // Every bot's slide for the next move, planned in list order against the cells already
     // planned; leaves the working copy as it is.

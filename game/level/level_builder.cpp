@@ -94,17 +94,21 @@ bool LevelBuilder::BuildLevel() {
     for (const glm::ivec2& b : data->bots) {
         engine::SceneObject* bot = e.Instantiate(*botPrefab, &unitsGroup.transform());
         if (!bot) return false;  // the contact handler's indices would no longer match
-        bot->transform().localPosition = {static_cast<float>(b.x), 0.0f, static_cast<float>(b.y)};
+        bot->transform().localPosition = OnCell(b);
         Bots.emplace_back(&bot->transform());
         bot->transform().localScale = glm::vec3(0.7f);
     }
     engine::SceneObject* runner = e.Instantiate(*playerPrefab, &unitsGroup.transform());
     if (!runner) return false;
     Player = &runner->transform();
-    runner->transform().localPosition = {static_cast<float>(data->startPos.x), 0.0f,
-                                         static_cast<float>(data->startPos.y)};
+    runner->transform().localPosition = OnCell(data->startPos);
     runner->transform().localScale = glm::vec3(1.2f);
-    return BuildCoins(cx, cy);
+    if (!BuildCoins(cx, cy)) return false;
+    auto& plans = e.CreateObject("PlanGroup");
+    plans.transform().SetParent(&transform(), true);
+    plans.transform().SetPosition({-cx, 0.0f, -cy});
+    marks_.emplace(e, plans.transform(), PlanMarks::Looks{planSlidePrefab, planStayPrefab, planBoxedPrefab});
+    return true;
 }
 
 bool LevelBuilder::BuildCoins(float cx, float cy) {
@@ -122,8 +126,7 @@ bool LevelBuilder::BuildCoins(float cx, float cy) {
         if (std::find(taken.begin(), taken.end(), static_cast<int>(i)) != taken.end()) continue;
         engine::SceneObject* coin = e.Instantiate(*coinPrefab, &group.transform());
         if (!coin) return false;
-        const glm::ivec2 cell = data->coins[i];
-        coin->transform().localPosition = {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)};
+        coin->transform().localPosition = OnCell(data->coins[i]);
         if (auto* z = coin->GetComponent<ZCoin>()) z->Place(data->name, static_cast<int>(i));
     }
     return true;
@@ -134,6 +137,12 @@ void LevelBuilder::ShowCounts() const {
     Game::Data().Set(Keys::kBotsLeft,
                      std::to_string(total - static_cast<int>(Bots.size())) + "/" + std::to_string(total));
     Game::Data().Set(Keys::kMovesLeft, data->moves > 0 ? std::to_string(std::max(data->moves - movesUsed, 0)) : "");
+}
+
+void LevelBuilder::ShowStarsInReach() const {
+    const StarsInReach reach = StarsInReachAfter(*data, movesUsed);
+    Game::Data().Set(Keys::kStarsInReach, reach.stars);
+    Game::Data().Set(Keys::kStarsInReachMoves, reach.moves > 0 ? "IN " + std::to_string(reach.moves) : std::string());
 }
 
 }  // namespace Tagalong

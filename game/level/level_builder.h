@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "game/flow/level_data.h"
 #include "game/level/grid_rules.h"
+#include "game/level/plan_marks.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
 
@@ -28,6 +29,10 @@ public:
     std::shared_ptr<const engine::Template> wallPrefab;
     std::shared_ptr<const engine::Template> floorPrefab;
     std::shared_ptr<const engine::Template> coinPrefab;  // needed only by levels with coins
+    // The bots' plan on the board (game/level/plan_marks.h); without them it is only in the store.
+    std::shared_ptr<const engine::Template> planSlidePrefab;
+    std::shared_ptr<const engine::Template> planStayPrefab;
+    std::shared_ptr<const engine::Template> planBoxedPrefab;
     // A level preset in the editor, if any; once started, the level being played as it was loaded.
     std::shared_ptr<LevelData> data;
 
@@ -38,6 +43,9 @@ public:
         field("wallPrefab", &LevelBuilder::wallPrefab);
         field("floorPrefab", &LevelBuilder::floorPrefab);
         field("coinPrefab", &LevelBuilder::coinPrefab);
+        field("planSlidePrefab", &LevelBuilder::planSlidePrefab);
+        field("planStayPrefab", &LevelBuilder::planStayPrefab);
+        field("planBoxedPrefab", &LevelBuilder::planBoxedPrefab);
         field("data", &LevelBuilder::data);
     }
 
@@ -78,6 +86,9 @@ private:
     bool OutOfMoves() const { return data->moves > 0 && movesUsed >= data->moves; }
     // "moves_left" and "bots_left" for the gameplay screen.
     void ShowCounts() const;
+    // The stars a win can still earn, beside MOVES LEFT: shown when the board settles, so a
+    // move in flight keeps the marks it can still make.
+    void ShowStarsInReach() const;
     // The board settles `seconds` from now, unless another move starts before.
     void SettleAfter(float seconds);
     // The move's win test, `after` seconds after the end of what `q` holds so far.
@@ -85,8 +96,11 @@ private:
     // After a move's win test: the win, or the loss once the last move has settled with a bot left.
     void EndOfMove();
     void Win();
+    // The loss, seen on the board: the bots left hop in triumph.
+    void Cheer();
 
     std::optional<GridRules> rules_;
+    std::optional<PlanMarks> marks_;
     GridRules::Plan plan_;  // the next move's plan once drawn; its lists' storage serves every move
     bool planned_ = false;  // plan_ is drawn for the next move
     bool settled_ = false;  // no figure moves, and physics has seen them all where they stand

@@ -15,6 +15,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/level/level_builder.h"
+#include "game/level/level_view.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/log.h"
 
@@ -31,9 +32,9 @@ constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
 // After the last move has settled: a catch of instant slides, seen in the next physics
 // step, still wins before the level counts as lost.
 constexpr float kLoseGrace = 0.25f;
+// Then the bots left cheer this long before the loss is shown.
+constexpr float kCheerTime = 0.8f;
 const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
-
-glm::vec3 Local(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
 
 // "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells.
 std::string CellsText(const std::vector<glm::ivec2>& cells) {
@@ -119,8 +120,8 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         return;
     }
 
-    const glm::vec3 playerSrc = Local(src);
-    const glm::vec3 playerDest = Local(dest);
+    const glm::vec3 playerSrc = OnCell(src);
+    const glm::vec3 playerDest = OnCell(dest);
     const engine::Ref<engine::Transform> player = Player;
     const engine::Ref<engine::Animator> playerAnim =
         Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
@@ -167,13 +168,20 @@ void LevelBuilder::SetPlansShown(const bool& on) {
     if (planned_) ShowPlan();
 }
 
-void LevelBuilder::ShowPlan() { Game::Data().Set(Keys::kBotPlans, CellsText(plan_.bots)); }
+void LevelBuilder::ShowPlan() {
+    Game::Data().Set(Keys::kBotPlans, CellsText(plan_.bots));
+    if (marks_) marks_->Show(rules_->bots(), plan_);
+}
 
-void LevelBuilder::HidePlan() { Game::Data().Set(Keys::kBotPlans, std::string()); }
+void LevelBuilder::HidePlan() {
+    Game::Data().Set(Keys::kBotPlans, std::string());
+    if (marks_) marks_->Hide();
+}
 
 void LevelBuilder::OnSettled() {
     settled_ = true;
     Game::Data().Set(Keys::kBotCells, CellsText(rules_->bots()));
+    if (!won_ && !Bots.empty()) ShowStarsInReach();  // a move that caught the last bot keeps its marks
     if (won_ || Bots.empty() || OutOfMoves() || !PlansShown()) {
         HidePlan();
         return;
@@ -209,13 +217,25 @@ void LevelBuilder::EndOfMove() {
     // moves end in any order, so only the last to settle decides
     if (!OutOfMoves() || pendingWinTests > 0) return;
     const engine::Ref<LevelBuilder> self(this);
-    EZ::SpawnPlay()->Wait(kLoseGrace)->Add([self] {
-        if (!self || self->Bots.empty()) return;
-        const size_t left = self->Bots.size();
-        Game::Data().Set(Keys::kLoseReason,
-                         "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
-        Game::Fsm().Signal(Signals::kLose);
-    });
+    EZ::SpawnPlay()
+        ->Wait(kLoseGrace)
+        ->Add([self] {
+            if (self && !self->Bots.empty()) self->Cheer();
+        })
+        ->Wait(kCheerTime)
+        ->Add([self] {
+            if (!self || self->Bots.empty()) return;
+            const size_t left = self->Bots.size();
+            Game::Data().Set(Keys::kLoseReason,
+                             "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
+            Game::Fsm().Signal(Signals::kLose);
+        });
+}
+
+void LevelBuilder::Cheer() {
+    for (const engine::Ref<engine::Transform>& bot : Bots)
+        if (bot) FadeTo(bot->object().GetComponent<engine::Animator>(), "Cheer");
+    Game::Event().Invoke(Events::kLevelLost, static_cast<int>(Bots.size()));
 }
 
 void LevelBuilder::Win() {
@@ -223,6 +243,7 @@ void LevelBuilder::Win() {
     won_ = true;
     Game::Data().Set(Keys::kMovesUsed, movesUsed);
     Game::Data().Set(Keys::kResultStars, StarsFor(*data, movesUsed));
+    Game::Data().Set(Keys::kResultMarks, MarksText(*data, movesUsed));
     // sent once a physics step has seen the runner where it stopped: a coin it takes in that
     // step, after the catch, is counted before the win banks the level's coins
     EZ::SpawnPlay()->Wait(engine().time.fixedDeltaTime)->Add([] { Game::Fsm().Signal(Signals::kWin); });
@@ -236,7 +257,7 @@ float LevelBuilder::AnimateBots() {
         const engine::Ref<engine::Transform> tf = Bots[i];
         if (!tf) continue;
         const glm::vec3 botSrc = tf->localPosition;
-        const glm::vec3 botDest = Local(rules_->bots()[i]);
+        const glm::vec3 botDest = OnCell(rules_->bots()[i]);
         const engine::Ref<engine::Animator> anim = tf->object().GetComponent<engine::Animator>();
         const bool animated = static_cast<bool>(anim);
         const float d = glm::length(botDest - botSrc) * stepDuration;

@@ -6,8 +6,13 @@
 // of the width), leaving 10/9 of the view's width for the grid. The drawn view looks down
 // 30 degrees from the vertical, so a row takes cos 30 (0.87) of a cell's width in height.
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace Tagalong {
+
+// Where what stands on `cell` lies in the groups the level builder lays out, whose origin is
+// cell (0, 0)'s centre: the grid's x along +x, its y along +z.
+constexpr glm::vec3 OnCell(glm::ivec2 cell) { return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}; }
 
 // The view's width in cells: "camera_distance".
 constexpr int ViewCells(glm::ivec2 levelSize) { return levelSize.x + levelSize.y / 3 + 1; }

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "game/flow/coin_memory.h"
 #include "game/flow/custom_levels.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
@@ -59,7 +60,11 @@ void LevelMap::Build() {
         engine::SceneObject* o = Place(i, margin, std::to_string(i));
         if (!o) return;
         o->SetName("Tile" + std::to_string(i + 1));
-        Tile tile{o->GetComponent<engine::Image>(), Part<engine::Text>(*o, "Number"), {}, nullptr};
+        Tile tile{o->GetComponent<engine::Image>(),
+                  Part<engine::Text>(*o, "Number"),
+                  {},
+                  nullptr,
+                  Part<engine::Text>(*o, "Pending/Label")};
         for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
             tile.stars.push_back(Part<engine::Image>(*o, star));
         if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
@@ -162,6 +167,11 @@ void LevelMap::Refresh() {
                 t.stars[s]->color = static_cast<int>(s) < stars ? starColor : noStarColor;
             }
         if (t.lock) t.lock->SetActive(state == State::Locked);
+        if (t.pending) {
+            const int pending = PendingCoinsOf(levels[i].name);
+            t.pending->transform().parent()->object().SetActive(pending > 0);
+            t.pending->text = "+" + std::to_string(pending);
+        }
     }
     const int n = static_cast<int>(levels.size());
     const int round = n > 0 && Game::Prefs().level > 0 ? Game::Prefs().level / n + 1 : 1;

@@ -86,6 +86,7 @@ private:
         engine::Ref<engine::Text> number;
         std::vector<engine::Ref<engine::Image>> stars;
         engine::Ref<engine::SceneObject> lock;
+        engine::Ref<engine::Text> pending;  // the level's coins not banked yet, "+1", on a badge of its own
     };
     enum class State { Next, Open, Locked };
     // What a tap on one of the player's levels does.

@@ -3,12 +3,14 @@
 #include "engine/core/component_registry.h"
 #include "game/screens/level_map.h"
 #include "game/screens/result_stars.h"
+#include "game/screens/star_row.h"
 
 namespace Tagalong {
 
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Add<LevelMap>();
     registry.Add<ResultStars>();
+    registry.Add<StarRow>();
 }
 
 }  // namespace Tagalong

@@ -36,12 +36,12 @@ TEST(FirstLevels, PlayedByKeysWithACoinAStarredWinALossAndARetry) {
                                     << "250 dump result_stars total_coins\n"
                                     << Confirm(255)
                                     // level 3: up over the coin and back, then twice into the walls
-                                    << Swipes(290, "UDLR", 30) << "440 dump message_text pending_coins\n"
-                                    << Confirm(450)  // RESTART
-                                    << "480 dump level_display moves_left\n"
-                                    << Swipes(490, "UR") << "640 dump result_stars total_coins\n";
+                                    << Swipes(290, "UDLR", 30) << "490 dump message_text pending_coins\n"
+                                    << Confirm(500)  // RESTART, once the bots have cheered
+                                    << "530 dump level_display moves_left\n"
+                                    << Swipes(540, "UR") << "690 dump result_stars total_coins\n";
     const auto run =
-        RunTagalong("--headless --frames 641 --save " + dir.Arg("save.json") + " --script " + dir.Arg("play.txt"));
+        RunTagalong("--headless --frames 691 --save " + dir.Arg("save.json") + " --script " + dir.Arg("play.txt"));
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
     std::string states, data;

@@ -28,6 +28,18 @@ AlertParams AlertParams::OnHide(std::function<void()> action) {
 
 AlertParams AlertParams::At(glm::vec2 value) {
     position = value;
+    fromTop = false;
+    return *this;
+}
+
+AlertParams AlertParams::AtTop(glm::vec2 value) {
+    position = value;
+    fromTop = true;
+    return *this;
+}
+
+AlertParams AlertParams::Sized(glm::vec2 value) {
+    size = value;
     return *this;
 }
 

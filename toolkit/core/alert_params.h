@@ -19,8 +19,12 @@ struct AlertParams {
     float time = 1.0f;                        // the whole display time, seconds
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // the text's colour when fully shown
     std::function<void()> onHide;             // called once when the alert has finished
-    // where its middle sits, canvas units from the screen's middle; none: the overlay's own place
+    // where its middle sits, canvas units from the screen's middle (from the top edge's middle
+    // when `fromTop`); none: the overlay's own place
     std::optional<glm::vec2> position;
+    bool fromTop = false;
+    // the backdrop's size in canvas units (a badge); none: the overlay's band
+    std::optional<glm::vec2> size;
     // canvas units; none: the overlay's own size (a longer text, in lines of its own, takes a smaller one)
     std::optional<int> fontSize;
 
@@ -29,6 +33,8 @@ struct AlertParams {
     AlertParams SetTime(float value);
     AlertParams OnHide(std::function<void()> action);
     AlertParams At(glm::vec2 value);
+    AlertParams AtTop(glm::vec2 value);
+    AlertParams Sized(glm::vec2 value);
     AlertParams SetSize(int value);
     // Raised on `bus` (the game's) for its alert overlay.
     void Show(Core::EventManager& bus) const;

@@ -31,7 +31,12 @@ void ZCanvasAlerts::OnWake() {
     if (label) _fontSize = label->fontSize;
     engine::Transform* placed = backdrop ? &backdrop->transform() : label ? &label->transform() : nullptr;
     _placed = dynamic_cast<engine::RectTransform*>(placed);
-    if (_placed) _home = _placed->anchoredPosition;
+    if (_placed) {
+        _home = _placed->anchoredPosition;
+        _homeAnchorMin = _placed->anchorMin;
+        _homeAnchorMax = _placed->anchorMax;
+        _homeSize = _placed->sizeDelta;
+    }
     if (backdrop) {
         _backdropAlpha = backdrop->color.a;
         backdrop->color.a = 0.0f;
@@ -43,7 +48,14 @@ void ZCanvasAlerts::InvokeMessage(const AlertParams& alert) {
     label->text = alert.text;
     label->fontSize = alert.fontSize.value_or(_fontSize);
     if (_canvas) _canvas->SetEnabled(true);
-    if (_placed) _placed->anchoredPosition = alert.position.value_or(_home);
+    if (_placed) {
+        _placed->anchoredPosition = alert.position.value_or(_home);
+        const glm::vec2 top{0.5f, 1.0f};
+        _placed->anchorMin = alert.size ? (alert.fromTop ? top : glm::vec2(0.5f)) : _homeAnchorMin;
+        _placed->anchorMax = alert.size ? (alert.fromTop ? top : glm::vec2(0.5f)) : _homeAnchorMax;
+        if (!alert.size && alert.fromTop) _placed->anchorMin.y = _placed->anchorMax.y = 1.0f;
+        _placed->sizeDelta = alert.size.value_or(_homeSize);
+    }
     const glm::vec4 transparent(1.0f, 1.0f, 1.0f, 0.0f);
     if (ez) ez->Kill();  // the earlier alert stops where it is, without its completion action
 

@@ -21,7 +21,8 @@ namespace KestrelTools::Utils {
 // a running one at once, and the replaced one's completion action never runs.
 // An optional backdrop (the label's parent, say) fades in and out with the text, at
 // its own colour's alpha at most, so that an alert of any colour reads over anything;
-// the backdrop, or else the label, sits where the record asks, or where it was made.
+// the backdrop, or else the label, sits where the record asks, or where it was made, and
+// takes the record's size (a small badge instead of the band).
 class ZCanvasAlerts : public engine::Component {
     ENGINE_COMPONENT("KestrelTools.Utils.ZCanvasAlerts")
 public:
@@ -43,7 +44,8 @@ private:
 
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::RectTransform> _placed;  // the backdrop's, else the label's
-    glm::vec2 _home{0.0f};                       // where it was made
+    // where and how it was made
+    glm::vec2 _home{0.0f}, _homeAnchorMin{0.5f}, _homeAnchorMax{0.5f}, _homeSize{0.0f};
     float _backdropAlpha = 0.0f;
     int _fontSize = 0;  // the label's own
     std::shared_ptr<Core::EZ::EZQueue> ez;

@@ -102,6 +102,20 @@ TEST_F(FeelTest, ASlideTrailsPuffsLandsWithDustAndASquashThatSpringsBack) {
     EXPECT_EQ(Runner().localPosition, Cell(4, 0)) << "the slide itself is the rules' own";
 }
 
+TEST_F(FeelTest, ALossIsHeardAndTheRunnerSinksWhileTheBotsLeftCheer) {
+    Tagalong::LevelData level = Grid({"..#0", "R.#."});  // the bot is out of reach
+    level.moves = 1;
+    Play(level);
+    Swipe({1, 0});
+    Frames(30);  // settled, its grace over: the cheer
+    EXPECT_EQ(sounds, std::vector<std::string>{"lose"});
+    EXPECT_LT(Body().localScale.y, 0.95f) << "sunk";
+    EXPECT_EQ(State(), "States.SPlay") << "the message waits for the cheer";
+    Frames(60);
+    EXPECT_EQ(State(), "States.SMessage");
+    EXPECT_EQ(Body().localScale, glm::vec3(1.0f));
+}
+
 TEST_F(FeelTest, TwoCatchesInOneSlideClimbInPitchAndAreCheeredOnceEachIsInTheBotsColour) {
     Play(Grid({"..##.", "R.01.", "..##."}), 1.0f);
     const glm::vec4 botColour =

@@ -50,4 +50,33 @@ TEST_F(LevelReading, SizesAndCellsAreKeptWithinWhatAMoveCanHandle) {
     }
 }
 
+// What the HUD and the result say of the star marks [3, 5], move by move, and of a level without.
+TEST(StarMarks, TheStarsInReachCountDownAndTheResultSaysWhichMarkWasMissed) {
+    Tagalong::LevelData marked;
+    marked.stars = {3, 5};
+    struct Case {
+        int used;
+        int stars, moves;  // in reach after `used` moves
+        const char* won;   // said of a win in `used` moves
+    };
+    const Case cases[] = {
+        {0, 3, 3, "0 MOVES: ALL 3 STARS"},
+        {1, 3, 2, "1 MOVE: ALL 3 STARS"},
+        {3, 2, 2, "3 MOVES: ALL 3 STARS"},
+        {4, 2, 1, "4 MOVES: 3 STARS NEED 3 OR FEWER"},
+        {5, 1, 0, "5 MOVES: 3 STARS NEED 3 OR FEWER"},
+        {9, 1, 0, "9 MOVES: 2 STARS NEED 5 OR FEWER"},
+    };
+    for (const Case& c : cases) {
+        const Tagalong::StarsInReach reach = Tagalong::StarsInReachAfter(marked, c.used);
+        EXPECT_EQ(reach.stars, c.stars) << c.used;
+        EXPECT_EQ(reach.moves, c.moves) << c.used;
+        EXPECT_EQ(Tagalong::MarksText(marked, c.used), c.won);
+    }
+    const Tagalong::LevelData plain;
+    EXPECT_EQ(Tagalong::StarsInReachAfter(plain, 7).stars, 3) << "without marks every win earns three";
+    EXPECT_EQ(Tagalong::StarsInReachAfter(plain, 7).moves, 0);
+    EXPECT_EQ(Tagalong::MarksText(plain, 7), "7 MOVES");
+}
+
 }  // namespace

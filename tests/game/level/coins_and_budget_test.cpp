@@ -1,6 +1,8 @@
 // Coins on the board and the move budget, played in the shipped play world.
 #include <ostream>
 
+#include "engine/render/animator.h"
+#include "game/flow/game_names.h"
 #include "game/level/z_coin.h"
 #include "tests/game/level/level_fixture.h"
 #include "toolkit/core/kestrel_helpers.h"
@@ -93,8 +95,15 @@ TEST_F(CoinsAndBudget, TheLastMoveEndingWithABotLeftLosesTheLevel) {
     Play(Grid({"..#0", "R.#."}), 1);
     EXPECT_EQ(Game::Data().Get<std::string>("moves_left", ""), "1");
     EXPECT_TRUE(Game::Data().Get<bool>("moves_limited", false));
+    int cheered = -1;
+    Game::Event().Bind(Tagalong::Events::kLevelLost,
+                       KestrelTools::Core::Handler<int>::Of(this, 2, [&cheered](const int& left) { cheered = left; }));
     Swipe({1.0f, 0.0f});
     EXPECT_EQ(Game::Data().Get<std::string>("moves_left", ""), "0");
+    Frames(40);  // the move has settled, the bot left cheers before the loss is told
+    EXPECT_EQ(cheered, 1);
+    EXPECT_EQ(Units().GetChild(0)->object().GetComponent<engine::Animator>()->currentState(), "Cheer");
+    EXPECT_EQ(State(), "States.SPlay");
     Settle();
     EXPECT_EQ(State(), "States.SMessage");
     EXPECT_EQ(Game::Data().Get<std::string>("message_text", ""), "YOU LOSE");
@@ -181,15 +190,22 @@ TEST_F(CoinsAndBudget, AWinLeavesItsMovesAndStarsForTheFlow) {
     level.stars = {1, 2};
     Play(level, 5);
     EXPECT_EQ(Game::Data().Get<std::string>("level_name", ""), "Drawn");
+    EXPECT_EQ(Game::Data().Get<int>("stars_in_reach", 0), 3);
+    EXPECT_EQ(Game::Data().Get<std::string>("stars_in_reach_moves", ""), "IN 1");
     Swipe({0.0f, -1.0f});
     Settle();
+    EXPECT_EQ(Game::Data().Get<int>("stars_in_reach", 0), 2) << "counted down as moves are used";
+    EXPECT_EQ(Game::Data().Get<std::string>("stars_in_reach_moves", ""), "IN 1");
     Swipe({0.0f, 1.0f});
     Settle();
+    EXPECT_EQ(Game::Data().Get<int>("stars_in_reach", 0), 1);
+    EXPECT_EQ(Game::Data().Get<std::string>("stars_in_reach_moves", ""), "");
     Swipe({1.0f, 0.0f});
     Settle();
     ASSERT_EQ(State(), "States.SResult") << "two swipes into walls, then the catch";
     EXPECT_EQ(Game::Data().Get<int>("moves_used", 0), 3);
     EXPECT_EQ(Game::Data().Get<int>("result_stars", 0), 1);
+    EXPECT_EQ(Game::Data().Get<std::string>("result_marks", ""), "3 MOVES: 2 STARS NEED 2 OR FEWER");
     EXPECT_EQ(Game::Stars().StarsOf("Drawn"), 1);
 }
 

@@ -42,6 +42,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CatchCase{"PassesTheRunnerThatStays", {0, 0}, {0, 0}, {1, 3}, {1, -2}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A bot that stays is walled in when no step could take it off its cell; the plan tells that
+// apart from a bot that stays by its own rules (the runner's cell ahead, a refused row).
+TEST(GridRulesPlan, TellsTheBotsWalledInFromThoseThatStay) {
+    struct Case {
+        std::vector<std::string> grid;
+        std::vector<int> stuck, boxed;
+    };
+    const Case cases[] = {
+        {{".#.", "#0#", "R#."}, {0}, {0}},  // walls all round
+        {{"R0"}, {0}, {0}},                 // the runner on one side, the grid's edge on the others
+        {{"R.0"}, {0}, {}},                 // a free cell beside it, but its slide would end on the runner
+        {{"R.01"}, {0, 1}, {1}},            // bot 1 shut in by bot 0, which stays
+    };
+    for (const Case& c : cases) {
+        const Tagalong::GridRules rules(level_test::Grid(c.grid), 0.0f);
+        engine::Random rng(1);
+        const GridRules::Plan plan = rules.PlanBots(rng);
+        EXPECT_EQ(plan.bots, rules.bots()) << c.grid[0];
+        EXPECT_EQ(plan.stuck, c.stuck) << c.grid[0];
+        EXPECT_EQ(plan.boxed, c.boxed) << c.grid[0];
+    }
+}
+
 TEST(GridRulesMove, PlansSlidesAndRemovesTheCaught) {
     // bot 1 flees right along the runner's row and is caught where it stops; bots 0 and 2
     // are shut in (bot 2 by the cell bot 1 has just taken)

@@ -61,7 +61,7 @@ TEST_P(RulesMatchGame, SameCellsAfterEveryMove) {
         ASSERT_EQ(builder->rules().runner(), rules.runner()) << "move " << move;
         ASSERT_EQ(builder->rules().bots(), rules.bots()) << "move " << move;
     }
-    Frames(20);  // a last move that leaves a bot loses a moment after it has settled
+    Frames(80);  // a last move that leaves a bot loses once it has settled and the bots have cheered
     EXPECT_EQ(State(), rules.Won() ? "States.SResult" : level.moves > 0 ? "States.SMessage" : "States.SPlay");
 }
 

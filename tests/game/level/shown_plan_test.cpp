@@ -1,6 +1,8 @@
 // The bots' plan, drawn as the board settles and shown before the swipe: the next move makes
 // exactly those slides, whatever its direction, and drawing it early takes the same numbers
 // as drawing it at the swipe.
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,7 @@ TEST(ShownPlan, IsWhereTheBotsGoOnEveryMoveThatCatchesNone) {
         Session game(true);
         game.Start("Level" + std::to_string(number), static_cast<std::uint64_t>(number));
         engine::Random hand(static_cast<std::uint64_t>(number));
-        for (int move = 0; move < 8 && game.Playing(); ++move) {
+        for (int move = 0; move < 8 && game.Playing() && game.Data("moves_left") != "0"; ++move) {
             const std::string plan = game.Data("bot_plans");
             ASSERT_NE(plan, "") << "Level" << number << " move " << move << ": a settled board shows its plan";
             const size_t before = game.BotsLeft();
@@ -110,6 +112,56 @@ TEST_F(LevelTest, ThePlanOfASettledBoardIsShownWhenSwitchedOnAndStaysTheNextMove
     Swipe({0.0f, -1.0f});  // into the edge: the bots slide, the runner stays and catches none
     Settle();
     EXPECT_EQ(Value<std::string>("bot_cells", ""), plan) << "the plan drawn is the move's, shown or not";
+}
+
+std::vector<glm::ivec2> CellsOf(const std::string& text) {
+    std::vector<glm::ivec2> cells;
+    std::istringstream in(text);
+    for (std::string cell; std::getline(in, cell, ';');) {
+        const size_t comma = cell.find(',');
+        cells.push_back({std::stoi(cell.substr(0, comma)), std::stoi(cell.substr(comma + 1))});
+    }
+    return cells;
+}
+
+// On the board: an arrow for each bot that will slide, its head on the cell it will reach; a
+// ring for one that stays; a lock for one walled in (bot 1, by a wall, the edges and bot 2).
+TEST_F(LevelTest, TheBoardDrawsAnArrowForEverySlideAndMarksTheBotsThatStay) {
+    Play(Grid({"0....", ".#.#.", "..#..", ".....", "..#.#", "R..21"}));
+    engine::Transform& marks = *builder->transform().Find("PlanGroup");
+    const std::vector<glm::ivec2> from = builder->rules().bots(), to = CellsOf(Value<std::string>("bot_plans", ""));
+    ASSERT_EQ(to.size(), from.size());
+    auto shown = [&marks](const std::string& name) {
+        std::vector<engine::Transform*> out;
+        for (engine::Transform* m : marks.children())
+            if (m->object().activeSelf() && m->object().name() == name) out.push_back(m);
+        return out;
+    };
+    std::vector<glm::ivec2> heads;
+    for (engine::Transform* arrow : shown("PlanArrow")) {
+        const glm::vec3 at = arrow->Find("Head")->position() - marks.position();
+        heads.push_back({static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.z))});
+    }
+    std::vector<glm::ivec2> slides;
+    int stays = 0;
+    for (size_t i = 0; i < from.size(); ++i)
+        if (to[i] != from[i])
+            slides.push_back(to[i]);
+        else
+            ++stays;
+    EXPECT_EQ(heads, slides);
+    ASSERT_EQ(shown("PlanBoxed").size(), 1u);
+    EXPECT_EQ(shown("PlanBoxed")[0]->localPosition.x, 4.0f);
+    EXPECT_EQ(shown("PlanStay").size() + 1, static_cast<size_t>(stays));
+
+    Swipe({0.0f, 1.0f});
+    EXPECT_TRUE(shown("PlanArrow").empty() && shown("PlanStay").empty() && shown("PlanBoxed").empty())
+        << "the marks go with the swipe";
+    Game::Data().Set(Tagalong::Keys::kSettingsPlans, false);
+    Settle();
+    EXPECT_TRUE(shown("PlanArrow").empty()) << "and stay away with the bots' moves not shown";
+    Game::Data().Set(Tagalong::Keys::kSettingsPlans, true);
+    EXPECT_FALSE(shown("PlanArrow").empty() && shown("PlanStay").empty() && shown("PlanBoxed").empty());
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "engine/host/common/ui_verbs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/editor/editor_session.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "game/screens/level_map.h"
 #include "tests/support/engine_fixture.h"
@@ -120,6 +122,39 @@ TEST_F(LevelMapTest, TilesShowTheStarsTheNextLevelAndTheLockedOnes) {
     EXPECT_EQ(Game::Data().Get<std::string>("level_display", ""), "LEVEL 1");
     EXPECT_EQ(Game::Data().Get<int>("replay_level", -1), 0);
     EXPECT_FALSE(Game::Data().Get<bool>("canvas_map_visible", true));
+}
+
+// A coin taken on a level not yet won is shown as pending, on that level's tile and in play,
+// never in the banked count, so no number drops when a new start of the program forgets it.
+TEST_F(LevelMapTest, ACoinNotYetBankedIsPendingOnItsTileUntilTheNextWin) {
+    Boot(2);
+    Game::Fsm().Signal("btn_play");
+    Frames(3);
+    ASSERT_EQ(Game::Data().Get<std::string>("level_name", ""), "Level03");
+    Game::Fsm().Signal("get_coin");
+    EXPECT_EQ(Game::Data().Get<std::string>("banked_coins", ""), "0");
+    EXPECT_EQ(Game::Data().Get<std::string>("pending_coins_shown", ""), "+1");
+    Game::Fsm().Signal("pause");
+    Game::Fsm().Signal("msg_home");
+    Frames(40);
+    ASSERT_EQ(State(), "States.SLobby");
+    OpenMap();
+    auto pending = [this](int tile) {
+        const auto* badge = Tile(tile).transform().Find("Pending");
+        return badge->object().activeSelf() ? badge->Find("Label")->object().GetComponent<engine::Text>()->text
+                                            : std::string();
+    };
+    EXPECT_EQ(pending(3), "+1");
+    EXPECT_EQ(pending(1), "");
+    Tap("Tile1");  // a won level again: its win banks every pending coin
+    Frames(3);
+    Game::Fsm().Signal("win");
+    Frames(3);
+    EXPECT_EQ(Game::Data().Get<std::string>("banked_coins", ""), "1");
+    EXPECT_EQ(Game::Data().Get<std::string>("pending_coins_shown", "?"), "");
+    Game::Data().Set(Tagalong::Keys::kCanvasMapVisible, true);
+    Frames(1);
+    EXPECT_EQ(pending(3), "") << "banked by the win of another level";
 }
 
 TEST_F(LevelMapTest, OnceTheLevelsComeRoundNothingIsLockedAndTheRoundIsShown) {

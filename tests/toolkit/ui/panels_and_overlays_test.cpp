@@ -200,6 +200,9 @@ TEST_F(AlertTest, ABackdropFadesWithTheTextAndSitsWhereTheAlertAsks) {
     auto& o = Ui("Backed");
     auto& band = Ui("Band", &o);
     Rect(band).anchoredPosition = {0, 300};
+    Rect(band).anchorMin = {0.0f, 0.5f};  // across the screen, 120 high
+    Rect(band).anchorMax = {1.0f, 0.5f};
+    Rect(band).sizeDelta = {0.0f, 120.0f};
     auto* back = &band.AddComponent<engine::Image>();
     back->color = {0.1f, 0.1f, 0.3f, 0.8f};
     auto* text = &Ui("Text", &band).AddComponent<engine::Text>();
@@ -222,6 +225,16 @@ TEST_F(AlertTest, ABackdropFadesWithTheTextAndSitsWhereTheAlertAsks) {
     EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, -500));
     AlertParams::Build("Good!").Show(Game::Event());
     EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, 300)) << "and back home for the next";
+
+    // a small badge under the top edge: the band takes its size
+    AlertParams::Build("Coin").AtTop({0, -200}).Sized({300, 60}).Show(Game::Event());
+    EXPECT_EQ(Rect(band).anchorMin, glm::vec2(0.5f, 1.0f));
+    EXPECT_EQ(Rect(band).anchorMax, glm::vec2(0.5f, 1.0f));
+    EXPECT_EQ(Rect(band).sizeDelta, glm::vec2(300, 60));
+    EXPECT_EQ(Rect(band).anchoredPosition, glm::vec2(0, -200));
+    AlertParams::Build("Good!").Show(Game::Event());
+    EXPECT_EQ(Rect(band).anchorMin, glm::vec2(0.0f, 0.5f)) << "the band again";
+    EXPECT_EQ(Rect(band).sizeDelta, glm::vec2(0.0f, 120.0f));
 }
 
 class LoaderTest : public UiTest {

@@ -52,8 +52,9 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
 
     auto labels = Keys<KestrelTools::Binders::ZBindLabel>();
     for (const char* key :
-         {"game_title", "total_coins", "level_display", "message_text", "message_button_text", "result_title",
-          "result_button_text", "moves_left", "bots_left", "map_round", "map_stars", "message_detail", "result_earned"})
+         {"game_title", "banked_coins", "pending_coins_shown", "level_display", "message_text", "message_button_text",
+          "result_title", "result_button_text", "moves_left", "stars_in_reach_moves", "bots_left", "map_round",
+          "map_stars", "message_detail", "result_earned", "result_marks"})
         EXPECT_TRUE(labels.count(key)) << key;
     auto panels = Keys<KestrelTools::Binders::ZBindCanvas>();
     // the result panel shows through the hold that lets the last caught bot fly first, and
@@ -66,7 +67,8 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
     ASSERT_NE(hold, nullptr);
     EXPECT_EQ(hold->key + " -> " + hold->panelKey, "canvas_result_visible -> result_panel_visible");
     EXPECT_EQ(hold->hudKey + " -> " + hold->hudPanelKey, "canvas_gameplay_visible -> hud_visible");
-    for (const char* key : {"is_playing", "message_paused", "settings_sound", "settings_vibration", "moves_limited"})
+    for (const char* key :
+         {"is_playing", "message_paused", "settings_sound", "settings_vibration", "settings_plans", "moves_limited"})
         EXPECT_TRUE(Keys<KestrelTools::Binders::ZBindActive>().count(key)) << key;
     // the swipe's length is no bar on the screens: players read it as the level's progress
     auto bars = Keys<KestrelTools::Binders::ZBindProgressBar>();
@@ -203,8 +205,8 @@ TEST_F(ScreensTest, TheNewRoundIsToldBesideTheResultsCard) {
 }
 
 // An opaque backdrop hides the scene whole: a see-through one let the board's edge show
-// round the lobby's card and under the loss's.
-TEST_F(ScreensTest, TheScreensBetweenLevelsHideTheBoardWhole) {
+// round the lobby's card. The pause and the loss (one screen) let the board show through.
+TEST_F(ScreensTest, TheLobbyAndTheResultHideTheBoardWholeThePauseAndTheLossShowItDimmed) {
     auto backdrop = [&](const char* canvas) {
         auto* o = engine.FindObject(canvas);
         auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
@@ -214,7 +216,7 @@ TEST_F(ScreensTest, TheScreensBetweenLevelsHideTheBoardWhole) {
     Game::Fsm().Signal("btn_play");
     Game::Fsm().Signal("lose");
     Frames(30);
-    EXPECT_EQ(backdrop("MessageCanvas"), 1.0f) << "the loss";
+    EXPECT_FLOAT_EQ(backdrop("MessageCanvas"), 0.7f) << "the loss";
     Game::Fsm().Signal("msg_ok");
     Frames(3);
     Game::Fsm().Signal("btn_play");

@@ -1,0 +1,87 @@
+#include "game/level/plan_marks.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/engine.h"
+#include "game/level/level_view.h"
+
+namespace Tagalong {
+
+namespace {
+
+// Lengths along an arrow, in cells from the bot's centre: the shaft starts clear of the
+// figure, and the head's tip stops a little past the centre of the cell it points to.
+constexpr float kShaftStart = 0.32f;
+constexpr float kHeadLength = 0.42f;
+constexpr float kTipBeyond = 0.12f;
+constexpr float kAboveFloor = 0.02f;  // over the floor and the figures' shadows
+
+bool Listed(const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); }
+
+}  // namespace
+
+PlanMarks::PlanMarks(engine::Engine& engine, engine::Transform& group, Looks looks)
+    : engine_(engine),
+      group_(&group),
+      slide_{std::move(looks.slide), {}, 0},
+      stay_{std::move(looks.stay), {}, 0},
+      boxed_{std::move(looks.boxed), {}, 0} {}
+
+void PlanMarks::Show(const std::vector<glm::ivec2>& from, const GridRules::Plan& plan) {
+    Hide();
+    for (size_t i = 0; i < from.size() && i < plan.bots.size(); ++i) {
+        const glm::ivec2 to = plan.bots[i];
+        if (to != from[i]) {
+            if (engine::SceneObject* arrow = Next(slide_)) PlaceArrow(*arrow, from[i], to);
+            continue;
+        }
+        Kind& kind = Listed(plan.boxed, static_cast<int>(i)) ? boxed_ : stay_;
+        if (engine::SceneObject* mark = Next(kind))
+            mark->transform().localPosition = OnCell(to) + glm::vec3(0.0f, kAboveFloor, 0.0f);
+    }
+}
+
+void PlanMarks::Hide() {
+    HideAll(slide_);
+    HideAll(stay_);
+    HideAll(boxed_);
+}
+
+void PlanMarks::HideAll(Kind& kind) {
+    for (size_t i = 0; i < kind.shown && i < kind.made.size(); ++i)
+        if (kind.made[i]) kind.made[i]->SetActive(false);
+    kind.shown = 0;
+}
+
+engine::SceneObject* PlanMarks::Next(Kind& kind) {
+    if (!kind.look || !group_) return nullptr;
+    if (kind.shown == kind.made.size()) {
+        engine::SceneObject* made = engine_.Instantiate(*kind.look, group_.get());
+        if (!made) return nullptr;
+        kind.made.emplace_back(made);
+    }
+    engine::SceneObject* mark = kind.made[kind.shown++].get();
+    if (mark) mark->SetActive(true);
+    return mark;
+}
+
+void PlanMarks::PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to) const {
+    const glm::ivec2 step = to - from;
+    const float length = static_cast<float>(std::abs(step.x) + std::abs(step.y)) + kTipBeyond;
+    engine::Transform& t = arrow.transform();
+    t.localPosition = OnCell(from) + glm::vec3(0.0f, kAboveFloor, 0.0f);
+    t.localRotation = engine::LookRotation(glm::vec3(static_cast<float>(step.x), 0.0f, static_cast<float>(step.y)),
+                                           {0.0f, 1.0f, 0.0f});
+    if (engine::Transform* shaft = t.Find("Shaft")) {
+        const float shaftEnd = std::max(length - kHeadLength * 0.5f, kShaftStart);
+        shaft->localPosition = {0.0f, 0.0f, (kShaftStart + shaftEnd) * 0.5f};
+        shaft->localScale.z = shaftEnd - kShaftStart;
+    }
+    if (engine::Transform* head = t.Find("Head")) {
+        head->localPosition = {0.0f, 0.0f, length - kHeadLength * 0.5f};
+        head->localScale = {kHeadLength, 1.0f, kHeadLength};
+    }
+}
+
+}  // namespace Tagalong

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/scene_file.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "game/level/grid_rules.h"
+
+namespace Tagalong {
+
+// The bots' plan drawn on the board: for every bot an arrow from its cell to the cell it
+// will slide to, a ring round one that will stay, a lock on one walled in. A mark is made
+// from its template the first time so many are shown and kept for the level, so a move
+// makes no objects once the board has shown a few.
+class PlanMarks {
+public:
+    struct Looks {
+        std::shared_ptr<const engine::Template> slide;  // children "Shaft" and "Head", facing +z
+        std::shared_ptr<const engine::Template> stay;
+        std::shared_ptr<const engine::Template> boxed;
+    };
+
+    // The marks go under `group`, which lies as the figures' group does: a cell (x, y) at (x, 0, y).
+    PlanMarks(engine::Engine& engine, engine::Transform& group, Looks looks);
+
+    // `from` holds the bots' cells, `plan` their plan for the next move, in the same order.
+    void Show(const std::vector<glm::ivec2>& from, const GridRules::Plan& plan);
+    void Hide();
+
+private:
+    struct Kind {
+        std::shared_ptr<const engine::Template> look;
+        std::vector<engine::Ref<engine::SceneObject>> made;
+        size_t shown = 0;
+    };
+    // The next mark of a kind, active; none without a template or when it cannot be made.
+    engine::SceneObject* Next(Kind& kind);
+    static void HideAll(Kind& kind);
+    void PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to) const;
+
+    engine::Engine& engine_;
+    engine::Ref<engine::Transform> group_;
+    Kind slide_, stay_, boxed_;
+};
+
+}  // namespace Tagalong
