@@ -5,8 +5,6 @@
 // holds (malloc's usable sizes, so the allocator's rounding counts too).
 // Atomic: the renderer's driver allocates from threads of its own.
 #include <malloc.h>
-#include <execinfo.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -14,8 +12,7 @@
 
 namespace bench {
 inline std::atomic<std::size_t> allocations{0};
-inline std::atomic<long> liveBytes{0};
-inline bool traceAllocs = false;  // signed: a stretch of a program may free more than it takes
+inline std::atomic<long> liveBytes{0};  // signed: a stretch of a program may free more than it takes
 inline std::size_t Allocations() { return allocations.load(std::memory_order_relaxed); }
 inline long LiveBytes() { return liveBytes.load(std::memory_order_relaxed); }
 }  // namespace bench
@@ -23,7 +20,6 @@ inline long LiveBytes() { return liveBytes.load(std::memory_order_relaxed); }
 namespace bench_detail {
 inline void* Allocate(std::size_t size) {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (bench::traceAllocs) { bench::traceAllocs = false; void* f[20]; int n = backtrace(f, 20); backtrace_symbols_fd(f, n, 2); write(2, "----\n", 5); bench::traceAllocs = true; }
     if (void* p = std::malloc(size ? size : 1)) {
         bench::liveBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
         return p;

@@ -203,11 +203,7 @@ void BM_PlayMoving(benchmark::State& state) {
         if (phase == kHeld) s.engine.input.SetAxisSource(swipe.axis, 0);
         const int botsBefore = s.Bots();
         const std::size_t before = bench::Allocations();
-        static int traced = 0;
-        bench::traceAllocs = frame >= 3 * kPeriod && traced < 100000;
         s.engine.Frame(kFrame);
-        if (bench::traceAllocs && bench::Allocations() != before) ++traced;
-        bench::traceAllocs = false;
         const std::size_t made = bench::Allocations() - before;
         const bool warm = frame >= static_cast<long>(kWarmSwipes) * kPeriod;
         if (!s.Playing())
