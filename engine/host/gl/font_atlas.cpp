@@ -148,6 +148,11 @@ std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, float size, Text
     return quads;
 }
 
+float FontAtlas::FittedSize(std::string_view utf8, float size, float width) const {
+    const float wide = Measure(utf8, size).x;
+    return width > 0.0f && wide > width ? size * width / wide : size;
+}
+
 void FontAtlas::LayoutInto(std::vector<GlyphQuad>& quads, std::string_view utf8, float size, TextBox box, HAlign h,
                            VAlign v) const {
     const float scale = size / bakeSize_;

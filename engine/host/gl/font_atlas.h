@@ -49,6 +49,9 @@ public:
     float lineHeight(float size) const { return (ascent_ - descent_ + lineGap_) * size / bakeSize_; }
     // The widest line and the height of all lines; '\n' starts a line.
     glm::vec2 Measure(std::string_view utf8, float size) const;
+    // The size at which the text's widest line fits `width`, or `size` when it fits already:
+    // a text longer than its box (a translation, often) is drawn smaller, never past its edges.
+    float FittedSize(std::string_view utf8, float size, float width) const;
     // Quads for the text aligned inside `box`; glyphs the font lacks show as '?'.
     std::vector<GlyphQuad> Layout(std::string_view utf8, float size, TextBox box, HAlign h, VAlign v) const;
     // The same quads appended to `out`, so that a kept buffer makes no allocation.

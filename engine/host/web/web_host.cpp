@@ -252,6 +252,8 @@ int RunWeb(const ProgramHooks& setup, const std::string& content) {
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
     engine.application.shareLinkHook = [](const std::string& fragment) { return page::ShareFragment(fragment); };
     engine.application.keepSavesHook = [] { page::KeepSaves(); };
+    engine.application.preferredLanguages = page::Languages();
+    engine.application.prefersReducedMotion = page::PrefersReducedMotion();
 
     run->audio = std::make_unique<WebAudio>(engine.Service<Mixer>());
     if (!run->audio->available()) run->Once("audio", "audio: " + run->audio->error() + "; running muted");
