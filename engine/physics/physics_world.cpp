@@ -36,8 +36,9 @@ void Respond(Body& body, const glm::vec3& n, Body* other, float bounceThreshold)
     }
 }
 
-inline bool Same(const Collider::ShapeFields& a, const Collider::ShapeFields& b) {
-    return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+// Equal to the bit, as a placement is (engine/physics/pose_cache.h).
+bool Same(const Collider::ShapeFields& a, const Collider::ShapeFields& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 }  // namespace

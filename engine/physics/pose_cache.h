@@ -32,7 +32,8 @@ inline Placement PlacementOf(const Transform& t) { return {t.localPosition, t.lo
 // Equal to the bit: what makes the very same frame or pose again.
 inline bool Same(const Placement& a, const Placement& b) {
     static_assert(sizeof(Placement) == sizeof(float) * 10, "a placement has no padding to compare");
-    return std::memcmp(&a, &b, sizeof(Placement)) == 0;
+    // the bits, not the values: -0 and +0, or two NaNs, may make different frames
+    return std::memcmp(&a, &b, sizeof(Placement)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 // The world frames of the physics steps. Each is built from its parent's frame, in the
