@@ -37,6 +37,8 @@ void Respond(Body& body, const glm::vec3& n, Body* other, float bounceThreshold)
 }
 
 inline bool Same(const Collider::ShapeFields& a, const Collider::ShapeFields& b) {
+    // bits are what is meant, so -0 and 0 differ and a NaN equals itself
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
 }
 
