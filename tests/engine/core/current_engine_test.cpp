@@ -26,7 +26,7 @@ TEST(CurrentEngine, IsTheNewestEngineStillAlive) {
 // The accessor exists for the static facades Log, EZ, Game and Locale, whose callers name
 // no engine; everything else is handed the engine it works with.
 TEST(CurrentEngine, OnlyTheStaticFacadesReachIt) {
-    const std::filesystem::path root = testing_support::SourceRoot();
+    const std::filesystem::path& root = testing_support::SourceRoot();
     const std::set<std::string> facades = {"engine/core/engine.h", "engine/core/engine.cpp",  "toolkit/core/log.cpp",
                                            "toolkit/core/ez.cpp",  "toolkit/core/locale.cpp", "game/flow/game.cpp"};
     std::vector<std::string> others;
