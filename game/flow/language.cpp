@@ -40,7 +40,7 @@ void Use(engine::Engine& engine, const std::string& language) {
 std::string ChosenLanguage(engine::Engine& engine) {
     const std::vector<std::string> available = engine.Service<engine::TextCatalogue>().Available();
     const std::string key = kLanguageSetting;
-    const std::string chosen = engine.settings.GetString(key, "");
+    std::string chosen = engine.settings.GetString(key, "");  // not const: returned, it moves
     if (Has(available, chosen)) return chosen;
     if (!chosen.empty())
         engine.console.Error("stored setting \"" + key + "\" is \"" + chosen +

@@ -103,7 +103,6 @@ protected:
                 if (r->y + r->height < 0 || r->y > 640 || r->x + r->width < 0 || r->x > 360) continue;  // scrolled away
                 ++seen;
                 const std::string what = text->object().name() + " \"" + written + "\"";
-                if (!shadow) CheckContrast(*text, *r, what);  // a shadow is the text's own decoration
                 for (const std::string& language : catalogue.Available()) {
                     catalogue.Use(language);
                     const std::string shown = text->Shown(catalogue);
@@ -113,14 +112,17 @@ protected:
                     }
                     EXPECT_GE(engine::gl::UiPass::DrawnSize(*text, shown, font), kSmallest - 0.01f)
                         << what << " in " << language << ", shown as \"" << shown << "\"";
+                    // a shadow is the text's own decoration
+                    if (!shadow) CheckContrast(*text, shown, *r, what + " in " + language);
                 }
                 catalogue.Use(inUse);
             }
         EXPECT_GT(seen, 0);
     }
 
-    void CheckContrast(const engine::Text& text, const engine::ScreenRect& r, const std::string& what) {
-        const float size = engine::gl::UiPass::DrawnSize(text, text.text.value_or(""), font);
+    void CheckContrast(const engine::Text& text, const std::string& shown, const engine::ScreenRect& r,
+                       const std::string& what) {
+        const float size = engine::gl::UiPass::DrawnSize(text, shown, font);
         const float needed = size >= kLarge ? kLargeContrast : kSmallContrast;
         const float x = r.x + r.width * 0.5f;
         float worst = 100.0f;
@@ -149,6 +151,8 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Check("play");
     Signal("pause");
     Check("pause");
+    Game::Data().Set("settings_sheet_visible", true);
+    Check("the pause's settings");
     Signal("pause");
     Signal("lose");
     Check("loss");

@@ -117,6 +117,12 @@ EM_JS(int, tagalong_page_reduced_motion, (), {
 // clang-format on
 
 // clang-format off
+EM_JS(void, tagalong_page_language, (const char* language), {
+    if (window.tagalongPage) window.tagalongPage.language(UTF8ToString(language));
+});
+// clang-format on
+
+// clang-format off
 EM_JS(void, tagalong_page_keep_saves, (), {
     if (window.tagalongPage) window.tagalongPage.keepSaves();
 });
@@ -181,5 +187,7 @@ std::vector<std::string> Languages() {
 }
 
 bool PrefersReducedMotion() { return tagalong_page_reduced_motion() != 0; }
+
+void UseLanguage(const std::string& language) { tagalong_page_language(language.c_str()); }
 
 }  // namespace engine::page

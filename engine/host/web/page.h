@@ -48,5 +48,7 @@ void KeepSaves();
 std::vector<std::string> Languages();
 // The page's prefers-reduced-motion.
 bool PrefersReducedMotion();
+// The game's language ("de"): the page's lang and its own words follow it.
+void UseLanguage(const std::string& language);
 
 }  // namespace engine::page
