@@ -56,35 +56,40 @@ void LevelStatus::Step(int swipes) {
     AddAutoplay(level_, std::move(stats_), *report_);
 }
 
-std::string LevelStatus::Text() const {
+std::string LevelStatus::ErrorText() const {
+    const size_t more = report_->errors.size() - 1;
+    return "cannot play: " + report_->errors.front().what +
+        (more ? " (" + std::to_string(more) + " more)" : std::string());
+}
+
+std::string LevelStatus::Line() const {
     if (!report_) return "";
     if (HasErrors()) {
-        const size_t more = report_->errors.size() - 1;
-        return "cannot play: " + report_->errors.front().what +
-            (more ? " (" + std::to_string(more) + " more)" : std::string());
+        const std::string text = ErrorText();
+        return text.substr(0, BreakAt(text, 0, kLineChars));
     }
     if (player_) return "a careful player tries it: " + std::to_string(nextSeed_ - 1) + " of " + Count(kTries, "game");
     const AutoplayStats& careful = *report_->autoplay;
-    const AutoplayStats& random = *report_->randomSwipes;
     if (careful.Won() == 0) return "a careful player never wins it within " + Count(kMaxAutoplaySwipes, "swipe");
-    std::string text = "a careful player wins";
     // within the budget, as a player must; nine in ten is a sure win, as the suggested budget counts one
     const int won = level_.moves > 0 ? careful.WonWithin(level_.moves) : careful.Won();
-    if (won * 10 < kTries * 9) text += " " + std::to_string(won * 100 / kTries) + "% of games,";
-    text += " in about " + Count(careful.Median(), "swipe");
-    const int lucky = level_.moves > 0 ? random.WonWithin(level_.moves) : random.Won();
-    return text + "; random swiping wins " + std::to_string(lucky * 100 / kTries) + "%";
+    return std::string("a careful player wins") +
+        (won * 10 < kTries * 9 ? " " + std::to_string(won * 100 / kTries) + "%," : std::string()) + " in about " +
+        Count(careful.Median(), "swipe");
 }
-
-size_t LevelStatus::LineBreak() const { return BreakAt(Text(), 0, kLineChars); }
 
 std::string LevelStatus::LineRest() const {
-    const std::string text = Text();
-    const size_t at = LineBreak();
-    return at < text.size() ? text.substr(text[at] == ' ' ? at + 1 : at) : "";
+    if (!report_) return "";
+    if (HasErrors()) {
+        const std::string text = ErrorText();
+        const size_t at = BreakAt(text, 0, kLineChars);
+        return at < text.size() ? text.substr(text[at] == ' ' ? at + 1 : at) : "";
+    }
+    if (player_ || report_->autoplay->Won() == 0) return "";
+    const AutoplayStats& random = *report_->randomSwipes;
+    const int lucky = level_.moves > 0 ? random.WonWithin(level_.moves) : random.Won();
+    return "random swiping wins " + std::to_string(lucky * 100 / kTries) + "%";
 }
-
-std::string LevelStatus::Line() const { return Text().substr(0, LineBreak()); }
 
 std::string LevelStatus::Offer(const LevelData& level) const {
     if (!done() || !suggestion()) return "";
@@ -92,12 +97,14 @@ std::string LevelStatus::Offer(const LevelData& level) const {
     const std::string marks =
         Count(s.moves, "move") + ", stars at " + std::to_string(s.stars[0]) + " and " + std::to_string(s.stars[1]);
     if (level.moves == s.moves && level.stars == s.stars) return marks + ", as suggested";
-    if (level.moves <= 0) return "no budget: every win earns 3 stars; tap for " + marks;
     return "tap for " + marks;
 }
 
 std::string LevelStatus::Warning() const {
-    if (!report_ || report_->warnings.empty()) return "";
+    if (!report_) return "";
+    // what a budget is for: without one, how fast a win comes makes no difference
+    if (!HasErrors() && level_.moves <= 0 && done()) return "no budget: every win earns 3 stars";
+    if (report_->warnings.empty()) return "";
     // the line counts wins past the budget too, which a player loses: a budget seldom won
     // within comes first, in words short enough to be read whole
     const bool budget = std::any_of(report_->warnings.begin(), report_->warnings.end(),

@@ -33,20 +33,21 @@ public:
     static constexpr size_t kLineChars = 50;
     static constexpr size_t kNoteChars = 58;
 
-    // "a careful player wins in about 6 swipes; random swiping wins 3%", or what is wrong:
-    // at most kLineChars characters, a longer text broken between words, its rest in LineRest().
+    // Two rows, each a text of its own: "a careful player wins in about 6 swipes" (or its
+    // share within the budget, "wins 64%, in about 9 swipes"), then "random swiping wins 3%";
+    // or what is wrong, at most kLineChars characters a row, broken between words.
     std::string Line() const;
     std::string LineRest() const;
-    // The first warning, broken between words into lines of kNoteChars at most, or empty.
+    // The first warning, broken between words into lines of kNoteChars at most, or empty;
+    // first of all that a level with no budget makes every win three stars.
     std::string Warning() const;
-    // The budget and star marks to offer for `level`: "tap for 6 moves, stars at 4 and 5"
-    // (saying first why, where the level has no budget), or that it has them; empty until
-    // the tries are done, or when a careful player wins too seldom to suggest any.
+    // The budget and star marks to offer for `level`: "tap for 6 moves, stars at 4 and 5",
+    // or that it has them; empty until the tries are done, or when a careful player wins too
+    // seldom to suggest any.
     std::string Offer(const LevelData& level) const;
 
 private:
-    std::string Text() const;
-    size_t LineBreak() const;  // where Line() ends in Text()
+    std::string ErrorText() const;
 
     LevelData level_;
     std::optional<LevelReport> report_;

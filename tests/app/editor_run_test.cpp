@@ -129,8 +129,7 @@ TEST_F(EditorRun, ACoinAndTheSuggestedBudgetAndMarksAreSavedWithTheLevel) {
             "--edit " + dir_.Arg("Coins.json"), 125);
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("data: editor_note = a careful player is still trying the level\n"), std::string::npos);
-    EXPECT_NE(r.out.find("data: editor_note = no budget: every win earns 3 stars; tap for "), std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("data: editor_note = tap for "), std::string::npos) << r.out;
     Tagalong::LevelData level;
     engine::FromJsonText(Text(At("Coins.json")), level);
     EXPECT_EQ(level.coins, (std::vector<glm::ivec2>{{0, 3}}));

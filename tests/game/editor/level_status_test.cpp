@@ -27,15 +27,14 @@ TEST(LevelStatus, PlayedAFewAtATimeItFindsWhatTheCheckerFindsInOneGo) {
     EXPECT_EQ(status.suggestion()->moves, whole.suggestion->moves);
     EXPECT_EQ(status.suggestion()->stars, whole.suggestion->stars);
     EXPECT_EQ(status.report().randomSwipes->swipes, whole.randomSwipes->swipes);
-    // in a designer's words, over the two rows of the line
-    EXPECT_EQ(status.Line() + " " + status.LineRest(),
-              "a careful player wins in about " + std::to_string(whole.autoplay->Median()) +
-                  " swipes; random swiping wins " + std::to_string(whole.randomSwipes->Won()) + "%");
-    EXPECT_LE(status.Line().size(), LevelStatus::kLineChars);
-    // always a budget and marks to offer: why first where the level has none
+    // in a designer's words, a row each
+    EXPECT_EQ(status.Line(), "a careful player wins in about " + std::to_string(whole.autoplay->Median()) + " swipes");
+    EXPECT_EQ(status.LineRest(), "random swiping wins " + std::to_string(whole.randomSwipes->Won()) + "%");
+    // always a budget and marks to offer, and why where the level has none
+    EXPECT_EQ(status.Warning(), "no budget: every win earns 3 stars");
     const std::string marks = std::to_string(whole.suggestion->moves) + " moves, stars at " +
         std::to_string(whole.suggestion->stars[0]) + " and " + std::to_string(whole.suggestion->stars[1]);
-    EXPECT_EQ(status.Offer(level), "no budget: every win earns 3 stars; tap for " + marks);
+    EXPECT_EQ(status.Offer(level), "tap for " + marks);
     Tagalong::LevelData suggested = level;
     suggested.moves = whole.suggestion->moves;
     suggested.stars = whole.suggestion->stars;
@@ -54,10 +53,10 @@ TEST(LevelStatus, TheSharesAreThoseWithinTheBudget) {
     status.Check(level, 0.5f);
     while (!status.done()) status.Step(1000);
     const auto whole = Tagalong::CheckLevel(level, 0.5f, 100);
-    EXPECT_EQ(status.Line() + " " + status.LineRest(),
-              "a careful player wins " + std::to_string(whole.autoplay->WonWithin(level.moves)) +
-                  "% of games, in about " + std::to_string(whole.autoplay->Median()) + " swipes; random swiping wins " +
-                  std::to_string(whole.randomSwipes->WonWithin(level.moves)) + "%");
+    EXPECT_EQ(status.Line(), "a careful player wins " + std::to_string(whole.autoplay->WonWithin(level.moves)) +
+                                 "%, in about " + std::to_string(whole.autoplay->Median()) + " swipes");
+    EXPECT_EQ(status.LineRest(),
+              "random swiping wins " + std::to_string(whole.randomSwipes->WonWithin(level.moves)) + "%");
 }
 
 // The line counts every win, those past the budget too; a player loses those, so the note
