@@ -1,5 +1,5 @@
 // tagalong: the game. --headless runs the scripted runner; --check-levels the level
-// checker; --tidy-scenes and --describe-scene the scene files' writer and reader;
+// checker; --generate-levels the level maker; --tidy-scenes and --describe-scene the scene files' writer and reader;
 // otherwise a window; in a browser, the page's canvas.
 #include <iostream>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "app/check_levels.h"
 #include "app/game_setup.h"
+#include "app/generate_levels.h"
 #include "app/scene_files.h"
 #include "engine/host/common/content_folder.h"
 #include "engine/host/headless/headless_host.h"
@@ -25,7 +26,7 @@ std::string Help() {
         "  --version             prints the version and exits\n"
         "  --help, -h            prints this and exits\n"
         "\n--check-levels " +
-        tagalong_app::CheckLevelsHelp();
+        tagalong_app::CheckLevelsHelp() + "\n--generate-levels " + tagalong_app::GenerateLevelsHelp();
 }
 
 }  // namespace
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     const std::string content = engine::ContentBesideProgram(engine::ProgramFolder(argc > 0 ? argv[0] : nullptr));
     if (!args.empty() && args[0] == "--check-levels")
         return tagalong_app::RunCheckLevels({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "--generate-levels")
+        return tagalong_app::RunGenerateLevels({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
     if (!args.empty() && args[0] == "--tidy-scenes")
         return tagalong_app::RunTidyScenes({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
     if (!args.empty() && args[0] == "--describe-scene")
