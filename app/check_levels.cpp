@@ -14,6 +14,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/utf8_text.h"
 #include "engine/host/common/content_folder.h"
+#include "game/flow/chapters.h"
 #include "game/flow/collation.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
@@ -160,17 +161,36 @@ engine::Json IssuesJson(const std::vector<LevelIssue>& issues) {
     return a;
 }
 
+// The chapters of the levels checked, as the game makes them of the levels it plays.
+struct Chapters {
+    Source source;
+    std::vector<LevelIssue> errors;
+    std::vector<Tagalong::Chapter> chapters;
+};
+
 void PrintJson(const Args& args, const Source& settings, const std::vector<LevelIssue>& settingsErrors,
-               const std::vector<Checked>& levels, std::ostream& out) {
+               const Chapters& chapters, const std::vector<Checked>& levels, std::ostream& out) {
     engine::Json j;
     j["seeds"] = args.seeds;
     j["maxSwipes"] = Tagalong::kMaxAutoplaySwipes;
     j["settings"] = {{"file", settings.display}, {"errors", IssuesJson(settingsErrors)}};
+    j["chapters"] = {
+        {"file", chapters.source.display}, {"errors", IssuesJson(chapters.errors)}, {"list", engine::Json::array()}};
+    std::vector<std::string> chapterOf(levels.size());
+    for (const Tagalong::Chapter& c : chapters.chapters) {
+        j["chapters"]["list"].push_back({{"name", c.name},
+                                         {"first", levels[static_cast<size_t>(c.begin)].source.name},
+                                         {"levels", c.end - c.begin},
+                                         {"stars", c.stars}});
+        for (int i = c.begin; i < c.end; ++i) chapterOf[static_cast<size_t>(i)] = c.name;
+    }
     j["levels"] = engine::Json::array();
-    for (const Checked& c : levels) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const Checked& c = levels[i];
         engine::Json l;
         l["file"] = c.source.display;
         l["name"] = c.source.name;
+        l["chapter"] = chapterOf[i];
         if (c.level) {
             l["size"] = {{"x", c.level->levelSize.x}, {"y", c.level->levelSize.y}};
             l["walls"] = c.level->walls.size();
@@ -193,7 +213,8 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
             l["autoplay"] = nullptr;
         }
         if (const auto& r = c.report.randomSwipes) {
-            l["randomSwipes"] = {{"seeds", r->seeds}, {"won", r->Won()}};
+            // the games a random first swipe wins by itself
+            l["randomSwipes"] = {{"seeds", r->seeds}, {"won", r->Won()}, {"wonInOne", r->WonWithin(1)}};
             if (c.level && c.level->moves > 0) l["randomSwipes"]["wonWithinMoves"] = r->WonWithin(c.level->moves);
         } else {
             l["randomSwipes"] = nullptr;
@@ -217,7 +238,7 @@ std::string PiecesText(const Tagalong::LevelData& l) {
     return text.empty() ? "-" : text;
 }
 
-void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostream& out) {
+void PrintTable(const Args& args, const Chapters& chapters, const std::vector<Checked>& levels, std::ostream& out) {
     std::vector<std::vector<std::string>> rows{{"level", "size", "walls", "bots", "coins", "pieces", "moves", "won",
                                                 "in moves", "random", "median", "p90", "suggested"}};
     int withErrors = 0, withWarnings = 0;
@@ -271,6 +292,14 @@ void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostre
     if (args.seeds > 0)
         out << "; " << args.seeds << " autoplays each, given up after " << Tagalong::kMaxAutoplaySwipes << " swipes";
     out << "\n";
+    if (chapters.chapters.size() < 2) return;
+    out << chapters.chapters.size() << " chapters:";
+    for (size_t k = 0; k < chapters.chapters.size(); ++k) {
+        const Tagalong::Chapter& c = chapters.chapters[k];
+        out << (k ? ", " : " ") << c.name << " " << c.end - c.begin
+            << (c.stars > 0 ? " (" + std::to_string(c.stars) + " stars)" : "");
+    }
+    out << "\n";
 }
 
 }  // namespace
@@ -320,17 +349,30 @@ int RunCheckLevels(const std::vector<std::string>& argList, const std::string& c
         levels.push_back(std::move(c));
     }
 
-    bool failed = !settingsErrors.empty();
+    // the content's chapters, when its levels are what is checked
+    Chapters chapters;
+    Tagalong::ChapterList list;
+    if (args.paths.empty() && !contentDir.empty()) {
+        chapters.source = SourceOf(fs::path(contentDir) / "Chapters.json");
+        if (engine::LookAt(fs::path(contentDir) / "Chapters.json").kind != engine::PathKind::Missing)
+            list = Load<Tagalong::ChapterList>(chapters.source, chapters.errors).value_or(Tagalong::ChapterList{});
+    }
+    std::vector<Tagalong::LevelData> named(levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) named[i].name = levels[i].source.name;
+    chapters.chapters = Tagalong::ChaptersOf(named, list);
+
+    bool failed = !settingsErrors.empty() || !chapters.errors.empty();
     for (const Checked& c : levels) failed = failed || !c.report.errors.empty();
     if (args.json) {
-        PrintJson(args, settingsSource, settingsErrors, levels, out);
+        PrintJson(args, settingsSource, settingsErrors, chapters, levels, out);
     } else {
         for (const auto& e : settingsErrors) err << Line("error", settingsSource.display, e);
+        for (const auto& e : chapters.errors) err << Line("error", chapters.source.display, e);
         for (const Checked& c : levels) {
             for (const auto& e : c.report.errors) err << Line("error", c.source.display, e);
             for (const auto& w : c.report.warnings) err << Line("warning", c.source.display, w);
         }
-        PrintTable(args, levels, out);
+        PrintTable(args, chapters, levels, out);
     }
     return failed ? 1 : 0;
 }

@@ -146,6 +146,16 @@ def zzz(width, height):
     return covered(inside)
 
 
+def finger(size):
+    # a fingertip pressed on glass: a dot in a ring
+    c = size / 2
+
+    def inside(x, y):
+        d = math.hypot(x - c, y - c)
+        return d <= c * 0.42 or c * 0.62 <= d <= c - 1
+    return covered(inside)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content", "ui")
     os.makedirs(out, exist_ok=True)
@@ -164,6 +174,8 @@ def main():
     png(os.path.join(out, "chevron.png"), 64, 64, chevron(64))
     png(os.path.join(out, "portal.png"), 64, 64, portal(64))
     png(os.path.join(out, "zzz.png"), 96, 64, zzz(96, 64))
+    # the first level's finger, showing a swipe
+    png(os.path.join(out, "finger.png"), 96, 96, finger(96))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include "engine/core/component_registry.h"
 #include "game/feel/catch_feel.h"
+#include "game/feel/finger_hint.h"
+#include "game/feel/hint_card.h"
 #include "game/feel/player_settings.h"
 #include "game/feel/result_hold.h"
 #include "game/feel/runner_feel.h"
@@ -15,6 +17,8 @@ void RegisterFeelComponents(engine::ComponentRegistry& registry) {
     registry.Add<ResultHold>();
     registry.Add<SwipeHint>();
     registry.Add<PlayerSettings>();
+    registry.Add<HintCard>();
+    registry.Add<FingerHint>();
 }
 
 }  // namespace Tagalong

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/json_record.h"
 #include "engine/core/utf8_text.h"
 #include "game/flow/collation.h"
 #include "game/flow/save_notices.h"
@@ -23,8 +24,30 @@ struct Game::Context {
     std::unique_ptr<StarsData> stars;
     KestrelTools::Utils::GameSettings settings;
     std::vector<Tagalong::LevelData> levels;
+    std::vector<Tagalong::Chapter> chapters;
     LevelCheck levelCheck;
 };
+
+namespace {
+
+// A save from before chapters had gates holds no "opened" beside its stars: every level it
+// had reached stays open, and the save says so from now on. A new save writes it with its
+// first win's stars.
+void OpenWhatWasReached(engine::Engine& e, const PrefsManager& prefs, StarsData& stars) {
+    if (prefs.level <= 0 || prefs.level <= stars.opened) return;
+    if (e.settings.HasKey(StarsData::kKey)) {
+        try {
+            const engine::Json stored = engine::ParseJson(e.settings.GetString(StarsData::kKey));
+            if (!stored.is_object() || stored.contains("opened")) return;
+        } catch (const engine::RecordError&) {
+            return;  // kept aside as it was read: the stars start over, and so does what they open
+        }
+    }
+    stars.opened = prefs.level;
+    stars.Save();
+}
+
+}  // namespace
 
 Game::Context& Game::context() { return context(engine::Engine::Current()); }
 Game::Context& Game::context(engine::Engine& engine) { return engine.Service<Context>(); }
@@ -38,6 +61,21 @@ KestrelTools::Core::ObservableData& Game::Data(engine::Engine& engine) { return 
 KestrelTools::Utils::GameSettings& Game::Settings() { return context().settings; }
 std::vector<Tagalong::LevelData>& Game::Levels() { return context().levels; }
 std::vector<Tagalong::LevelData>& Game::Levels(engine::Engine& engine) { return context(engine).levels; }
+const std::vector<Tagalong::Chapter>& Game::Chapters() { return context().chapters; }
+
+int Game::ChapterOfLevel(int index) { return Tagalong::ChapterOf(Chapters(), index); }
+
+std::string Game::GateSaying(int chapter) {
+    const auto& chapters = Chapters();
+    if (chapter < 0 || static_cast<size_t>(chapter) >= chapters.size()) return "";
+    const Tagalong::Chapter& c = chapters[static_cast<size_t>(chapter)];
+    const int more = c.stars - Tagalong::StarsBefore(chapters, static_cast<size_t>(chapter), Levels(), Stars());
+    return more == 1 ? "1 MORE STAR NEEDED" : std::to_string(more) + " MORE STARS NEEDED";
+}
+
+bool Game::ChapterOpen(int chapter) {
+    return chapter < 0 || Tagalong::ChapterOpen(Chapters(), static_cast<size_t>(chapter), Levels(), Prefs(), Stars());
+}
 
 PrefsManager& Game::Prefs() { return Prefs(engine::Engine::Current()); }
 
@@ -101,6 +139,13 @@ void Game::Load(engine::Engine& e) {
         e.console.Error("No level assets in the folder \"levels\" (" + e.resources.DisplayPath("levels", "") +
                         "); there is nothing to play");
     for (const auto& level : c.levels) Log::Debug(level.name);
+
+    // without a chapters file, one chapter of every level, open
+    Tagalong::ChapterList chapters;
+    if (e.resources.Exists("Chapters", ".json"))
+        if (auto read = e.resources.LoadRecord<Tagalong::ChapterList>("Chapters")) chapters = *read;
+    c.chapters = Tagalong::ChaptersOf(c.levels, chapters);
+    OpenWhatWasReached(e, *c.prefs, *c.stars);
 }
 
 void Game::AfterLoad(engine::Engine& engine) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/chapters.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
 #include "game/flow/prefs_manager.h"
@@ -37,6 +38,13 @@ public:
     static KestrelTools::Utils::GameSettings& Settings();
     static std::vector<Tagalong::LevelData>& Levels();
     static std::vector<Tagalong::LevelData>& Levels(engine::Engine& engine);
+    // The levels' chapters, in play order (game/flow/chapters.h); one when there is no chapters file.
+    static const std::vector<Tagalong::Chapter>& Chapters();
+    static int ChapterOfLevel(int index);
+    // Chapter `chapter` can be played: its stars are won, or the progress has reached it.
+    static bool ChapterOpen(int chapter);
+    // What a shut chapter still needs, as the player is told: "3 MORE STARS NEEDED".
+    static std::string GateSaying(int chapter);
 
     // Before the first scene: the screen, the saved progress, the tuning and the levels; a
     // level file that cannot be read, or that the installed check refuses, is named in an

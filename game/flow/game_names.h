@@ -52,6 +52,11 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kMessageDetail, std::string, "message_detail", kWrites)                                           \
     KEY(kMessageButtonText, std::string, "message_button_text", kWrites)                                  \
     KEY(kMessagePaused, bool, "message_paused", kWrites)                                                  \
+    /* a level's hint card, and the first level's finger showing a good swipe */                        \
+    KEY(kHintText, std::string, "hint_text", kWrites)                                                     \
+    KEY(kHintVisible, bool, "hint_visible", kWrites)                                                      \
+    KEY(kHintAvailable, bool, "hint_available", kWrites)                                                  \
+    KEY(kFingerDir, std::string, "finger_dir", kWrites)                                                   \
     KEY(kResultTitle, std::string, "result_title", kWrites)                                               \
     KEY(kResultButtonText, std::string, "result_button_text", kWrites)                                    \
     KEY(kResultEarned, std::string, "result_earned", kWrites)                                             \
@@ -150,6 +155,7 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     SIGNAL(kMsgOk, std::string, "msg_ok", kAnswers)                                                       \
     SIGNAL(kMsgRestart, std::string, "msg_restart", kAnswers)                                             \
     SIGNAL(kMsgHome, std::string, "msg_home", kAnswers)                                                   \
+    SIGNAL(kMsgHint, std::string, "msg_hint", kAnswers)                                                   \
     SIGNAL(kResultOk, std::string, "result_ok", kAnswers)                                                 \
     SIGNAL(kMapPlay, std::string, "map_play", kSends | kAnswers)                                          \
     /* a racer's figure has met something: its record */                                                \

@@ -61,6 +61,7 @@ struct LevelData {
     std::vector<LevelPortal> portals;
     std::vector<int> sleepers;  // indices into bots: these move only every second move
     std::string hint;           // one line shown when the level first opens
+    bool finger = false;        // a finger shows a good swipe at every move: the first level's lesson
 
     bool HasPieces() const { return !stops.empty() || !arrows.empty() || !portals.empty() || !sleepers.empty(); }
 
@@ -78,8 +79,9 @@ struct LevelData {
         field("portals", s.portals);
         field("sleepers", s.sleepers);
         field("hint", s.hint);
+        field("finger", s.finger);
     }
-    // The pieces and the hint are left out where a level has none, so a level without
+    // The pieces, the hint and the finger are left out where a level has none, so a level without
     // them reads and writes as it always has.
     static bool Omits(const LevelData& s, std::string_view field);
     // Refuses what no move can handle: a grid outside 1 to kMaxSide cells a side, a

@@ -20,6 +20,7 @@ void StarsData::Record(const std::string& name, int stars, int moves) {
 
 StarsData StarsData::Merge(const StarsData& stored, const StarsData&, const StarsData& mine) {
     StarsData merged = stored;
+    merged.opened = std::max(stored.opened, mine.opened);
     for (const Level& l : mine.levels) {
         auto it =
             std::find_if(merged.levels.begin(), merged.levels.end(), [&](const Level& m) { return m.name == l.name; });

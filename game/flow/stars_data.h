@@ -25,18 +25,24 @@ public:
         }
     };
     std::vector<Level> levels;
+    // Levels up to this index are open whatever stars their chapter needs: what a save from
+    // before chapters had gates had reached (game/flow/chapters.h). Written always, so that
+    // a save without it is known to be one of those.
+    int opened = 0;
 
     explicit StarsData(engine::Engine& engine) : BasePrefs(engine) { Load(); }
 
     template <class S, class V>
     static void Fields(S& s, V&& field) {
         field("levels", s.levels);
+        field("opened", s.opened);
     }
 
     // The stars won on the level so far, 0 to 3 (0: never won).
     int StarsOf(const std::string& name) const;
     // Keeps the better of what was kept and this win: the most stars, the fewest moves.
     void Record(const std::string& name, int stars, int moves);
-    // Another window may have saved since: every level of both, each at its best.
+    // Another window may have saved since: every level of both, each at its best, and the
+    // further of what each holds open.
     static StarsData Merge(const StarsData& stored, const StarsData& base, const StarsData& mine);
 };

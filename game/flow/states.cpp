@@ -9,6 +9,7 @@
 #include "game/flow/cosmetic_random.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
+#include "game/flow/hints_seen.h"
 #include "toolkit/core/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
@@ -85,6 +86,16 @@ void TellOfANewRound(engine::Engine& engine, int round) {
         .Show(Game::Event(engine));
 }
 
+// A level's hint card: shown on its first play, and kept for the pause's HINT.
+void ShowHint(engine::Engine& engine, const Tagalong::LevelData* level) {
+    const std::string hint = level ? level->hint : std::string();
+    Game::Data().Set(Keys::kHintText, hint);
+    Game::Data().Set(Keys::kHintAvailable, !hint.empty());
+    const bool first = !hint.empty() && !Tagalong::HintSeen(engine, level->name);
+    Game::Data().Set(Keys::kHintVisible, first);
+    if (first) Tagalong::MarkHintSeen(engine, level->name);
+}
+
 }  // namespace
 
 void SInit::Enter() {
@@ -128,20 +139,29 @@ void SLoad::Exit() {
                      guest ? guest->level.name : "LEVEL " + Decimal((index < 0 ? level : index) + 1));
     Game::Data().Set(Keys::kLevelCur, Decimal(level));
     Game::Data().Set(Keys::kLevelNext, Decimal(Sum(level, 1)));
+    ShowHint(Fsm->engine(), guest ? &guest->level : index >= 0 ? &Game::Levels()[static_cast<size_t>(index)] : nullptr);
     Game::Data().Set(Keys::kLoaderVisible, false);
 }
 
 void SLobby::Enter() {
-    if (Game::Data().Get(Keys::kSkipLobbyOnce, false)) {
-        Game::Data().Set(Keys::kSkipLobbyOnce, false);
-        GoTo<SPlay>(*this);
-        return;
-    }
-    if (Guest(*this) || Game::Data().Get(Keys::kSkipLobby, false)) {
+    const bool once = Game::Data().Get(Keys::kSkipLobbyOnce, false);
+    Game::Data().Set(Keys::kSkipLobbyOnce, false);
+    if (!Guest(*this) && ShowGate()) return;
+    if (once || Guest(*this) || Game::Data().Get(Keys::kSkipLobby, false)) {
         GoTo<SPlay>(*this);
         return;
     }
     Game::Data().Set(Keys::kCanvasLobbyVisible, true);
+}
+
+bool SLobby::ShowGate() {
+    // the progress stands at a chapter whose stars are not won yet: the map says what it needs
+    const int chapter = Game::ChapterOfLevel(Game::PlayIndex());
+    if (Game::ChapterOpen(chapter)) return false;
+    Game::Data().Set(Keys::kCanvasLobbyVisible, true);
+    Game::Data().Set(Keys::kCanvasMapVisible, true);
+    KestrelTools::Utils::AlertParams::Build(Game::GateSaying(chapter)).SetTime(1.8f).Show(Game::Event(Fsm->engine()));
+    return true;
 }
 
 void SLobby::Exit() {
@@ -150,7 +170,7 @@ void SLobby::Exit() {
 }
 
 void SLobby::Signal(const std::string& signal) {
-    if (signal == Signals::kBtnPlay)
+    if (signal == Signals::kBtnPlay && (Guest(*this) || !ShowGate()))
         GoTo<SPlay>(*this);
     else if (signal == Signals::kMapPlay)
         PlayPickedLevel(*this);
@@ -262,6 +282,9 @@ void SMessage::Signal(const std::string& signal) {
         return;
     } else if (signal == Signals::kMsgRestart) {
         GoTo<SLoad>(*this, true);
+    } else if (signal == Signals::kMsgHint) {
+        Game::Data().Set(Keys::kHintVisible, true);  // the level's card again, over the play it goes back to
+        Fsm->Go(next);
     } else if (signal == Signals::kMsgHome) {
         const Tagalong::GuestLevel* guest = Guest(*this);
         if (guest && guest->fromEditor) {

@@ -35,6 +35,11 @@ public:
     void Exit() override;
     void Signal(const std::string& signal) override;
     std::string ToString() const override { return "States.SLobby"; }
+
+private:
+    // When the level the progress stands at lies in a shut chapter: the map over the lobby,
+    // and what opens it; true then.
+    bool ShowGate();
 };
 
 class SPlay : public AState,

@@ -57,6 +57,8 @@ bool LevelBuilder::ChooseLevel() {
     }
     // the asset itself stays as loaded, so a reload replays the level from its start
     rules_.emplace(*data, Game::Settings().suicideChance);
+    if (data->finger) finger_.emplace(*data, Game::Settings().suicideChance);
+    Game::Data().Set(Keys::kFingerDir, std::string());
     return true;
 }
 

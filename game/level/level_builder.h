@@ -10,6 +10,7 @@
 #include "engine/core/scene_file.h"
 #include "engine/core/transform.h"
 #include "game/flow/level_data.h"
+#include "game/level/autoplayer.h"
 #include "game/level/grid_rules.h"
 #include "game/level/plan_marks.h"
 #include "game/level/slide_way.h"
@@ -95,6 +96,8 @@ private:
     void SetPlansShown(const bool& on);
     void ShowPlan();
     void HidePlan();
+    // A level with a finger: where it points for the move the plan shown is for.
+    void ShowFinger();
     // Every figure has stopped and a physics step has seen them there: "bot_cells", then the
     // next plan, shown, while a move is left to make.
     void OnSettled();
@@ -117,6 +120,8 @@ private:
     void Cheer();
 
     std::optional<GridRules> rules_;
+    std::optional<Autoplayer> finger_;  // the careful player whose swipes the finger shows
+    engine::Random fingerGuesses_{1};
     std::optional<PlanMarks> marks_;
     GridRules::Plan plan_;   // the next move's plan once drawn; its lists' storage serves every move
     std::string cellsText_;  // the cells' text for the store, kept so that a settle makes no string

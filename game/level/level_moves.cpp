@@ -125,6 +125,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     if (!planned_) DrawPlan();
     planned_ = false;
     HidePlan();
+    if (finger_) Game::Data().Set(Keys::kFingerDir, std::string());
     rules_->TakePlan(plan_);
     ShowAsleep(plan_.asleep);
 
@@ -212,6 +213,15 @@ void LevelBuilder::OnSettled() {
     }
     DrawPlan();
     ShowPlan();
+    ShowFinger();
+}
+
+void LevelBuilder::ShowFinger() {
+    if (!finger_) return;
+    // the careful player's swipe against the plan shown; its imagined replies draw from a
+    // generator of its own, never the game's
+    const std::optional<glm::ivec2> dir = finger_->Choose(*rules_, plan_, fingerGuesses_);
+    Game::Data().Set(Keys::kFingerDir, dir ? LevelArrow::DirText(*dir) : std::string());
 }
 
 void LevelBuilder::SettleAfter(float seconds) {

@@ -77,25 +77,45 @@ void LevelMap::Build() {
         e.console.Error("LevelMap: needs its tilePrefab set and a first child laid out as a rectangle", &object());
         return;
     }
-    const int n = static_cast<int>(Game::Levels().size());
-    const int rows = (n + columns - 1) / std::max(columns, 1);
-    content->sizeDelta = {pitch.x * static_cast<float>(columns), margin * 2.0f + pitch.y * static_cast<float>(rows)};
-    for (int i = 0; i < n; ++i) {
-        engine::SceneObject* o = Place(i, margin, std::to_string(i));
-        if (!o) return;
-        o->SetName("Tile" + std::to_string(i + 1));
-        Tile tile{o->GetComponent<engine::Image>(),
-                  Part<engine::Text>(*o, "Number"),
-                  {},
-                  nullptr,
-                  Part<engine::Text>(*o, "Pending/Label")};
-        for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
-            tile.stars.push_back(Part<engine::Image>(*o, star));
-        if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
-        tiles_.push_back(std::move(tile));
+    const std::vector<Chapter>& chapters = Game::Chapters();
+    const bool headed = chapterPrefab && !chapters.empty() && !chapters.front().name.empty();
+    float top = margin;
+    for (const Chapter& chapter : chapters) {
+        // a chapter's heading, then its levels' rows from the left
+        if (headed) {
+            engine::SceneObject* heading = e.Instantiate(*chapterPrefab, content.get());
+            if (!heading) return;
+            heading->SetName("Chapter" + std::to_string(chapters_.size() + 1));
+            if (auto* rt = dynamic_cast<engine::RectTransform*>(&heading->transform())) {
+                rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
+                rt->anchoredPosition = {0.0f, -(top + headingHeight * 0.5f)};
+            }
+            chapters_.push_back({Part<engine::Text>(*heading, "Name"), Part<engine::Text>(*heading, "Gate")});
+            if (chapters_.back().name) chapters_.back().name->text = chapter.name;
+            placed_.push_back({heading, top + headingHeight * 0.5f});
+            top += headingHeight;
+        }
+        for (int i = chapter.begin; i < chapter.end; ++i) {
+            engine::SceneObject* o = Place(i - chapter.begin, top, std::to_string(i));
+            if (!o) return;
+            rowTops_.push_back(top + static_cast<float>((i - chapter.begin) / std::max(columns, 1)) * pitch.y);
+            o->SetName("Tile" + std::to_string(i + 1));
+            Tile tile{o->GetComponent<engine::Image>(),
+                      Part<engine::Text>(*o, "Number"),
+                      {},
+                      nullptr,
+                      Part<engine::Text>(*o, "Pending/Label")};
+            for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
+                tile.stars.push_back(Part<engine::Image>(*o, star));
+            if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
+            tiles_.push_back(std::move(tile));
+        }
+        const int rows = (chapter.end - chapter.begin + columns - 1) / std::max(columns, 1);
+        top += pitch.y * static_cast<float>(rows);
     }
+    content->sizeDelta = {pitch.x * static_cast<float>(columns), top + margin};
     shippedPlaced_ = placed_.size();
-    shippedBottom_ = margin + pitch.y * static_cast<float>(rows);
+    shippedBottom_ = top;
     BuildMyLevels();
 }
 
@@ -172,6 +192,7 @@ int LevelMap::NextIndex() const {
 }
 
 LevelMap::State LevelMap::StateOf(int index) const {
+    if (!Game::ChapterOpen(Game::ChapterOfLevel(index))) return State::Locked;
     if (index == NextIndex()) return State::Next;
     // every level has been won once the levels have come round
     const int level = Game::Prefs().level;
@@ -203,6 +224,19 @@ void LevelMap::Refresh() {
             t.pending->text = "+" + std::to_string(pending);
         }
     }
+    const std::vector<Chapter>& chapters = Game::Chapters();
+    for (size_t k = 0; k < chapters_.size() && k < chapters.size(); ++k) {
+        if (!chapters_[k].gate) continue;
+        const Chapter& c = chapters[k];
+        if (Game::ChapterOpen(static_cast<int>(k))) {
+            int won = 0;
+            for (int i = c.begin; i < c.end; ++i) won += Game::Stars().StarsOf(levels[static_cast<size_t>(i)].name);
+            chapters_[k].gate->text = std::to_string(won) + " OF " + std::to_string(3 * (c.end - c.begin)) + " STARS";
+        } else {
+            chapters_[k].gate->text = std::to_string(c.stars) + " STARS OPEN IT: YOU HAVE " +
+                std::to_string(StarsBefore(chapters, k, levels, Game::Stars()));
+        }
+    }
     const int n = static_cast<int>(levels.size());
     const int round = n > 0 && Game::Prefs().level > 0 ? Game::Prefs().level / n + 1 : 1;
     Game::Data().Set(Keys::kMapRound, round > 1 ? "ROUND " + std::to_string(round) : std::string());
@@ -221,9 +255,8 @@ void LevelMap::Show(bool visible) {
     Refresh();
     // the next level's row in the middle of the view
     const int next = std::max(NextIndex(), 0);
-    const int row = next / std::max(columns, 1);  // whole rows above the next level's
-    const float rowMiddle = margin + (static_cast<float>(row) + 0.5f) * pitch.y;
-    ScrollTo(rowMiddle - ViewHeight() * 0.5f);
+    const float rowTop = static_cast<size_t>(next) < rowTops_.size() ? rowTops_[static_cast<size_t>(next)] : margin;
+    ScrollTo(rowTop + pitch.y * 0.5f - ViewHeight() * 0.5f);
 }
 
 float LevelMap::ViewHeight() const {
@@ -354,7 +387,11 @@ void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {
     if (index < 0 || index >= static_cast<int>(tiles_.size())) return;
     const State state = StateOf(index);
     if (state == State::Locked) {
-        KestrelTools::Utils::AlertParams::Build("LOCKED").SetTime(0.8f).Show(Game::Event(engine()));
+        // a shut chapter says what it needs
+        const int chapter = Game::ChapterOfLevel(index);
+        KestrelTools::Utils::AlertParams::Build(Game::ChapterOpen(chapter) ? "LOCKED" : Game::GateSaying(chapter))
+            .SetTime(1.2f)
+            .Show(Game::Event(engine()));
         return;
     }
     Game::Data().Set(Keys::kReplayLevel, state == State::Next ? -1 : index);

@@ -22,9 +22,10 @@
 namespace Tagalong {
 
 // The level map, on the viewport of the map screen, its tiles in the viewport's first child
-// (hung from the viewport's top): one numbered tile per level with the
-// stars it has earned, the next level highlighted and, in the first round, the later ones
-// locked. Tapping an open tile plays that level ("replay_level", then "map_play"); the
+// (hung from the viewport's top): the levels grouped by chapter, each under a heading with
+// its name and its stars (or, while its gate is shut, the stars that open it and those won
+// before it), one numbered tile per level with the stars it has earned, the next level
+// highlighted and, in the first round, the later ones and a shut chapter's locked. Tapping an open tile plays that level ("replay_level", then "map_play"); the
 // next one plays on from the progress. The tiles scroll by drag, mouse wheel and keys.
 // The map refreshes each time its screen shows ("canvas_map_visible") and publishes the
 // header's texts: "map_round" ("ROUND 2" once the levels have come round, else empty) and
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<const engine::Template> tilePrefab;
     // Placed above the player's own levels, when there are any: a row of its own.
     std::shared_ptr<const engine::Template> headingPrefab;
+    // Above each chapter's levels, where they have chapters: a "Name" label and a "Gate" label.
+    std::shared_ptr<const engine::Template> chapterPrefab;
     int columns = 4;
     glm::vec2 pitch{160.0f, 180.0f};  // canvas units from one tile to the next
     float margin = 40.0f;             // above the first row and below the last
@@ -61,6 +64,7 @@ public:
     static void SceneFields(F& field) {
         field("tilePrefab", &LevelMap::tilePrefab);
         field("headingPrefab", &LevelMap::headingPrefab);
+        field("chapterPrefab", &LevelMap::chapterPrefab);
         field("headingHeight", &LevelMap::headingHeight);
         field("footer", &LevelMap::footer);
         field("myColor", &LevelMap::myColor);
@@ -88,6 +92,9 @@ private:
         engine::Ref<engine::SceneObject> lock;
         engine::Ref<engine::Text> pending;  // the level's coins not banked yet, "+1", on a badge of its own
     };
+    struct ChapterHeading {
+        engine::Ref<engine::Text> name, gate;
+    };
     enum class State { Next, Open, Locked };
     // What a tap on one of the player's levels does.
     enum class MineMode { Play, Edit, Delete };
@@ -112,6 +119,8 @@ private:
 
     engine::Ref<engine::RectTransform> content;
     std::vector<Tile> tiles_;
+    std::vector<ChapterHeading> chapters_;  // beside Game::Chapters(), when they have names
+    std::vector<float> rowTops_;            // below the map's top, each shipped level's row's top
     // every tile, shipped or the player's, and its middle's distance below the map's top
     std::vector<std::pair<engine::Ref<engine::SceneObject>, float>> placed_;
     std::vector<LevelData> mine_;       // the player's own levels, as the tiles after the shipped ones show them

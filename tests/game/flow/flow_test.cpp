@@ -114,7 +114,8 @@ TEST_F(FlowTest, ALevelOfAnyNamePlaysAndWhatIsNoFileIsSaidAndLeftOut) {
     Game::Data().Set("result_stars", 3);
     Game::Data().Set("moves_used", 2);
     Game::Fsm().Signal("win");
-    EXPECT_EQ(engine.settings.GetString("stars_data"), R"({"levels":[{"name":"Level1\\xFF","stars":3,"moves":2}]})");
+    EXPECT_EQ(engine.settings.GetString("stars_data"),
+              R"({"levels":[{"name":"Level1\\xFF","stars":3,"moves":2}],"opened":0})");
 }
 
 TEST_F(FlowTest, TheLevelEditorSceneStartsNoStateButLoadsEverything) {

@@ -34,7 +34,7 @@ TEST_F(StarsAndReplay, AWinKeepsTheBestStarsAndFewestMovesApartFromTheProgress) 
     WinAs("Level1", 2, 7);
     EXPECT_EQ(engine.settings.GetString("prefs_data"), R"({"level":1,"coins":0})") << "exactly its two members";
     EXPECT_EQ(Stored("stars_data"),
-              nlohmann::json::parse(R"({"levels": [{"name": "Level1", "stars": 2, "moves": 7}]})"));
+              nlohmann::json::parse(R"({"levels": [{"name": "Level1", "stars": 2, "moves": 7}], "opened": 0})"));
 
     PickOnTheMap(0);  // the same level again: fewer stars, fewer moves
     EXPECT_EQ(State(), "States.SPlay");

@@ -93,7 +93,7 @@ TEST_F(TwoWindows, StarsKeepTheBestOfBoth) {
     EXPECT_EQ(here.StarsOf("Level1"), 3);
     EXPECT_EQ(here.StarsOf("Level2"), 1);
     EXPECT_EQ(Stored("stars_data"), nlohmann::json::parse(R"({"levels": [{"name": "Level1", "stars": 3, "moves": 5},
-        {"name": "Level2", "stars": 1, "moves": 9}]})"));
+        {"name": "Level2", "stars": 1, "moves": 9}], "opened": 0})"));
 }
 
 // A text another hand left unreadable when this window writes: kept aside by itself, and
