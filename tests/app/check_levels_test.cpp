@@ -51,14 +51,37 @@ TEST(CheckShippedLevels, PrintsTheTableWithoutErrors) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("error: "), std::string::npos) << r.err;
     EXPECT_EQ(
-        r.out.rfind(
-            "level    size  walls  bots  coins  pieces  moves   won  in moves  random  median  p90    suggested\n"
-            "Level01   5x5      5     1      1       -      4  100%      100%     33%       1    4     4 (1, 4)\n",
-            0),
+        r.out.rfind("level    size  walls  bots  coins                                  pieces  moves   won  in moves  "
+                    "random  median  p90    suggested\n"
+                    "Level01   5x5     15     1      1                                       -      4  100%      100%  "
+                    "   33%       3    3     4 (3, 4)\n",
+                    0),
         0u)
         << r.out;
-    EXPECT_NE(r.out.find("\nLevel42 "), std::string::npos);
-    EXPECT_NE(r.out.find("levels: 0 with errors"), std::string::npos);
+    EXPECT_NE(r.out.find("\nLevel60 "), std::string::npos);
+    EXPECT_NE(r.out.find("60 levels: 0 with errors"), std::string::npos);
+    EXPECT_NE(r.out.find("\n6 chapters: BASICS 10, STOPS 10 (15 stars), ARROWS 10 (35 stars), PORTALS 10 (55 stars), "
+                         "SLEEPERS 10 (75 stars), ALL TOGETHER 10 (95 stars)\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// The shipped levels for tools: sixty in the six chapters of content/Chapters.json, each
+// level named with its chapter, none with an error.
+TEST(CheckShippedLevels, JsonNamesTheChaptersAndEachLevelsOwn) {
+    const Checked r = Check({"--seeds", "1", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j["levels"].size(), 60u);
+    const auto& chapters = j["chapters"]["list"];
+    ASSERT_EQ(chapters.size(), 6u);
+    EXPECT_EQ(chapters[1],
+              nlohmann::json::parse(R"({"name": "STOPS", "first": "Level11", "levels": 10, "stars": 15})"));
+    EXPECT_TRUE(j["chapters"]["errors"].empty());
+    for (size_t i = 0; i < 60; ++i) {
+        EXPECT_TRUE(j["levels"][i]["errors"].empty()) << i;
+        EXPECT_EQ(j["levels"][i]["chapter"], chapters[i / 10]["name"]) << i;
+    }
 }
 
 TEST_F(CheckLevels, NamesTheFileAndPlaceOfEveryErrorAndFails) {
@@ -90,7 +113,8 @@ TEST_F(CheckLevels, JsonForTools) {
     EXPECT_EQ(good["size"], nlohmann::json({{"x", 3}, {"y", 1}}));
     EXPECT_EQ(good["autoplay"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"median", 1}, {"p90", 1}}));
     EXPECT_EQ(good["suggested"], nlohmann::json::parse(R"({"moves": 2, "stars": [1, 2]})"));
-    EXPECT_EQ(good["randomSwipes"], nlohmann::json({{"seeds", 4}, {"won", 4}})) << "swiping right at last wins";
+    EXPECT_EQ(good["randomSwipes"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"wonInOne", 2}}))
+        << "swiping right at last wins";
     const auto& pocket = j["levels"][1];
     EXPECT_EQ(pocket["errors"],
               nlohmann::json::parse(R"j([{"where": "bots[0]", "what": "the runner can never reach (3, 1)"}])j"));

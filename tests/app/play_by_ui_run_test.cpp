@@ -13,19 +13,17 @@ namespace {
 
 using testing_support::RunTagalong;
 
-TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
+TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndSwipes) {
     const testing_support::TempDir dir;
     // on the frame after PLAY, while the lobby is still sliding away, a swipe of half an
-    // inch upwards at 320 dpi; with the default seed the first level's only bot runs into
-    // the runner's way, past its coin
+    // inch downwards at 320 dpi; then left over the coin and up into the first level's bot
     std::ofstream(dir / "play.txt") << "3 tap PlayButton\n"
-                                       "4 press 360 900\n"
-                                       "5 move 360 820\n"
-                                       "6 move 360 740\n"
-                                       "7 release 360 740\n"
-                                       "110 tap ResultButton\n"
-                                       "130 dump level_title total_coins is_playing\n";
-    auto r = RunTagalong("--headless --frames 131 --save " + dir.Arg("save.json") + " --script " + dir.Arg("play.txt"));
+                                       "4 press 360 700\n5 move 360 780\n6 move 360 860\n7 release 360 860\n"
+                                       "40 press 400 900\n41 move 320 900\n42 move 240 900\n43 release 240 900\n"
+                                       "75 press 360 900\n76 move 360 820\n77 move 360 740\n78 release 360 740\n"
+                                       "170 tap ResultButton\n"
+                                       "190 dump level_title total_coins is_playing\n";
+    auto r = RunTagalong("--headless --frames 191 --save " + dir.Arg("save.json") + " --script " + dir.Arg("play.txt"));
     ASSERT_EQ(r.status, 0);
     auto at = [&](const std::string& line) { return r.out.find(line); };
     const size_t play = at("log: Info:    FSM.Go States.SPlay");
@@ -33,7 +31,7 @@ TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
     const size_t win = at("log: Info:    FSM.Go States.SResult");
     ASSERT_NE(play, std::string::npos) << r.out;
     ASSERT_NE(move, std::string::npos) << "the swipe moved the runner";
-    ASSERT_NE(win, std::string::npos) << "the swipe won the level";
+    ASSERT_NE(win, std::string::npos) << "the swipes won the level";
     EXPECT_LT(play, move);
     EXPECT_LT(move, win);
     EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: total_coins = 1\ndata: is_playing = True\n", win),
@@ -44,15 +42,18 @@ TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndASwipe) {
 
 TEST(PlayByKeys, ReturnConfirmsEscapeOpensAndClosesThePauseAndTheArrowsSwipe) {
     const testing_support::TempDir dir;
-    std::ofstream(dir / "keys.txt") << "3 key-down Return\n4 key-up Return\n"      // PLAY
-                                       "30 axis Vertical 1\n33 axis Vertical 0\n"  // swipe up: the level is won
-                                       "100 key-down Space\n101 key-up Space\n"    // NEXT
-                                       "120 key-down Escape\n121 key-up Escape\n"  // pause
-                                       "124 key-down Escape\n125 key-up Escape\n"  // and close it
-                                       "128 key-down Escape\n129 key-up Escape\n"  // pause again
-                                       "132 key-down Return\n133 key-up Return\n"  // continue
-                                       "136 dump level_title is_playing\n";
-    auto r = RunTagalong("--headless --frames 137 --save " + dir.Arg("save.json") + " --script " + dir.Arg("keys.txt"));
+    std::ofstream(dir / "keys.txt") << "3 key-down Return\n4 key-up Return\n"  // PLAY
+                                       // down, left and up: the level is won
+                                       "30 axis Vertical -1\n32 axis Vertical 0\n"
+                                       "60 axis Horizontal -1\n62 axis Horizontal 0\n"
+                                       "95 axis Vertical 1\n97 axis Vertical 0\n"
+                                       "180 key-down Space\n181 key-up Space\n"    // NEXT
+                                       "200 key-down Escape\n201 key-up Escape\n"  // pause
+                                       "204 key-down Escape\n205 key-up Escape\n"  // and close it
+                                       "208 key-down Escape\n209 key-up Escape\n"  // pause again
+                                       "212 key-down Return\n213 key-up Return\n"  // continue
+                                       "216 dump level_title is_playing\n";
+    auto r = RunTagalong("--headless --frames 217 --save " + dir.Arg("save.json") + " --script " + dir.Arg("keys.txt"));
     ASSERT_EQ(r.status, 0);
     std::string states;
     for (size_t at = r.out.find("FSM.Go States."); at != std::string::npos; at = r.out.find("FSM.Go States.", at + 1))

@@ -1,4 +1,4 @@
-// The last shipped level in the headless runner, as a player plays it: swipes by arrow key
+// The longest shipped level, every piece on it, in the headless runner, as a player plays it: swipes by arrow key
 // 0.05 to 0.8 s apart, each made as soon as the runner has arrived. With the bots' plans
 // shown or not ("settings_plans"), the same seed and keys leave the same cells after every
 // move: the plan drawn as the board settles takes the numbers the swipe would have.
@@ -20,9 +20,9 @@ struct Played {
     std::string out;
 };
 
-Played PlayLevel42(const std::string& plans, const std::string& script) {
+Played PlayLevel59(const std::string& plans, const std::string& script) {
     const testing_support::TempDir dir;
-    std::ofstream(dir / "save.json") << R"({"prefs_data": "{\"level\":41,\"coins\":0}", "settings_plans": ")" << plans
+    std::ofstream(dir / "save.json") << R"({"prefs_data": "{\"level\":58,\"coins\":0}", "settings_plans": ")" << plans
                                      << R"("})";
     std::ofstream(dir / "play.txt") << script;
     const auto run =
@@ -34,11 +34,11 @@ Played PlayLevel42(const std::string& plans, const std::string& script) {
     return {run.status, data, run.out};
 }
 
-TEST(ShownPlanRun, LevelFortyTwoPlaysTheSameWithThePlansShownOrNotAndNoSwipeIsLost) {
+TEST(ShownPlanRun, LevelFiftyNinePlaysTheSameWithThePlansShownOrNotAndNoSwipeIsLost) {
     std::string script = "3 key-down Return\n4 key-up Return\n40 dump level_display moves_left\n";
-    // up two cells: the runner has arrived 0.2 s after the move, while bots slide on (with the
-    // default seed, one still does 0.3 s later); a swipe then is the next move
-    script += "50 key-down UpArrow\n52 key-up UpArrow\n81 key-down LeftArrow\n83 key-up LeftArrow\n";
+    // left two cells and turned up three by the arrow: the runner has arrived 0.5 s after the
+    // move, while bots may slide on; a swipe then is the next move
+    script += "50 key-down LeftArrow\n52 key-up LeftArrow\n81 key-down RightArrow\n83 key-up RightArrow\n";
     script += "84 dump moves_left\n";
     const char* keys[] = {"RightArrow", "DownArrow", "LeftArrow", "UpArrow"};
     int frame = 120;
@@ -51,10 +51,10 @@ TEST(ShownPlanRun, LevelFortyTwoPlaysTheSameWithThePlansShownOrNotAndNoSwipeIsLo
         ++frame;
     }
     ASSERT_LT(frame, 900);
-    const Played shown = PlayLevel42("on", script), classic = PlayLevel42("off", script);
+    const Played shown = PlayLevel59("on", script), classic = PlayLevel59("off", script);
     ASSERT_EQ(shown.status, 0) << shown.out;
     EXPECT_EQ(shown.out.find("error: "), std::string::npos) << shown.out;
-    EXPECT_EQ(shown.data.rfind("level_display = LEVEL 42\nmoves_left = 27\nmoves_left = 25\n", 0), 0u) << shown.data;
+    EXPECT_EQ(shown.data.rfind("level_display = LEVEL 59\nmoves_left = 18\nmoves_left = 16\n", 0), 0u) << shown.data;
     EXPECT_EQ(shown.data, classic.data);
 }
 

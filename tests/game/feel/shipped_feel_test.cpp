@@ -64,11 +64,14 @@ TEST_F(ShippedGame, TheCatchIsHeardTheResultWaitsForTheFlightAndTheSoundSwitchSi
     Tap("MessageButton");
     ASSERT_EQ(State(), "States.SPlay");
 
-    // on the first level one swipe up catches the only bot
+    // the first level's lesson: down, left, then up catches the only bot
     using KestrelTools::Controls::JoystickSignal;
     using KestrelTools::Controls::JoystickState;
-    Game::Fsm().Signal(JoystickSignal{{0, 0}, JoystickState::Press});
-    Game::Fsm().Signal(JoystickSignal{{0, 1}, JoystickState::Move});
+    for (const glm::vec2 dir : {glm::vec2{0, -1}, glm::vec2{-1, 0}, glm::vec2{0, 1}}) {
+        Game::Fsm().Signal(JoystickSignal{{0, 0}, JoystickState::Press});
+        Game::Fsm().Signal(JoystickSignal{dir, JoystickState::Move});
+        if (dir.y <= 0.0f) Frames(40);
+    }
     int frame = 0;
     for (; frame < 120 && Played("catch") == 0; ++frame) Frames(1);
     ASSERT_EQ(Played("catch"), 1) << "the catch sound plays";

@@ -9,12 +9,15 @@
 
 namespace {
 
-TEST(LevelRun, OneSwipeUpWinsTheFirstLevel) {
+// Down, left past the coin (the bot slides up out of the runner's way), then up into the
+// bot, which cannot slide down into the runner: the first level, as it teaches.
+TEST(LevelRun, ThreeSwipesWinTheFirstLevel) {
     const testing_support::TempDir dir;
     std::ofstream(dir / "play.txt") << "3 signal btn_play\n"
-                                       "5 axis Vertical 1\n"
-                                       "8 axis Vertical 0\n";
-    auto run = testing_support::RunTagalong("--headless --frames 90 --save " + dir.Arg("save.json") + " --script " +
+                                       "5 axis Vertical -1\n7 axis Vertical 0\n"
+                                       "35 axis Horizontal -1\n37 axis Horizontal 0\n"
+                                       "70 axis Vertical 1\n72 axis Vertical 0\n";
+    auto run = testing_support::RunTagalong("--headless --frames 150 --save " + dir.Arg("save.json") + " --script " +
                                             dir.Arg("play.txt"));
     EXPECT_EQ(run.status, 0);
     const auto play = run.out.find("FSM.Go States.SPlay");

@@ -77,7 +77,7 @@ TEST(ShownPlan, DrawnEarlyOrAtTheSwipeEveryMoveEndsOnTheSameCells) {
 // once that move has settled, on every move that catches no bot.
 TEST(ShownPlan, IsWhereTheBotsGoOnEveryMoveThatCatchesNone) {
     int compared = 0;
-    for (int number = 13; number <= 42; ++number) {
+    for (int number = 11; number <= 60; ++number) {
         Session game(true);
         game.Start("Level" + std::to_string(number), static_cast<std::uint64_t>(number));
         engine::Random hand(static_cast<std::uint64_t>(number));
@@ -87,7 +87,8 @@ TEST(ShownPlan, IsWhereTheBotsGoOnEveryMoveThatCatchesNone) {
             const size_t before = game.BotsLeft();
             game.Swipe(Tagalong::GridRules::moveDirs[static_cast<size_t>(hand.Range(0, 4))]);
             EXPECT_EQ(game.Data("bot_plans"), "") << "the plan goes with the swipe";
-            game.Wait(90);
+            // a way round the pieces may be long: until the next plan shows, or the level is over
+            for (int waited = 0; waited < 600 && game.Data("bot_plans") == ""; waited += 10) game.Wait(10);
             if (game.BotsLeft() != before) continue;
             EXPECT_EQ(game.Data("bot_cells"), plan) << "Level" << number << " move " << move;
             ++compared;

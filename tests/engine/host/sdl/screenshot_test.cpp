@@ -221,7 +221,7 @@ TEST_F(Screenshot, ALevelInPlayShowsTheBoardAndItsFigures) {
     std::string png = Path("play.png");
     ASSERT_EQ(Shoot(png, "--frames 60 --screen 360x640 --script " + dir_.Arg("play.txt")).status, 0);
     Pixels p = Load(png);
-    EXPECT_GT(p.Count(150, 470, Board), 20000) << "the floor fills the middle of the screen";
+    EXPECT_GT(p.Count(150, 470, Board), 15000) << "the floor, between its walls, fills the middle of the screen";
     EXPECT_GT(p.Count(150, 470, RunnerOrange), 60) << "the runner stands on it";
     EXPECT_GT(p.Count(150, 470, BotBlue), 40) << "and a bot";
     EXPECT_LT(p.Count(430, 560, PlayGreen), 1000) << "the lobby and its button have slid away";
