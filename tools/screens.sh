@@ -28,19 +28,27 @@ shot() {  # name, frames, script, more options of its own
   echo "$out/$1.png"
 }
 
-# The first level: the runner starts between two walls; with the default seed its swipe up catches the bot.
+# The first level: its hint card and the finger showing the first swipe; then its lesson,
+# down, left and up into the bot, which cannot slide down into the runner.
 shot lobby 30 ''
 shot play 30 '3 tap PlayButton\n'
-shot blocked 15 '3 tap PlayButton\n12 axis Horizontal -1\n14 axis Horizontal 0\n'  # leaning into the wall
-shot catch 48 '3 tap PlayButton\n10 axis Vertical 1\n12 axis Vertical 0\n'          # the burst of the catch
-shot result 130 '3 tap PlayButton\n10 axis Vertical 1\n12 axis Vertical 0\n'
+shot blocked 15 '3 tap PlayButton\n12 axis Vertical 1\n14 axis Vertical 0\n'  # leaning into the wall
+lesson='3 tap PlayButton\n10 axis Vertical -1\n12 axis Vertical 0\n40 axis Horizontal -1\n42 axis Horizontal 0\n75 axis Vertical 1\n77 axis Vertical 0\n'
+shot catch 101 "$lesson"  # the burst of the catch
+shot result 180 "$lesson"
 shot pause 40 '3 tap PlayButton\n10 tap PauseButton\n'
 if grep -rq '"name": "MapButton"' content/templates; then
   shot map 40 '3 tap MapButton\n'
 else
   echo "no level map in this build" >&2
 fi
-# Level 13, four bots in a trap: their next slides drawn as arrows, the star marks beside MOVES LEFT.
+# Each piece on the first level of its chapter, its hint card over the board: every chapter
+# open, as a save that had reached them all before chapters came would have them.
+for piece in stops:10 arrows:20 portals:30 sleepers:40; do
+  printf '{"prefs_data": "{\\"level\\":%s,\\"coins\\":0}", "stars_data": "{\\"levels\\":[],\\"opened\\":60}"}' "${piece#*:}" >"$tmp/${piece%:*}.json"
+  shot "${piece%:*}" 40 '3 tap PlayButton\n'
+done
+# Level 13, two bots and three stops: their next slides drawn as arrows, the star marks beside MOVES LEFT.
 printf '{"prefs_data": "{\\"level\\":12,\\"coins\\":0}"}' >"$tmp/plan.json"
 shot plan 30 '3 tap PlayButton\n'
 # The lobby in German on the smallest phone, the language taken from the system's as a player's would be.

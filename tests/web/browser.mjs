@@ -140,6 +140,18 @@ export async function openGame(context, url) {
     },
     // One swipe on the joystick's area, [dx, dy] a unit step (up is [0, -1]); resolves
     // once the game has counted it as a move, however slowly its frames come.
+    // The board has settled: the bots' next slides are shown.
+    waitForPlan(timeout) {
+      return pollData("bot_plans", (v) => Boolean(v), "a plan", timeout);
+    },
+    // The first level's lesson from its swipe `first` on, each once the board has settled:
+    // down, left along the bottom, then up into the bot, which cannot slide into the runner.
+    async playFirstLevel(first = 0) {
+      for (const dir of [[0, 1], [-1, 0], [0, -1]].slice(first)) {
+        await game.waitForPlan();
+        await game.swipeOnStick(dir);
+      }
+    },
     async swipeOnStick([dx, dy]) {
       const swipes = await dump(page, "session_swipes");
       const centre = await game.locate("Joystick");

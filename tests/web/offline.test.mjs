@@ -65,7 +65,7 @@ test("after one load the game starts and plays with the network gone", async () 
   await game.waitForLine("FSM.Go States.SLobby");
   await game.startPlay();
   const from = game.lines.length;
-  await game.swipeOnStick([0, -1]);
+  await game.playFirstLevel();
   await game.waitForLine("FSM.Go States.SResult", { from });
   assert.deepEqual(fromNetwork, []);
   assert.deepEqual(errorsIn(game.lines), []);

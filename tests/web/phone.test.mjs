@@ -57,14 +57,14 @@ test("a GL context lost in play pauses the game with a word, and play goes on wh
   assert.ok(await notice.isHidden());
   await looksDrawn(game.page);
 
-  // the pause screen's button, and the first level's winning swipe still wins it
+  // the pause screen's button, and the first level's winning swipes still win it
   const resume = await game.settled("MessageButton");
   await game.page.touchscreen.tap(resume.x, resume.y);
   await game.waitForData("is_playing", "True");
   await game.gone("MessageButton");
   assert.equal(await dump(game.page, "level_cur"), level);
   const from = game.lines.length;
-  await game.swipeOnStick([0, -1]);
+  await game.playFirstLevel();
   await game.waitForLine("FSM.Go States.SResult", { from });
   assert.deepEqual(errorsIn(game.lines), []);
   await context.close();

@@ -39,7 +39,7 @@ function ready(t) {
 const looks = {
   lobby: { "the yellow title": [[255, 204, 38], 0.005], "the green play button": [[46, 166, 74], 0.02] },
   play: {
-    "the board's white cells": [[255, 255, 255], 0.05],
+    "the board's white cells": [[255, 255, 255], 0.03],
     "the board's walls": [[198, 190, 178], 0.01],
     "the orange runner": [[240, 140, 50], 0.001],
   },
@@ -57,7 +57,6 @@ async function shot(name) {
   return png;
 }
 
-const up = [0, -1];
 const won = () => game.lines.some((l) => l.includes("FSM.Go States.SResult"));
 
 test("tapping play with a finger starts the level and a swipe moves the runner", async (t) => {
@@ -66,15 +65,15 @@ test("tapping play with a finger starts the level and a swipe moves the runner",
   await shot("lobby");
   await game.startPlay();
   const before = await shot("play");
-  // the first level's runner starts between two walls: up is its one way out
   const from = game.lines.length;
-  await game.swipeOnStick(up);
+  await game.waitForPlan();
+  await game.swipeOnStick([0, 1]);  // the first level's first swipe: down
   // the picture follows in the frames after the swipe, as many as the page draws
   let changed = 0;
   for (const until = Date.now() + 10000; changed <= 0.002 && Date.now() < until;)
     changed = await screenshotDifference(game.page, before, await game.page.screenshot());
   assert.ok(changed > 0.002, `the swipe changed the picture by ${changed} only`);
-  // with this seed the first level's bot runs into the way of the runner sliding up
+  await game.playFirstLevel(1);
   await game.waitForLine("FSM.Go States.SResult", { from });
   assert.deepEqual(errorsIn(game.lines), []);
 });
@@ -82,10 +81,10 @@ test("tapping play with a finger starts the level and a swipe moves the runner",
 test("a level is won, the next follows, and level and coins survive a reload", async (t) => {
   if (!ready(t)) return;
   const kept = /^log: (the saves are kept in persistent storage|the browser keeps the saves in storage it may clear)$/;
-  // the swipe up of the test before won the first level; alone, this test makes it
+  // the lesson of the test before won the first level; alone, this test plays it
   if (!won()) {
     if (await dump(game.page, "is_playing") !== "True") await game.startPlay();
-    await game.swipeOnStick(up);
+    await game.playFirstLevel();
   }
   await game.waitForLine("FSM.Go States.SResult");
   await game.waitForLine(kept);  // the win is worth keeping: the browser is asked to
