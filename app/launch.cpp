@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/editor/editor_session.h"
 #include "game/editor/level_file.h"
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 #include "game/flow/game.h"
 #include "game/flow/guest_level.h"
 #include "toolkit/core/ez.h"
