@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/civil_date.h"
+
 namespace engine {
 
 class Console;
@@ -22,6 +24,9 @@ public:
     void Vibrate(int milliseconds);
 
     bool vibrationEnabled = true;
+    // The player's local date now, or the one the run was given (a test's, a screenshot's).
+    CivilDate Today() const { return fixedToday ? *fixedToday : LocalToday(); }
+    std::optional<CivilDate> fixedToday;
     // Passes on a link to this game with `fragment` after its '#', the host's own way:
     // the web page puts it in its address and copies it, the headless runner prints it.
     // What the player is told of it ("link copied"), or none when the host has no way.

@@ -240,6 +240,7 @@ int RunWeb(const ProgramHooks& setup, const std::string& content) {
 
     FitCanvas(*run);
     engine.random.Seed(page::SeedParameter().value_or(1));
+    engine.application.fixedToday = page::DateParameter();
     engine.resources.SetRoot(content);
     engine.settings.Open(std::make_unique<LocalStorageBackend>(kStorageKey), &engine.console);
     WatchOtherTabs(engine.settings, kStorageKey);
