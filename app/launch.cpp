@@ -34,7 +34,7 @@ void Launch::Install(engine::Engine& engine) const {
     engine.AddBeforeFirstSceneHook([code, &engine] {
         std::string why;
         if (auto level = Tagalong::LevelFromLink(code, "SHARED", Game::Settings().suicideChance, why)) {
-            Tagalong::SetGuest(engine, Tagalong::GuestLevel{std::move(*level), false});
+            Tagalong::SetGuest(engine, Tagalong::GuestLevel{std::move(*level), false, std::nullopt});
             return;
         }
         engine.console.Error("The level link in the address is refused: " + why);

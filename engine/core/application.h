@@ -31,6 +31,11 @@ public:
     // the web page puts it in its address and copies it, the headless runner prints it.
     // What the player is told of it ("link copied"), or none when the host has no way.
     std::optional<std::string> ShareLink(const std::string& fragment);
+    // Passes on `text` (a result, a line or two) with a link to this game with `fragment`
+    // after its '#', leaving the page's address as it is: the web page through the system's
+    // share sheet, else the clipboard; the desktop copies both, the headless runner prints
+    // them. What the player is told of it, or none when the host has no way.
+    std::optional<std::string> ShareText(const std::string& text, const std::string& fragment);
     // The stored settings now hold something the player would miss: asks the platform to
     // keep them when it runs short of room (a browser may clear a site's storage).
     void KeepSaves();
@@ -38,6 +43,7 @@ public:
     std::function<void(const std::string&)> openUrlHook;
     std::function<void(int)> vibrateHook;
     std::function<std::string(const std::string&)> shareLinkHook;
+    std::function<std::string(const std::string& text, const std::string& fragment)> shareTextHook;
     std::function<void()> keepSavesHook;
     std::vector<std::string> openedUrls;  // every address handed to the platform
     std::vector<int> vibrations;          // every vibration handed to the platform, in milliseconds

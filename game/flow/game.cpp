@@ -20,6 +20,7 @@ struct Game::Context {
     KestrelTools::Core::ObservableData data;
     std::unique_ptr<PrefsManager> prefs;
     std::unique_ptr<StarsData> stars;
+    std::unique_ptr<DailyData> daily;
     KestrelTools::Utils::GameSettings settings;
     std::vector<Tagalong::LevelData> levels;
     LevelCheck levelCheck;
@@ -52,6 +53,12 @@ StarsData& Game::Stars() {
     return *c.stars;
 }
 
+DailyData& Game::Daily() {
+    auto& c = context();
+    if (!c.daily) c.daily = std::make_unique<DailyData>(c.engine);
+    return *c.daily;
+}
+
 int Game::PlayIndex() {
     const int n = static_cast<int>(Levels().size());
     if (n == 0) return -1;
@@ -73,6 +80,7 @@ void Game::Load(engine::Engine& e) {
 
     c.prefs = std::make_unique<PrefsManager>(e);
     c.stars = std::make_unique<StarsData>(e);
+    c.daily = std::make_unique<DailyData>(e);
 
     if (auto settings = e.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings")) {
         c.settings = *settings;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/daily_data.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
 #include "game/flow/prefs_manager.h"
@@ -34,6 +35,7 @@ public:
     static PrefsManager& Prefs();
     static PrefsManager& Prefs(engine::Engine& engine);
     static StarsData& Stars();
+    static DailyData& Daily();
     static KestrelTools::Utils::GameSettings& Settings();
     static std::vector<Tagalong::LevelData>& Levels();
     static std::vector<Tagalong::LevelData>& Levels(engine::Engine& engine);

@@ -87,6 +87,21 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     /* the level map */                                                                                 \
     KEY(kMapRound, std::string, "map_round", kWrites)                                                     \
     KEY(kMapStars, std::string, "map_stars", kWrites)                                                     \
+    /* the daily board: its date "YYYY-MM-DD", the days played in a row, today's word and stars */      \
+    KEY(kCanvasDailyVisible, bool, "canvas_daily_visible", kWrites | kReads)                              \
+    KEY(kDailyDate, std::string, "daily_date", kWrites)                                                   \
+    KEY(kDailyStreak, std::string, "daily_streak", kWrites)                                               \
+    KEY(kDailyStatus, std::string, "daily_status", kWrites)                                               \
+    KEY(kDailyStars, int, "daily_stars", kWrites)                                                         \
+    KEY(kDailyPlayText, std::string, "daily_play_text", kWrites)                                          \
+    /* today's board is still to play: the lobby's DAILY says NEW */                                    \
+    KEY(kDailyNew, bool, "daily_new", kWrites)                                                            \
+    /* the day has a result to pass on: SHARE shows (the result's, after a scored try) */               \
+    KEY(kDailyShareable, bool, "daily_shareable", kWrites)                                                \
+    KEY(kResultDaily, bool, "result_daily", kWrites)                                                      \
+    KEY(kDailyMonth, std::string, "daily_month", kWrites)                                                 \
+    /* the lobby opens on the daily screen once, coming back from the daily */                          \
+    KEY(kDailyReturn, bool, "daily_return", kWrites | kReads)                                             \
     /* the level editor */                                                                              \
     KEY(kCanvasEditorVisible, bool, "canvas_editor_visible", kWrites)                                     \
     KEY(kEditorTitle, std::string, "editor_title", kWrites)                                               \
@@ -116,6 +131,9 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     EVENT(kMapMake, std::string, "map_make", kReceives)                                                   \
     EVENT(kMapMineMode, std::string, "map_mine_mode", kReceives)                                          \
     EVENT(kMapDelete, std::string, "map_delete", kReceives)                                               \
+    /* the daily screen's buttons (and the result's SHARE) */                                          \
+    EVENT(kDailyPlay, std::string, "daily_play", kRaises | kReceives)                                     \
+    EVENT(kDailyShare, std::string, "daily_share", kReceives)                                             \
     /* the editor's buttons, with their argument */                                                     \
     EVENT(kEditorTool, std::string, "editor_tool", kReceives)                                             \
     EVENT(kEditorSize, std::string, "editor_size", kReceives)                                             \

@@ -13,6 +13,7 @@
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "game/level/level_check.h"
+#include "game/screens/screen_part.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/alert_params.h"
 #include "toolkit/ui/buttons.h"
@@ -23,12 +24,6 @@ namespace {
 
 // A finger moving this many pixels is scrolling the map, not tapping a tile.
 constexpr float kTapSlop = 12.0f;
-
-template <class T>
-engine::Ref<T> Part(engine::SceneObject& tile, const char* path) {
-    engine::Transform* t = tile.transform().Find(path);
-    return t ? engine::Ref<T>(t->object().GetComponent<T>()) : nullptr;
-}
 
 }  // namespace
 

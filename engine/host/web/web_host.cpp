@@ -252,6 +252,9 @@ int RunWeb(const ProgramHooks& setup, const std::string& content) {
     };
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
     engine.application.shareLinkHook = [](const std::string& fragment) { return page::ShareFragment(fragment); };
+    engine.application.shareTextHook = [](const std::string& text, const std::string& fragment) {
+        return page::ShareText(text, fragment);
+    };
     engine.application.keepSavesHook = [] { page::KeepSaves(); };
 
     run->audio = std::make_unique<WebAudio>(engine.Service<Mixer>());
