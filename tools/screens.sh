@@ -14,6 +14,8 @@ tools/deps.sh play
 cmake --preset release >/dev/null
 cmake --build --preset release -j "${JOBS:-4}"
 out=build/screens
+# the pictures are English whatever the system's language, but where one says otherwise
+export LANGUAGE=en
 mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -46,5 +48,9 @@ cat >"$tmp/daily.json" <<'EOF'
 {"daily_data": "{\"days\": [{\"date\": \"2024-03-08\", \"stars\": 3, \"moves\": 4}, {\"date\": \"2024-03-09\", \"stars\": 2, \"moves\": 6}, {\"date\": \"2024-03-10\", \"stars\": 0, \"moves\": 9}, {\"date\": \"2024-03-12\", \"stars\": 3, \"moves\": 5}, {\"date\": \"2024-03-13\", \"stars\": 1, \"moves\": 9}, {\"date\": \"2024-03-14\", \"stars\": 2, \"moves\": 7}]}"}
 EOF
 shot daily 40 '3 tap DailyButton\n' --date 2024-03-15
+# The lobby in German on the smallest phone, the language taken from the system's as a player's would be.
+LANGUAGE=de shot lobby-de 30 '' --screen 360x640
+# The pause's sheet of more settings.
+shot settings 60 '3 tap PlayButton\n10 tap PauseButton\n40 tap SettingsButton\n'
 # The level editor: a level made by taps, its autoplays done and their suggestion offered.
 shot editor 40 '2 tap ToolWall\n3 tap-cell 4 4\n4 tap-cell 1 6\n5 tap-cell 2 3\n6 tap ToolBot\n7 tap-cell 4 3\n8 tap ToolCoin\n9 tap-cell 3 1\n' --scene LevelEditor

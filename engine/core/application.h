@@ -13,6 +13,7 @@ class Console;
 // The application's name and its hooks into the platform.
 class Application {
 public:
+    Application() { vibrations.reserve(kKeptVibrations); }
     std::string productName = "Tagalong";
     // A folder of the player's own, where files made for them go (a level to pass on);
     // empty when the host has none.
@@ -27,6 +28,11 @@ public:
     // The player's local date now, or the one the run was given (a test's, a screenshot's).
     CivilDate Today() const { return fixedToday ? *fixedToday : LocalToday(); }
     std::optional<CivilDate> fixedToday;
+    // The system's languages, most preferred first ("de-DE", "en"), as the host finds them;
+    // none headless, so that a run reads the same everywhere.
+    std::vector<std::string> preferredLanguages;
+    // The system asks for less motion on screen (a browser's prefers-reduced-motion).
+    bool prefersReducedMotion = false;
     // Passes on a link to this game with `fragment` after its '#', the host's own way:
     // the web page puts it in its address and copies it, the headless runner prints it.
     // What the player is told of it ("link copied"), or none when the host has no way.
@@ -46,8 +52,11 @@ public:
     std::function<std::string(const std::string& text, const std::string& fragment)> shareTextHook;
     std::function<void()> keepSavesHook;
     std::vector<std::string> openedUrls;  // every address handed to the platform
-    std::vector<int> vibrations;          // every vibration handed to the platform, in milliseconds
-    int keepSavesAsked = 0;               // how often the platform was asked to keep the saves
+    // the vibrations handed to the platform, in milliseconds: the last kKeptVibrations at least
+    // (the older half is let go when full, so a long session neither grows it nor allocates)
+    static constexpr std::size_t kKeptVibrations = 256;
+    std::vector<int> vibrations;
+    int keepSavesAsked = 0;  // how often the platform was asked to keep the saves
 
     Console* console = nullptr;
 };

@@ -263,6 +263,7 @@ void SMessage::Enter() {
 
 void SMessage::Exit() {
     Game::Data().Set(Keys::kCanvasMessageVisible, false);
+    Game::Data().Set(Keys::kSettingsSheetVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
 }
 

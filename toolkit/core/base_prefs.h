@@ -25,12 +25,18 @@ public:
     // the change, report it, and write it with their next write that works).
     bool Save() {
         engine::SettingsChange change;
-        change.Merge(Derived::kKey,
-                     MergeStep(Derived::kKey, "{}", Read(std::nullopt), Read(base_), self(), &engine_->console,
-                               "Saved progress"));
+        change.Merge(Derived::kKey, SaveStep());
         if (engine_->settings.Write(change) != engine::SettingsWrite::Written) return false;
         TakeUp();
         return true;
+    }
+
+    // The step that Save writes, for a change of several entries: a purchase merges the
+    // progress (refused by `fits` when what is stored then cannot pay) and the item bought
+    // in one change, then each record takes up what was stored.
+    engine::SettingsChange::Step SaveStep(RecordFits<Derived> fits = nullptr) {
+        return MergeStep(Derived::kKey, "{}", Read(std::nullopt), Read(base_), self(), &engine_->console,
+                         "Saved progress", std::move(fits));
     }
 
     // The entry as the stored settings hold it now (another window may have written it),
