@@ -65,10 +65,7 @@ void DailyCalendar::Show(const bool& visible) {
                 : date == today   ? todayColor
                 : day < today.day ? missedColor
                                   : dayColor;
-        if (c.number) {
-            c.number->text = std::to_string(day);
-            c.number->color = played || date == today ? glm::vec4(1.0f) : glm::vec4(0.16f, 0.2f, 0.42f, 1.0f);
-        }
+        if (c.number) c.number->text = std::to_string(day);
         if (c.starRow) c.starRow->SetActive(won);
         for (size_t s = 0; s < c.stars.size(); ++s)
             if (c.stars[s] && played) c.stars[s]->color = static_cast<int>(s) < played->stars ? starColor : noStarColor;

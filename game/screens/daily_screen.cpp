@@ -1,7 +1,5 @@
 #include "game/screens/daily_screen.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -61,10 +59,11 @@ void DailyScreen::OnShare(const Text&) {
         return Tell("CANNOT SHARE HERE");
     }
     engine().console.Log("Daily result " + *told + ": " + text);
-    std::string words = *told;
-    std::transform(words.begin(), words.end(), words.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    Tell(words);
+    // the share sheet, or a runner's printout, takes it from here
+    Tell(*told == "copied"                ? "COPIED"
+             : *told == "not copied"      ? "NOT COPIED"
+             : *told == "shown on screen" ? "SHOWN ON SCREEN"
+                                          : "SHARED");
 }
 
 void DailyScreen::Tell(const std::string& words) {

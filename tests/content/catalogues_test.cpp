@@ -96,7 +96,23 @@ TEST_F(CataloguesTest, TheTextsTheGamePutsTogetherHaveWordsInEachLanguage) {
                                      "saved as MY LEVEL 2",
                                      "tap for 4 moves, stars at 2 and 3",
                                      "link copied, and in the address bar",
-                                     "sharing the link"};
+                                     "sharing the link",
+                                     "DAILY",
+                                     "PRACTICE",
+                                     "NEW TODAY: THE FIRST TRY COUNTS",
+                                     "ALREADY PLAYED",
+                                     "WON IN 1 MOVE",
+                                     "WON IN 12 MOVES",
+                                     "NOT WON TODAY",
+                                     "NO DAILY BOARD",
+                                     "CANNOT SHARE HERE",
+                                     "COPIED",
+                                     "NOT COPIED",
+                                     "SHOWN ON SCREEN",
+                                     "SHARED"};
+    for (const char* month : {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
+                              "OCTOBER", "NOVEMBER", "DECEMBER"})
+        made.push_back(std::string(month) + " 2024");
     for (const std::string& praise : KestrelTools::Utils::KestrelHelpers::msg_win) made.push_back(praise);
     for (bool tab : {false, true})
         for (auto kind : {engine::SettingsNotice::Kind::AnotherWindow, engine::SettingsNotice::Kind::NotSaving})
