@@ -21,6 +21,8 @@ constexpr const char* kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL", 
 void DailyCalendar::OnStart() {
     Build();
     Game::Data().Bind(Keys::kCanvasDailyVisible, KestrelTools::Core::Handler<bool>::Of<&DailyCalendar::Show>(this));
+    // the lobby may open the screen as the scene starts, before this component has
+    Show(Game::Data().Get(Keys::kCanvasDailyVisible, false));
 }
 
 void DailyCalendar::Build() {

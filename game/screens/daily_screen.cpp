@@ -21,6 +21,7 @@ void DailyScreen::OnStart() {
     Game::Data().Bind(Keys::kCanvasDailyVisible, Handler<bool>::Of<&DailyScreen::Show>(this));
     Game::Event().Bind(Events::kDailyPlay, Handler<std::string>::Of<&DailyScreen::OnPlay>(this));
     Game::Event().Bind(Events::kDailyShare, Handler<std::string>::Of<&DailyScreen::OnShare>(this));
+    shown_ = Game::Data().Get(Keys::kCanvasDailyVisible, false);  // opened as the scene started
 }
 
 void DailyScreen::OnFrame() {
