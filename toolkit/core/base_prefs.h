@@ -25,12 +25,18 @@ public:
     // the change, report it, and write it with their next write that works).
     bool Save() {
         engine::SettingsChange change;
-        change.Merge(Derived::kKey,
-                     MergeStep(Derived::kKey, "{}", Read(std::nullopt), Read(base_), self(), &engine_->console,
-                               "Saved progress"));
+        change.Merge(Derived::kKey, SaveStep());
         if (engine_->settings.Write(change) != engine::SettingsWrite::Written) return false;
         TakeUp();
         return true;
+    }
+
+    // Save's step, for a change of several entries written as one (a purchase: the coins and
+    // what they bought); `accept` may call the change off from what is stored then. After the
+    // write, TakeUp makes the record what was stored.
+    engine::SettingsChange::Step SaveStep(MergeAccept<Derived> accept = nullptr) {
+        return MergeStep(Derived::kKey, "{}", Read(std::nullopt), Read(base_), self(), &engine_->console,
+                         "Saved progress", std::move(accept));
     }
 
     // The entry as the stored settings hold it now (another window may have written it),
