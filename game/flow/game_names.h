@@ -87,6 +87,12 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     /* the level map */                                                                                 \
     KEY(kMapRound, std::string, "map_round", kWrites)                                                     \
     KEY(kMapStars, std::string, "map_stars", kWrites)                                                     \
+    /* the shop: the look picked and what its button does, each booster's price and stock by name */    \
+    KEY(kCanvasShopVisible, bool, "canvas_shop_visible", kWrites | kReads)                                \
+    KEY(kShopSelected, std::string, "shop_selected", kWrites)                                             \
+    KEY(kShopActionText, std::string, "shop_action_text", kWrites)                                        \
+    FAMILY(kShopPrice, std::string, "shop_price_*", kWrites)                                              \
+    FAMILY(kShopStock, std::string, "shop_stock_*", kWrites)                                              \
     /* the level editor */                                                                              \
     KEY(kCanvasEditorVisible, bool, "canvas_editor_visible", kWrites)                                     \
     KEY(kEditorTitle, std::string, "editor_title", kWrites)                                               \
@@ -116,6 +122,10 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     EVENT(kMapMake, std::string, "map_make", kReceives)                                                   \
     EVENT(kMapMineMode, std::string, "map_mine_mode", kReceives)                                          \
     EVENT(kMapDelete, std::string, "map_delete", kReceives)                                               \
+    /* the shop's buttons: a look's id, a booster's name */                                             \
+    EVENT(kShopSkin, std::string, "shop_skin", kReceives)                                                 \
+    EVENT(kShopBooster, std::string, "shop_booster", kReceives)                                           \
+    EVENT(kShopAction, std::string, "shop_action", kReceives)                                             \
     /* the editor's buttons, with their argument */                                                     \
     EVENT(kEditorTool, std::string, "editor_tool", kReceives)                                             \
     EVENT(kEditorSize, std::string, "editor_size", kReceives)                                             \

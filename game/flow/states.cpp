@@ -141,6 +141,7 @@ void SLobby::Enter() {
 void SLobby::Exit() {
     Game::Data().Set(Keys::kCanvasLobbyVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SLobby::Signal(const std::string& signal) {
@@ -238,6 +239,7 @@ void SMessage::Enter() {
 void SMessage::Exit() {
     Game::Data().Set(Keys::kCanvasMessageVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SMessage::Signal(const std::string& signal) {
@@ -277,6 +279,7 @@ void SResult::Exit() {
     SetTimeScale(*this, 0.0f);
     Game::Data().Set(Keys::kCanvasResultVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SResult::Signal(const std::string& signal) {

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/render/renderer.h"
 #include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
+#include "game/flow/shop.h"
 #include "game/level/level_view.h"
 #include "game/level/z_coin.h"
 #include "toolkit/core/handler.h"
@@ -101,6 +103,8 @@ bool LevelBuilder::BuildLevel() {
     engine::SceneObject* runner = e.Instantiate(*playerPrefab, &unitsGroup.transform());
     if (!runner) return false;
     Player = &runner->transform();
+    // the look the player chose in the shop, in play and in the editor alike
+    if (auto* look = runner->GetComponent<engine::SkinnedMeshRenderer>()) look->mesh = WornSkin(e).figure;
     runner->transform().localPosition = OnCell(data->startPos);
     runner->transform().localScale = glm::vec3(1.2f);
     if (!BuildCoins(cx, cy)) return false;

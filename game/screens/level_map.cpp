@@ -12,7 +12,9 @@
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
+#include "game/flow/shop.h"
 #include "game/level/level_check.h"
+#include "game/screens/tile_parts.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/alert_params.h"
 #include "toolkit/ui/buttons.h"
@@ -23,12 +25,6 @@ namespace {
 
 // A finger moving this many pixels is scrolling the map, not tapping a tile.
 constexpr float kTapSlop = 12.0f;
-
-template <class T>
-engine::Ref<T> Part(engine::SceneObject& tile, const char* path) {
-    engine::Transform* t = tile.transform().Find(path);
-    return t ? engine::Ref<T>(t->object().GetComponent<T>()) : nullptr;
-}
 
 }  // namespace
 
@@ -60,11 +56,8 @@ void LevelMap::Build() {
         engine::SceneObject* o = Place(i, margin, std::to_string(i));
         if (!o) return;
         o->SetName("Tile" + std::to_string(i + 1));
-        Tile tile{o->GetComponent<engine::Image>(),
-                  Part<engine::Text>(*o, "Number"),
-                  {},
-                  nullptr,
-                  Part<engine::Text>(*o, "Pending/Label")};
+        Tile tile{o->GetComponent<engine::Image>(),        Part<engine::Text>(*o, "Number"),       {}, nullptr,
+                  Part<engine::Text>(*o, "Pending/Label"), Part<engine::FigureImage>(*o, "Runner")};
         for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
             tile.stars.push_back(Part<engine::Image>(*o, star));
         if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
@@ -167,6 +160,10 @@ void LevelMap::Refresh() {
                 t.stars[s]->color = static_cast<int>(s) < stars ? starColor : noStarColor;
             }
         if (t.lock) t.lock->SetActive(state == State::Locked);
+        if (t.runner) {
+            t.runner->object().SetActive(state == State::Next);
+            t.runner->mesh = WornSkin(engine()).figure;
+        }
         if (t.pending) {
             const int pending = PendingCoinsOf(levels[i].name);
             t.pending->transform().parent()->object().SetActive(pending > 0);

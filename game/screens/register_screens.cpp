@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "game/screens/level_map.h"
 #include "game/screens/result_stars.h"
+#include "game/screens/shop_screen.h"
 #include "game/screens/star_row.h"
 
 namespace Tagalong {
@@ -10,6 +11,7 @@ namespace Tagalong {
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Add<LevelMap>();
     registry.Add<ResultStars>();
+    registry.Add<ShopScreen>();
     registry.Add<StarRow>();
 }
 
