@@ -90,6 +90,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     /* the shop: the look picked and what its button does, each booster's price and stock by name */    \
     KEY(kCanvasShopVisible, bool, "canvas_shop_visible", kWrites | kReads)                                \
     KEY(kShopSelected, std::string, "shop_selected", kWrites)                                             \
+    /* the figure file of the look worn, once the player chooses another */                             \
+    KEY(kWornFigure, std::string, "worn_figure", kWrites | kReads)                                        \
     KEY(kShopActionText, std::string, "shop_action_text", kWrites)                                        \
     FAMILY(kShopPrice, std::string, "shop_price_*", kWrites)                                              \
     FAMILY(kShopStock, std::string, "shop_stock_*", kWrites)                                              \

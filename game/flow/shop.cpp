@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 
 namespace Tagalong {
 
@@ -53,6 +54,7 @@ bool WearSkin(engine::Engine& engine, const std::string& id) {
     if (WornSkin(engine).id == id) return true;
     shop.worn = id;
     shop.Save();
+    Game::Data(engine).Set(Keys::kWornFigure, skin->figure);
     return true;
 }
 

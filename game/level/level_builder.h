@@ -65,6 +65,8 @@ private:
     // Coins go in a group of their own, so the units' sibling order stays the bots' indices.
     bool BuildCoins(float cx, float cy);
 
+    // The look the player wears, chosen again while the board is shown (the lobby's shop).
+    void Wear(const KestrelTools::Core::Text& figure);
     void ProcessInput(const KestrelTools::Controls::JoystickSignal& obj);
     void Move(glm::ivec2 dir);
     // Starts every bot's slide towards its planned cell, taking over a slide still running from
