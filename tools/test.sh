@@ -49,8 +49,9 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
 
-echo "== saves under SIGKILL, two windows on one save, and 200 levels in one run (Release memory, sanitizers)"
+echo "== saves under SIGKILL (wins, purchases), two windows on one save, and 200 levels in one run (Release memory, sanitizers)"
 python3 tests/stress/kill_saves.py build/dev/tagalong 100
+python3 tests/stress/kill_saves.py build/dev/tagalong 300 purchases
 python3 tests/stress/two_windows.py build/dev/tagalong
 python3 tests/stress/soak.py memory build/dev/tagalong
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
