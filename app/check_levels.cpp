@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "engine/core/console.h"
 #include "engine/core/json_record.h"
@@ -177,6 +178,10 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
             l["coins"] = c.level->coins.size();
             l["moves"] = c.level->moves;
             l["stars"] = c.level->stars;
+            l["pieces"] = {{"stops", c.level->stops.size()},
+                           {"arrows", c.level->arrows.size()},
+                           {"portals", c.level->portals.size()},
+                           {"sleepers", c.level->sleepers.size()}};
         }
         l["errors"] = IssuesJson(c.report.errors);
         l["warnings"] = IssuesJson(c.report.warnings);
@@ -202,9 +207,19 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
     out << j.dump(2) << "\n";
 }
 
+// "2 stops, 1 arrow": the pieces by count, "-" for none.
+std::string PiecesText(const Tagalong::LevelData& l) {
+    std::string text;
+    for (const auto& [n, one, many] :
+         {std::tuple{l.stops.size(), "stop", "stops"}, std::tuple{l.arrows.size(), "arrow", "arrows"},
+          std::tuple{l.portals.size(), "portal", "portals"}, std::tuple{l.sleepers.size(), "sleeper", "sleepers"}})
+        if (n > 0) text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + (n == 1 ? one : many);
+    return text.empty() ? "-" : text;
+}
+
 void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostream& out) {
-    std::vector<std::vector<std::string>> rows{{"level", "size", "walls", "bots", "coins", "moves", "won", "in moves",
-                                                "random", "median", "p90", "suggested"}};
+    std::vector<std::vector<std::string>> rows{{"level", "size", "walls", "bots", "coins", "pieces", "moves", "won",
+                                                "in moves", "random", "median", "p90", "suggested"}};
     int withErrors = 0, withWarnings = 0;
     auto percent = [](int part, int whole) { return std::to_string(part * 100 / whole) + "%"; };
     for (const Checked& c : levels) {
@@ -217,9 +232,9 @@ void PrintTable(const Args& args, const std::vector<Checked>& levels, std::ostre
             row.insert(row.end(),
                        {std::to_string(l.levelSize.x) + "x" + std::to_string(l.levelSize.y),
                         std::to_string(l.walls.size()), std::to_string(l.bots.size()), std::to_string(l.coins.size()),
-                        moves > 0 ? std::to_string(moves) : "-"});
+                        PiecesText(l), moves > 0 ? std::to_string(moves) : "-"});
         } else {
-            row.insert(row.end(), {"-", "-", "-", "-", "-"});
+            row.insert(row.end(), {"-", "-", "-", "-", "-", "-"});
         }
         if (!c.report.errors.empty()) {
             row.push_back("error");

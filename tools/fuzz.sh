@@ -22,26 +22,42 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzz}"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzz}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build/fuzz/crashes
-for t in "${targets[@]}"; do
-  bin=build/fuzz/${t}_fuzz
-  corpus=tests/fuzz/corpus/$t
-  found=build/fuzz/found/$t
-  log=build/fuzz/$t.log
+
+# One target: its corpus replayed, then fuzzed; its verdict line in build/fuzz/TARGET.verdict.
+fuzz_one() {
+  local t=$1
+  local bin=build/sanitize/${t}_fuzz corpus=tests/fuzz/corpus/$t found=build/fuzz/found/$t log=build/fuzz/$t.log
   mkdir -p "$found"
-  dict=()
+  local dict=()
   case "$t" in level | level_link | game_settings | settings | prefs | scene | template) dict=(-dict=tests/fuzz/json.dict) ;; esac
-  run=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$t-" "${dict[@]}")
+  local run=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$t-" "${dict[@]}")
   if ! "$bin" "${run[@]}" -runs=0 "$corpus" >"$log" 2>&1 ||
      { [ "$seconds" -gt 0 ] && ! "$bin" "${run[@]}" -max_total_time="$seconds" "$found" "$corpus" >>"$log" 2>&1; }; then
-    tail -n 60 "$log"
-    echo "fuzz $t: FAILED (log: $log, input: build/fuzz/crashes/)" >&2
-    exit 1
+    { tail -n 60 "$log"; echo "fuzz $t: FAILED (log: $log, input: build/fuzz/crashes/)"; } >"build/fuzz/$t.verdict"
+    return
   fi
-  echo "fuzz $t: $(ls "$corpus" | wc -l) regression inputs pass; $(grep -o 'Done [0-9]* runs' "$log" | tail -1 | grep -o '[0-9]*' || echo 0) runs in ${seconds} s"
+  echo "fuzz $t: $(ls "$corpus" | wc -l) regression inputs pass; $(grep -o 'Done [0-9]* runs' "$log" | tail -1 |
+    grep -o '[0-9]*' || echo 0) runs in ${seconds} s" >"build/fuzz/$t.verdict"
+}
+
+# As many targets at a time as there are cores (JOBS), each on a core of its own, so each
+# gets the same time to itself as it would alone.
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "${JOBS:-$(nproc)}" ]; do wait -n || true; done
+  rm -f "build/fuzz/$t.verdict"
+  fuzz_one "$t" &
 done
+wait || true
+failed=0
+for t in "${targets[@]}"; do
+  cat "build/fuzz/$t.verdict" 2>/dev/null || echo "fuzz $t: FAILED (it ended without a verdict)"
+  grep -q "^fuzz $t: FAILED" "build/fuzz/$t.verdict" 2>/dev/null && failed=1
+  [ -f "build/fuzz/$t.verdict" ] || failed=1
+done
+exit $failed

@@ -14,6 +14,8 @@ tools/deps.sh play
 cmake --preset release >/dev/null
 cmake --build --preset release -j "${JOBS:-4}"
 out=build/screens
+# the pictures are English whatever the system's language, but where one says otherwise
+export LANGUAGE=en
 mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -41,5 +43,9 @@ fi
 # Level 13, four bots in a trap: their next slides drawn as arrows, the star marks beside MOVES LEFT.
 printf '{"prefs_data": "{\\"level\\":12,\\"coins\\":0}"}' >"$tmp/plan.json"
 shot plan 30 '3 tap PlayButton\n'
+# The lobby in German on the smallest phone, the language taken from the system's as a player's would be.
+LANGUAGE=de shot lobby-de 30 '' --screen 360x640
+# The pause's sheet of more settings.
+shot settings 60 '3 tap PlayButton\n10 tap PauseButton\n40 tap SettingsButton\n'
 # The level editor: a level made by taps, its autoplays done and their suggestion offered.
 shot editor 40 '2 tap ToolWall\n3 tap-cell 4 4\n4 tap-cell 1 6\n5 tap-cell 2 3\n6 tap ToolBot\n7 tap-cell 4 3\n8 tap ToolCoin\n9 tap-cell 3 1\n' --scene LevelEditor

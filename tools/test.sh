@@ -5,63 +5,108 @@
 # started, the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), the audio mixer's thread under ThreadSanitizer, the game killed while it saves,
 # two games on one save and one soaked through 200 levels, the fuzz targets briefly, the web
-# game in a phone-sized headless browser, and Lighthouse's audit of its page.
+# game in a phone-sized headless browser, and Lighthouse's audit of its page. Ends with a
+# table of each stage's wall time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh test web package
 jobs=$(nproc)
+export JOBS=$jobs
+sanitizer_env=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 
-echo "== formatting (clang-format over the tree's C++, .clang-format; a file it would change fails)"
-git ls-files -z -- '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
+# --- the stages, in the order they run ---
 
-echo "== build and unit tests (g++, the dev preset)"
-cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$jobs"
-ctest --preset dev -j "$jobs"
+formatting() {
+  git ls-files -z -- '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
+}
 
-echo "== every header alone, as code of its own folder (the header_check target)"
-cmake --build --preset dev --target header_check -j "$jobs"
+dev_build() {
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev -j "$jobs"
+}
 
-echo "== clang-tidy (bugprone and performance checks; a finding fails)"
-JOBS=$jobs tools/tidy.sh
+benchmarks() {
+  local n=0
+  for b in build/dev/*_bench; do
+    [ -x "$b" ] || continue
+    # their report goes to a log: Debian's library notes on every run that it is a debug build
+    "$b" --benchmark_min_time=0.01 >"$b.smoke.log" 2>&1 || { cat "$b.smoke.log"; return 1; }
+    n=$((n + 1))
+  done
+  echo "$n benchmark programs ran (figures: bench/README.md)"
+}
 
-echo "== shipped levels (a level with an error fails)"
-build/dev/tagalong --check-levels
+packages() {
+  tools/package.sh dev >/dev/null
+  python3 tests/package/installed_game.py build/package
+}
 
-echo "== benchmarks (smoke run)"
-for b in build/dev/*_bench; do
-  [ -x "$b" ] || continue
-  "$b" --benchmark_min_time=0.01 >/dev/null
-  echo "$(basename "$b"): ran"
-done
+clang_build() {
+  cmake --preset sanitize >/dev/null
+  cmake --build --preset sanitize -j "$jobs"
+}
 
-echo "== packages (the .deb unpacked into a scratch root, the game started from its menu entry)"
-tools/package.sh dev >/dev/null
-python3 tests/package/installed_game.py build/package
+thread_tests() {
+  cmake --preset tsan >/dev/null
+  cmake --build --preset tsan -j "$jobs"
+  ctest --preset tsan -j "$jobs"
+}
 
-echo "== unit tests under the sanitizers (clang, the sanitize preset)"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
+stress() {
+  python3 tests/stress/kill_saves.py build/dev/tagalong 100
+  python3 tests/stress/kill_saves.py build/dev/tagalong 300 purchases
+  python3 tests/stress/two_windows.py build/dev/tagalong
+  python3 tests/stress/soak.py memory build/dev/tagalong
+  env "${sanitizer_env[@]}" python3 tests/stress/soak.py clean build/sanitize/tagalong
+}
 
-echo "== the audio mixer's thread under ThreadSanitizer (clang, the tsan preset: those tests alone)"
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs"
-ctest --preset tsan -j "$jobs"
+# --- the table ---
 
-echo "== saves under SIGKILL (wins, purchases), two windows on one save, and 200 levels in one run (Release memory, sanitizers)"
-python3 tests/stress/kill_saves.py build/dev/tagalong 100
-python3 tests/stress/kill_saves.py build/dev/tagalong 300 purchases
-python3 tests/stress/two_windows.py build/dev/tagalong
-python3 tests/stress/soak.py memory build/dev/tagalong
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  python3 tests/stress/soak.py clean build/sanitize/tagalong
+names=()
+seconds=()
+current=""
+started=0
 
-echo "== fuzz targets (clang, libFuzzer): every corpus replayed, then 20 s each"
-JOBS=$jobs tools/fuzz.sh --time 20
+# stage NAME COMMAND…: runs one stage and keeps its wall time for the table
+stage() {
+  current=$1
+  shift
+  echo "== $current"
+  started=$SECONDS
+  "$@"
+  names+=("$current")
+  seconds+=($((SECONDS - started)))
+  current=""
+}
 
-echo "== web game in a headless browser"
-TAGALONG_WEB_REQUIRE_GAMEPLAY=1 JOBS=$jobs tools/web-test.sh
+table() {
+  local status=$? total=0 i
+  echo
+  printf '%-52s %6s\n' "stage" "s"
+  for i in "${!names[@]}"; do
+    printf '%-52s %6d\n' "${names[$i]}" "${seconds[$i]}"
+    total=$((total + seconds[i]))
+  done
+  [ -z "$current" ] || printf '%-52s %6s\n' "$current" "FAILED after $((SECONDS - started))"
+  printf '%-52s %6d  (%d min %d s, %d cores)\n' "total" "$SECONDS" $((SECONDS / 60)) $((SECONDS % 60)) "$jobs"
+  exit $status
+}
+trap table EXIT
 
-echo "== Lighthouse's audit of the web build (accessibility at least 95, best practices 100)"
-JOBS=$jobs tools/lighthouse.sh
+# One line a stage: what the table calls it, then what it runs.
+stage "install what is missing" tools/deps.sh test web package
+stage "formatting (clang-format; a file it would change fails)" formatting
+stage "dev build (g++, warnings as errors)" dev_build
+stage "unit tests" ctest --preset dev -j "$jobs"
+stage "every header alone, as code of its own folder" cmake --build --preset dev --target header_check -j "$jobs"
+stage "clang-tidy (a finding fails)" tools/tidy.sh
+stage "shipped levels (a level with an error fails)" build/dev/tagalong --check-levels
+stage "benchmarks (smoke run)" benchmarks
+stage "packages (installed and started)" packages
+stage "clang build (sanitizers, fuzz targets)" clang_build
+stage "unit tests under the sanitizers" ctest --preset sanitize -j "$jobs"
+stage "the audio mixer's thread under ThreadSanitizer" thread_tests
+stage "saves under SIGKILL, two windows, 200 levels in a run" stress
+stage "fuzz targets: corpora replayed, then 20 s each" tools/fuzz.sh --time 20
+stage "web build (emscripten)" tools/web-build.sh
+stage "browser tests" env TAGALONG_WEB_REQUIRE_GAMEPLAY=1 tools/web-test.sh --built
+stage "Lighthouse's audit of the web page" tools/lighthouse.sh

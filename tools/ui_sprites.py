@@ -94,6 +94,58 @@ def arrowhead(size):
     return covered(inside)
 
 
+def octagon(size):
+    # a stop sign's shape, flat sides to the edges
+    c = size / 2
+    r = size * 0.47
+    cut = r * (2 - 2 ** 0.5)  # the corners cut off a square of half side r
+
+    def inside(x, y):
+        u, v = abs(x - c), abs(y - c)
+        return u <= r and v <= r and u + v <= 2 * r - cut
+    return covered(inside)
+
+
+def chevron(size):
+    # a bold chevron pointing up (to the image's top)
+    def inside(x, y):
+        u, v = (x - size / 2) / size, y / size
+        band = 0.22
+        # the chevron's middle line: v = 0.2 + |u| * 1.1, from u = -0.42 to 0.42
+        return abs(u) <= 0.42 and 0.0 <= v - (0.2 + abs(u) * 1.1) <= band
+    return covered(inside)
+
+
+def portal(size):
+    # a thick ring round a small filled centre: a hole in the floor
+    c = size / 2
+
+    def inside(x, y):
+        d = math.hypot(x - c, y - c)
+        return c * 0.62 <= d <= c - 1 or d <= c * 0.26
+    return covered(inside)
+
+
+def zzz(width, height):
+    # three Zs, small to large, rising to the right
+    letters = [(0.06, 0.56, 0.22), (0.32, 0.34, 0.3), (0.62, 0.06, 0.36)]  # left, top, size (of the height)
+
+    def inside(x, y):
+        u, v = x / height, y / height
+        for left, top, s in letters:
+            a, b = (u - left) / s, (v - top) / s
+            if not (0 <= a <= 1 and 0 <= b <= 1):
+                continue
+            t = 0.2  # stroke, of the letter's size
+            if b <= t or b >= 1 - t:
+                return True
+            # the diagonal from the top right to the bottom left
+            if abs((1 - a) - b) * 0.7071 <= t * 0.6:
+                return True
+        return False
+    return covered(inside)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content", "ui")
     os.makedirs(out, exist_ok=True)
@@ -107,6 +159,11 @@ def main():
     # the bots' plan on the board, drawn on the floor
     png(os.path.join(out, "ring.png"), 64, 64, ring(64, 9))
     png(os.path.join(out, "arrowhead.png"), 64, 64, arrowhead(64))
+    # the board's pieces, on the floor, and a sleeping bot's mark
+    png(os.path.join(out, "pad.png"), 64, 64, octagon(64))
+    png(os.path.join(out, "chevron.png"), 64, 64, chevron(64))
+    png(os.path.join(out, "portal.png"), 64, 64, portal(64))
+    png(os.path.join(out, "zzz.png"), 96, 64, zzz(96, 64))
 
 
 if __name__ == "__main__":

@@ -22,6 +22,11 @@ public:
     void Vibrate(int milliseconds);
 
     bool vibrationEnabled = true;
+    // The system's languages, most preferred first ("de-DE", "en"), as the host finds them;
+    // none headless, so that a run reads the same everywhere.
+    std::vector<std::string> preferredLanguages;
+    // The system asks for less motion on screen (a browser's prefers-reduced-motion).
+    bool prefersReducedMotion = false;
     // Passes on a link to this game with `fragment` after its '#', the host's own way:
     // the web page puts it in its address and copies it, the headless runner prints it.
     // What the player is told of it ("link copied"), or none when the host has no way.

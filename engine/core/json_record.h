@@ -6,8 +6,9 @@
 //   }
 // Reading fills only the members present and ignores unknown ones; writing
 // emits every field in declaration order. A record may also check itself once
-// its fields are read:
+// its fields are read, and leave out of its text what holds nothing:
 //   static void Check(const R& self);  // throws RecordError naming the member
+//   static bool Omits(const R& self, std::string_view field);  // not written
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,6 +46,11 @@ template <class T, class = void>
 struct HasCheck : std::false_type {};
 template <class T>
 struct HasCheck<T, std::void_t<decltype(T::Check(std::declval<const T&>()))>> : std::true_type {};
+
+template <class T, class = void>
+struct HasOmits : std::false_type {};
+template <class T>
+struct HasOmits<T, std::void_t<decltype(T::Omits(std::declval<const T&>(), std::string_view()))>> : std::true_type {};
 
 template <class T, class = void>
 struct RecordCodec;
@@ -154,6 +160,8 @@ struct RecordCodec<R, std::enable_if_t<IsRecord<R>::value>> {
         Json j = Json::object();
         R::Fields(r, [&](const char* name, const auto& field) {
             using F = std::remove_const_t<std::remove_reference_t<decltype(field)>>;
+            if constexpr (HasOmits<R>::value)
+                if (R::Omits(r, name)) return;
             j[name] = RecordCodec<F>::Write(field);
         });
         return j;

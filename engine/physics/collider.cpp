@@ -26,6 +26,11 @@ void Collider::OnDestroyed() { engine().Service<PhysicsWorld>().Remove(*this); }
 
 WorldShape Collider::WorldPose() const { return WorldPose(FrameOf(transform())); }
 
+void Collider::Jumping(const glm::vec3& by) {
+    // untracked, the next step starts its sweep from where it then is anyway
+    if (tracked_) jumps_.push_back({WorldPose().center, by});
+}
+
 glm::vec3 Collider::WorldCenter(const WorldFrame& frame) const {
     return glm::vec3(frame.matrix * glm::vec4(center, 1.0f));
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -42,6 +43,13 @@ public:
     bool TakesPart() const;
     // The body that carries this collider: the nearest one on this object or a parent.
     Body* attachedBody() const;
+    // It is about to be carried `by` (in world terms) in one jump from where it stands: the
+    // next step's sweep leaves out the way between, so a jump touches nothing on the way.
+    void Jumping(const glm::vec3& by);
+    struct Jump {
+        glm::vec3 at;  // the centre it jumped from
+        glm::vec3 by;
+    };
 
     void OnWake() override;
     void OnDestroyed() override;
@@ -53,6 +61,7 @@ private:
     friend class PhysicsWorld;
     bool tracked_ = false;  // lastCenter_ holds where it was at the previous step
     glm::vec3 lastCenter_{0.0f};
+    std::vector<Jump> jumps_;  // since the previous step, while tracked
     // layer and isTrigger as they were at the first step it took part in, until it leaves
     bool joined_ = false;
     bool joinedTrigger_ = false;

@@ -36,7 +36,44 @@ void Respond(Body& body, const glm::vec3& n, Body* other, float bounceThreshold)
     }
 }
 
+// A centre's way through one step: straight pieces, a jump between each two, each timed by
+// its share of the way's length (the figures that jump slide at one speed).
+struct Piece {
+    glm::vec3 from, to;
+    float begin = 0.0f, end = 1.0f;  // fractions of the step
+
+    glm::vec3 At(float f) const { return end > begin ? from + (to - from) * ((f - begin) / (end - begin)) : to; }
+};
+
+std::vector<Piece> WayOf(const glm::vec3& before, const std::vector<Collider::Jump>& jumps, const glm::vec3& now) {
+    std::vector<Piece> way;
+    glm::vec3 at = before;
+    for (const Collider::Jump& j : jumps) {
+        way.push_back({at, j.at});
+        at = j.at + j.by;
+    }
+    way.push_back({at, now});
+    float total = 0.0f;
+    for (const Piece& p : way) total += glm::length(p.to - p.from);
+    float t = 0.0f;
+    for (Piece& p : way) {
+        p.begin = t;
+        t += total > 0.0f ? glm::length(p.to - p.from) / total : 1.0f / static_cast<float>(way.size());
+        p.end = t;
+    }
+    way.back().end = 1.0f;
+    return way;
+}
+
+const Piece& PieceAt(const std::vector<Piece>& way, float f) {
+    for (const Piece& p : way)
+        if (f < p.end) return p;
+    return way.back();
+}
+
 inline bool Same(const Collider::ShapeFields& a, const Collider::ShapeFields& b) {
+    // bits are what is meant, so -0 and 0 differ and a NaN equals itself
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
 }
 
@@ -133,6 +170,7 @@ void PhysicsWorld::CollectParts() {
             // out of play: what it touched ends, and it re-enters from where it is next time
             c->joined_ = false;
             c->tracked_ = false;
+            c->jumps_.clear();
             DropContacts(*c);
         }
     }
@@ -141,6 +179,7 @@ void PhysicsWorld::CollectParts() {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         if (!reporter_[i] && !((reached >> parts_[i].layer) & 1u)) {
             parts_[i].collider->tracked_ = false;
+            parts_[i].collider->jumps_.clear();
             continue;
         }
         if (reporter_[i]) reporters_.push_back(kept);
@@ -314,8 +353,13 @@ void PhysicsWorld::FindContacts() {
         bool began;
         if (trigger) {
             // sweep the relative motion of the step, so fast movers cannot pass through
-            glm::vec3 moved = (now_[i].center - before_[i]) - (now_[j].center - before_[j]);
-            std::optional<float> first = FirstOverlap(now_[i], moved, now_[j]);
+            std::optional<float> first;
+            if (a.jumps_.empty() && b.jumps_.empty()) {
+                glm::vec3 moved = (now_[i].center - before_[i]) - (now_[j].center - before_[j]);
+                first = FirstOverlap(now_[i], moved, now_[j]);
+            } else {
+                first = FirstOverlapAcrossJumps(i, j);
+            }
             touching = !Apart(i, j, 0.0f) && Contact(now_[i], now_[j]).separation < 0.0f;
             began = first.has_value();
             if (first) when = *first;
@@ -344,6 +388,28 @@ void PhysicsWorld::FindContacts() {
     contacts_.swap(ongoing_);
 }
 
+std::optional<float> PhysicsWorld::FirstOverlapAcrossJumps(std::size_t i, std::size_t j) const {
+    const std::vector<Piece> wi = WayOf(before_[i], parts_[i].collider->jumps_, now_[i].center);
+    const std::vector<Piece> wj = WayOf(before_[j], parts_[j].collider->jumps_, now_[j].center);
+    std::vector<float> cuts{0.0f, 1.0f};
+    for (const auto* way : {&wi, &wj})
+        for (const Piece& p : *way) cuts.push_back(p.end);
+    std::sort(cuts.begin(), cuts.end());
+    // between two cuts each centre is on one piece: a straight sweep as without jumps; where
+    // two cuts meet, where a jump lands with no way after it yet, a test of that moment
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const float f0 = cuts[k], f1 = cuts[k + 1];
+        const Piece& pi = PieceAt(wi, f0);
+        const Piece& pj = PieceAt(wj, f0);
+        const glm::vec3 endI = pi.At(f1), endJ = pj.At(f1);
+        const glm::vec3 moved = (endI - pi.At(f0)) - (endJ - pj.At(f0));
+        const WorldShape a = now_[i].Moved(endI - now_[i].center);
+        const WorldShape b = now_[j].Moved(endJ - now_[j].center);
+        if (const std::optional<float> w = FirstOverlap(a, moved, b)) return f0 + *w * (f1 - f0);
+    }
+    return std::nullopt;
+}
+
 void PhysicsWorld::Step(float dt) {
     ++step_;
     const bool regroup = PartsChanged();
@@ -354,6 +420,7 @@ void PhysicsWorld::Step(float dt) {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         parts_[i].collider->lastCenter_ = now_[i].center;
         parts_[i].collider->tracked_ = true;
+        parts_[i].collider->jumps_.clear();
     }
     // earliest first, ties in pair order; an insertion sort: a step has a few reports, and no buffer to allocate
     for (std::size_t k = 1; k < reports_.size(); ++k)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,9 @@ private:
     void MoveBodies(float dt);
     void MoveBody(Body& body, float dt);
     void FindContacts();
+    // The earliest fraction of the step at which parts i and j overlap, one of them having
+    // jumped in it: each straight piece of their ways is swept, never the way a jump skips.
+    std::optional<float> FirstOverlapAcrossJumps(std::size_t i, std::size_t j) const;
     void Deliver(const Report& r);
     void DropContacts(const Collider& c);
     static PairKey Key(const Collider& a, const Collider& b);

@@ -32,6 +32,8 @@ inline Placement PlacementOf(const Transform& t) { return {t.localPosition, t.lo
 // Equal to the bit: what makes the very same frame or pose again.
 inline bool Same(const Placement& a, const Placement& b) {
     static_assert(sizeof(Placement) == sizeof(float) * 10, "a placement has no padding to compare");
+    // bits are what is meant, so -0 and 0 differ and a NaN equals itself
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(&a, &b, sizeof(Placement)) == 0;
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/text_catalogue.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -33,6 +34,23 @@ public:
         field("fontSize", &Text::fontSize);
         field("alignment", &Text::alignment);
     }
+
+    // What the player reads: the text as the catalogue in use shows it, worked out again
+    // only when either has changed since.
+    const std::string& Shown(const TextCatalogue& catalogue) const {
+        const std::string& written = text ? *text : kNone;
+        if (shownGeneration_ != catalogue.generation() || shownFor_ != written) {
+            shown_ = catalogue.Shown(written);
+            shownFor_ = written;
+            shownGeneration_ = catalogue.generation();
+        }
+        return shown_;
+    }
+
+private:
+    static inline const std::string kNone;
+    mutable std::string shownFor_, shown_;
+    mutable unsigned shownGeneration_ = ~0u;
 };
 
 }  // namespace engine

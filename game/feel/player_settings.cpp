@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
+#include "game/flow/language.h"
 #include "toolkit/core/handler.h"
 
 namespace Tagalong {
@@ -20,6 +21,12 @@ void PlayerSettings::OnWake() {
     Game::Data().Bind(Keys::kSettingsVibration,
                       Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsVibration>>(this));
     Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsPlans>>(this));
+    Game::Data().Bind(Keys::kSettingsReducedMotion,
+                      Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsReducedMotion>>(this));
+    Game::Data().Bind(Keys::kSettingsLargerBoard,
+                      Handler<bool>::Of<&PlayerSettings::Set<Keys::kSettingsLargerBoard>>(this));
+    Game::Event().Bind(Events::kSettingsLanguageNext,
+                       Handler<KestrelTools::Core::Text>::Of<&PlayerSettings::NextLanguage>(this));
 }
 
 template <const KeyName<bool>& Key>
@@ -28,13 +35,22 @@ void PlayerSettings::Set(const bool& on) {
     Apply();
 }
 
+void PlayerSettings::NextLanguage(const KestrelTools::Core::Text&) { ChooseNextLanguage(engine()); }
+
+bool PlayerSettings::Unset(const KeyName<bool>& key) {
+    if (&key == &Keys::kSettingsReducedMotion) return engine().application.prefersReducedMotion;
+    return &key != &Keys::kSettingsLargerBoard;
+}
+
 bool PlayerSettings::Stored(const KeyName<bool>& key) {
+    const bool absent = Unset(key);
     const std::string name(key.text());
-    const std::string text = engine().settings.GetString(name, "on");
+    const std::string text = engine().settings.GetString(name, absent ? "on" : "off");
     if (text == "on" || text == "off") return text == "on";
-    engine().console.Error("stored setting \"" + name + "\" is \"" + text + "\", not \"on\" or \"off\"; taken as on",
+    engine().console.Error("stored setting \"" + name + "\" is \"" + text + "\", not \"on\" or \"off\"; taken as " +
+                               (absent ? "on" : "off"),
                            &object());
-    return true;
+    return absent;
 }
 
 void PlayerSettings::Store(const KeyName<bool>& key, bool on) {

@@ -6,6 +6,7 @@
 
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
+#include "game/flow/reduced_motion.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/handler.h"
 
@@ -59,17 +60,17 @@ void RunnerFeel::OnBlocked(const glm::ivec2& dir) {
 
 void RunnerFeel::OnStarted(const glm::ivec2&) {
     Wobble(-0.15f, 0.2f);  // up and narrow: a spring off the cell
-    if (trail) trail->Play(true);
+    if (trail && !ReducedMotion(engine())) trail->Play(true);
 }
 
 void RunnerFeel::OnEnded(const glm::ivec2&) {
     Wobble(0.3f, 0.35f);  // low and wide: the landing against the wall
     if (trail) trail->Stop(true);
-    if (dust) dust->Play(true);
+    if (dust && !ReducedMotion(engine())) dust->Play(true);
 }
 
 void RunnerFeel::Wobble(float amount, float seconds, glm::vec3 offset, float (*curve)(float)) {
-    if (!body) return;
+    if (!body || ReducedMotion(engine())) return;
     if (ez_) ez_->Kill();
     const engine::Ref<engine::Transform> b = body;
     const glm::vec3 position = restPosition_, scale = restScale_;

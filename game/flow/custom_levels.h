@@ -7,6 +7,7 @@
 // error line and the list starts empty; an entry that cannot be read is kept aside by
 // itself and the others stay: nothing made is ever overwritten by a failed read.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/flow/level_data.h"
@@ -28,6 +29,7 @@ struct SavedLevel {
         LevelData::Fields(s.level, field);
     }
     static void Check(const SavedLevel& s) { LevelData::Check(s.level); }
+    static bool Omits(const SavedLevel& s, std::string_view field) { return LevelData::Omits(s.level, field); }
 };
 
 class CustomLevels {

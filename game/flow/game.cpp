@@ -7,6 +7,7 @@
 #include "game/flow/collation.h"
 #include "game/flow/save_notices.h"
 #include "game/flow/game_names.h"
+#include "game/flow/language.h"
 #include "game/flow/states.h"
 #include "toolkit/core/log.h"
 
@@ -87,6 +88,7 @@ void Game::Load(engine::Engine& e) {
     c.prefs = std::make_unique<PrefsManager>(e);
     c.stars = std::make_unique<StarsData>(e);
     c.shop = std::make_unique<Tagalong::ShopData>(e);
+    Tagalong::UseChosenLanguage(e);
 
     if (auto settings = e.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings")) {
         c.settings = *settings;

@@ -82,6 +82,13 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kSettingsSound, bool, "settings_sound", kWrites | kReads)                                         \
     KEY(kSettingsVibration, bool, "settings_vibration", kWrites | kReads)                                 \
     KEY(kSettingsPlans, bool, "settings_plans", kWrites | kReads)                                         \
+    KEY(kSettingsReducedMotion, bool, "settings_reduced_motion", kWrites | kReads)                        \
+    KEY(kSettingsLargerBoard, bool, "settings_larger_board", kWrites | kReads)                            \
+    /* the language in use, in its own words ("DEUTSCH"), and the button that chooses the next */       \
+    KEY(kSettingsLanguageName, std::string, "settings_language_name", kWrites)                            \
+    /* the pause's sheet of more settings, put away whenever the pause closes */                        \
+    KEY(kSettingsSheetVisible, bool, "settings_sheet_visible", kWrites)                                   \
+    EVENT(kSettingsLanguageNext, std::string, "settings_language_next", kReceives)                        \
     KEY(kScoreboard, std::shared_ptr<Modules::RaceTools::Scripts::BotList>, "scoreboard", kWrites | kReads) \
     KEY(kRoundTime, KestrelTools::Core::TimeSpan, "round_time", kWrites)                                  \
     /* the level map */                                                                                 \

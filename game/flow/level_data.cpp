@@ -1,6 +1,7 @@
 #include "game/flow/level_data.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/json_record.h"
 
@@ -24,7 +25,37 @@ void CheckCells(const std::vector<glm::ivec2>& list, const std::string& name, si
     for (size_t i = 0; i < list.size(); ++i) CheckCell(list[i], name + "[" + std::to_string(i) + "]");
 }
 
+constexpr std::pair<const char*, glm::ivec2> kDirs[] = {
+    {"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
+
 }  // namespace
+
+glm::ivec2 LevelArrow::step() const {
+    for (const auto& [name, d] : kDirs)
+        if (dir == name) return d;
+    return {0, 0};
+}
+
+std::string LevelArrow::DirText(glm::ivec2 step) {
+    for (const auto& [name, d] : kDirs)
+        if (d == step) return name;
+    return "";
+}
+
+void LevelArrow::Check(const LevelArrow& arrow) {
+    if (arrow.step() == glm::ivec2(0, 0))
+        throw engine::RecordError("dir",
+                                  "expected \"up\", \"down\", \"left\" or \"right\", found \"" + arrow.dir + "\"");
+}
+
+bool LevelData::Omits(const LevelData& s, std::string_view field) {
+    if (field == "stops") return s.stops.empty();
+    if (field == "arrows") return s.arrows.empty();
+    if (field == "portals") return s.portals.empty();
+    if (field == "sleepers") return s.sleepers.empty();
+    if (field == "hint") return s.hint.empty();
+    return false;
+}
 
 void LevelData::Check(const LevelData& level) {
     const glm::ivec2 size = level.levelSize;
@@ -37,6 +68,23 @@ void LevelData::Check(const LevelData& level) {
     CheckCells(level.walls, "walls", cells);
     CheckCells(level.bots, "bots", cells);
     CheckCells(level.coins, "coins", cells);
+    CheckCells(level.stops, "stops", cells);
+    std::vector<glm::ivec2> arrows;
+    for (const LevelArrow& a : level.arrows) arrows.push_back(a.cell());
+    CheckCells(arrows, "arrows", cells);
+    for (size_t i = 0; i < level.portals.size(); ++i) {
+        const std::string where = "portals[" + std::to_string(i) + "]";
+        CheckCell(level.portals[i].a, where + ".a");
+        CheckCell(level.portals[i].b, where + ".b");
+    }
+    if (level.portals.size() * 2 > cells)
+        throw engine::RecordError("portals",
+                                  std::to_string(level.portals.size()) + " pairs, more than the grid's " +
+                                      std::to_string(cells) + " cells hold");
+    if (level.sleepers.size() > cells)
+        throw engine::RecordError("sleepers",
+                                  std::to_string(level.sleepers.size()) + " entries, more than the grid's " +
+                                      std::to_string(cells) + " cells");
 }
 
 std::string CellText(glm::ivec2 cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }

@@ -238,6 +238,7 @@ void SMessage::Enter() {
 
 void SMessage::Exit() {
     Game::Data().Set(Keys::kCanvasMessageVisible, false);
+    Game::Data().Set(Keys::kSettingsSheetVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
     Game::Data().Set(Keys::kCanvasShopVisible, false);
 }

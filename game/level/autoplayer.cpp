@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include <glm/glm.hpp>
+
 namespace Tagalong {
 
 namespace {
@@ -35,11 +37,15 @@ const std::vector<std::uint8_t>& Autoplayer::SwipesFrom(glm::ivec2 stop) {
         next.clear();
         for (const glm::ivec2& from : ring)
             for (const glm::ivec2& d : GridRules::moveDirs) {
-                glm::ivec2 cur = from;
-                while (start_.IsFree(cur + d)) {
-                    cur += d;
-                    auto& c = crossed[static_cast<size_t>(start_.CellIndex(cur))];
-                    if (c > swipes) c = swipes;
+                const glm::ivec2 cur = start_.RunnerSlide(from, d, scanLegs_);
+                for (size_t k = 0; k < scanLegs_.size(); ++k) {
+                    const GridRules::Leg& leg = scanLegs_[k];
+                    const glm::ivec2 step = glm::sign(leg.to - leg.from);
+                    // a portal's far end is crossed too; the cell it starts from is not
+                    for (glm::ivec2 c = k == 0 ? leg.from + step : leg.from; c != leg.to + step; c += step) {
+                        auto& k = crossed[static_cast<size_t>(start_.CellIndex(c))];
+                        if (k > swipes) k = swipes;
+                    }
                 }
                 auto& r = reached[static_cast<size_t>(start_.CellIndex(cur))];
                 if (r == kNever) {
@@ -60,28 +66,27 @@ std::optional<glm::ivec2> Autoplayer::Choose(const GridRules& rules, const GridR
     // then fewest swipes to a bot, then fewest cells from one
     std::array<long long, 5> bestKey{};
     for (const glm::ivec2& dir : GridRules::moveDirs) {
-        const glm::ivec2 to = rules.GetMoveTarget(from, dir);
+        const glm::ivec2 to = rules.RunnerSlide(from, dir, legs_);
         if (to == from) continue;
-        const std::vector<int> caught = GridRules::Catches(from, to, rules.bots(), plan.bots);
+        const std::vector<int> caught = GridRules::Catches(legs_, plan.routes);
         std::array<long long, 5> key{};
         key[0] = static_cast<long long>(caught.size());
         key[1] = -std::count(recent.begin(), recent.end(), to);
         // the board this swipe leaves: the runner on `to`, the bots it misses where the plan puts them
         GridRules& after = after_;
+        after.SetFigures(rules);
+        after.TakePlan(plan);
         after.SetRunner(to);
-        left_.clear();
-        for (size_t i = 0; i < plan.bots.size(); ++i)
-            if (std::find(caught.begin(), caught.end(), static_cast<int>(i)) == caught.end())
-                left_.push_back(plan.bots[i]);
-        after.SetBots(left_);
+        for (auto it = caught.rbegin(); it != caught.rend(); ++it) after.RemoveBot(*it);
         if (!after.Won()) {
             // like a person, it cannot know the draws of the move after, so it imagines a few
             for (int r = 0; r < kImagined; ++r) {
                 after.PlanBots(guesses, reply_);
                 size_t most = 0;
-                for (const glm::ivec2& next : GridRules::moveDirs)
-                    most = std::max(
-                        most, GridRules::Catches(to, after.GetMoveTarget(to, next), after.bots(), reply_.bots).size());
+                for (const glm::ivec2& next : GridRules::moveDirs) {
+                    after.RunnerSlide(to, next, replyLegs_);
+                    most = std::max(most, GridRules::Catches(replyLegs_, reply_.routes).size());
+                }
                 key[2] += static_cast<long long>(most);
             }
             const std::vector<std::uint8_t>& swipes = SwipesFrom(to);

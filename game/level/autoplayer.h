@@ -42,7 +42,7 @@ private:
     GridRules start_;  // the level as it starts; the runner's slides depend on its walls alone
     // what a swipe leaves, and an imagined reply to it: their storage kept between swipes
     GridRules after_;
-    std::vector<glm::ivec2> left_;
+    std::vector<GridRules::Leg> legs_, replyLegs_, scanLegs_;
     GridRules::Plan reply_;
     std::unordered_map<int, std::vector<std::uint8_t>> swipesFrom_;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
+#include "game/level/level_builder.h"
 #include "game/level/level_view.h"
 #include "toolkit/core/handler.h"
 
@@ -18,6 +19,7 @@ using KestrelTools::Core::Handler;
 
 void BoardFraming::OnWake() {
     Game::Data().Bind(Keys::kCameraDistance, Handler<float>::Of<&BoardFraming::Frame>(this));
+    Game::Data().Bind(Keys::kSettingsLargerBoard, Handler<bool>::Of<&BoardFraming::Reframe>(this));
 }
 
 BoardFraming::Band BoardFraming::FreeBand() const {
@@ -48,13 +50,28 @@ BoardFraming::Band BoardFraming::FreeBand() const {
     return band;
 }
 
-void BoardFraming::Frame(const float& distance) {
+float BoardFraming::LargerDistance(float distance, const Band& band) const {
+    const auto* builder = engine().FindFirstObjectOfType<LevelBuilder>();
+    if (!builder || !builder->data || !(band.top > band.bottom)) return distance;
+    const glm::vec2 size(builder->data->levelSize);
+    const float width = static_cast<float>(engine().screen.width);
+    // drawn, the board is `depth` cells of the view's width high: its rows, and what stands on the far one
+    const float depth = size.y * kRowHeight + standing * kRise;
+    const float larger = std::max(size.x / kLargerShare, depth * width / (band.top - band.bottom));
+    return std::min(distance, larger);
+}
+
+void BoardFraming::Frame(const float& asked) {
+    distance_ = asked;
     engine::Camera* cam = engine::Camera::main(engine());
-    if (!cam || !(distance > 0.0f)) return;
+    if (!cam || !(asked > 0.0f)) return;
     const engine::Screen& screen = engine().screen;
-    // the view is `distance` cells wide, whatever ZCameraDistance has done with it so far
-    const float pixelsPerCell = static_cast<float>(screen.width) / distance;
     const Band band = FreeBand();
+    float distance = asked;
+    if (Game::Data().Get(Keys::kSettingsLargerBoard, false)) distance = LargerDistance(asked, band);
+    cam->orthographicSize = distance / (2.0f * cam->aspect());  // as ZCameraDistance zooms
+    // the view is `distance` cells wide
+    const float pixelsPerCell = static_cast<float>(screen.width) / distance;
     const float up = ((band.bottom + band.top) - static_cast<float>(screen.height)) * 0.5f / pixelsPerCell;
     const float right =
         (screen.safeArea.x + screen.safeArea.width * 0.5f - static_cast<float>(screen.width) * 0.5f) / pixelsPerCell;

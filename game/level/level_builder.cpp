@@ -114,11 +114,70 @@ bool LevelBuilder::BuildLevel() {
     runner->transform().localPosition = OnCell(data->startPos);
     runner->transform().localScale = glm::vec3(1.2f);
     if (!BuildCoins(cx, cy)) return false;
+    BuildPieces(cx, cy);
     auto& plans = e.CreateObject("PlanGroup");
     plans.transform().SetParent(&transform(), true);
     plans.transform().SetPosition({-cx, 0.0f, -cy});
     marks_.emplace(e, plans.transform(), PlanMarks::Looks{planSlidePrefab, planStayPrefab, planBoxedPrefab});
     return true;
+}
+
+void LevelBuilder::BuildPieces(float cx, float cy) {
+    auto& e = engine();
+    sleepMarks_.assign(Bots.size(), nullptr);
+    if (!data->HasPieces()) return;
+    auto group = [&](const char* name) -> engine::Transform& {
+        auto& g = e.CreateObject(name);
+        g.transform().SetParent(&transform(), true);
+        g.transform().SetPosition({-cx, 0.0f, -cy});
+        return g.transform();
+    };
+    engine::Transform& pieces = group("PiecesGroup");
+    // the level plays on without a look it has no template for
+    auto place = [&](const std::shared_ptr<const engine::Template>& look, const char* field, glm::ivec2 cell,
+                     engine::Transform& under) -> engine::SceneObject* {
+        if (!look) {
+            e.console.Error(
+                std::string("LevelBuilder: the level has pieces but the field \"") + field + "\" names no template",
+                &object());
+            return nullptr;
+        }
+        engine::SceneObject* made = e.Instantiate(*look, &under);
+        if (made) made->transform().localPosition = OnCell(cell);
+        return made;
+    };
+    for (const glm::ivec2& s : data->stops) place(stopPrefab, "stopPrefab", s, pieces);
+    for (const LevelArrow& a : data->arrows)
+        if (engine::SceneObject* arrow = place(arrowPrefab, "arrowPrefab", a.cell(), pieces)) {
+            const glm::ivec2 d = a.step();
+            arrow->transform().localRotation =
+                engine::LookRotation({static_cast<float>(d.x), 0.0f, static_cast<float>(d.y)}, {0.0f, 1.0f, 0.0f});
+        }
+    for (size_t k = 0; k < data->portals.size(); ++k)
+        for (const glm::ivec2 end : {data->portals[k].a, data->portals[k].b})
+            if (engine::SceneObject* portal = place(portalPrefab, "portalPrefab", end, pieces);
+                portal && !portalColors.empty())
+                for (auto* r : portal->GetComponentsInChildren<engine::Renderer>())
+                    r->material().color = portalColors[k % portalColors.size()];
+    if (data->sleepers.empty()) return;
+    engine::Transform& marks = group("SleepGroup");
+    for (const int i : data->sleepers)
+        if (i >= 0 && static_cast<size_t>(i) < Bots.size())
+            if (engine::SceneObject* zzz =
+                    place(sleepPrefab, "sleepPrefab", data->bots[static_cast<size_t>(i)], marks)) {
+                zzz->SetActive(false);
+                sleepMarks_[static_cast<size_t>(i)] = zzz;
+            }
+}
+
+void LevelBuilder::ShowAsleep(const std::vector<int>& asleep) {
+    for (size_t i = 0; i < sleepMarks_.size(); ++i) {
+        const engine::Ref<engine::SceneObject>& zzz = sleepMarks_[i];
+        if (!zzz) continue;
+        const bool on = std::find(asleep.begin(), asleep.end(), static_cast<int>(i)) != asleep.end();
+        if (on) zzz->transform().localPosition = OnCell(rules_->bots()[i]);
+        zzz->SetActive(on);
+    }
 }
 
 bool LevelBuilder::BuildCoins(float cx, float cy) {

@@ -12,6 +12,7 @@
 #include "game/flow/level_data.h"
 #include "game/level/grid_rules.h"
 #include "game/level/plan_marks.h"
+#include "game/level/slide_way.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
 
@@ -33,6 +34,13 @@ public:
     std::shared_ptr<const engine::Template> planSlidePrefab;
     std::shared_ptr<const engine::Template> planStayPrefab;
     std::shared_ptr<const engine::Template> planBoxedPrefab;
+    // The board's pieces, needed only by levels that have them: a stop's pad, an arrow's look
+    // (facing +z), a portal's end (tinted by its pair's colour, in turn), a sleeper's "Zzz".
+    std::shared_ptr<const engine::Template> stopPrefab;
+    std::shared_ptr<const engine::Template> arrowPrefab;
+    std::shared_ptr<const engine::Template> portalPrefab;
+    std::shared_ptr<const engine::Template> sleepPrefab;
+    std::vector<glm::vec4> portalColors;
     // A level preset in the editor, if any; once started, the level being played as it was loaded.
     std::shared_ptr<LevelData> data;
 
@@ -46,6 +54,11 @@ public:
         field("planSlidePrefab", &LevelBuilder::planSlidePrefab);
         field("planStayPrefab", &LevelBuilder::planStayPrefab);
         field("planBoxedPrefab", &LevelBuilder::planBoxedPrefab);
+        field("stopPrefab", &LevelBuilder::stopPrefab);
+        field("arrowPrefab", &LevelBuilder::arrowPrefab);
+        field("portalPrefab", &LevelBuilder::portalPrefab);
+        field("sleepPrefab", &LevelBuilder::sleepPrefab);
+        field("portalColors", &LevelBuilder::portalColors);
         field("data", &LevelBuilder::data);
     }
 
@@ -64,6 +77,10 @@ private:
     bool BuildLevel();
     // Coins go in a group of their own, so the units' sibling order stays the bots' indices.
     bool BuildCoins(float cx, float cy);
+    // The pieces lie on the floor in a group of their own, the sleepers' marks in another.
+    void BuildPieces(float cx, float cy);
+    // A "Zzz" over each bot of `asleep` (indices into Bots), none over the others.
+    void ShowAsleep(const std::vector<int>& asleep);
 
     // The look the player wears, chosen again while the board is shown (the lobby's shop).
     void Wear(const KestrelTools::Core::Text& figure);
@@ -109,7 +126,19 @@ private:
     bool won_ = false;      // the win is decided; its signal may still be on its way
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;
-    std::vector<std::shared_ptr<KestrelTools::Core::EZ::EZQueue>> botSlides_;  // beside Bots: each one's last slide
+    // A figure's slide under way: its way and how far along it the figure has come.
+    struct Motion {
+        SlideWay way;
+        float done = 0.0f;
+    };
+    struct BotSlide {
+        std::shared_ptr<KestrelTools::Core::EZ::EZQueue> queue;
+        std::shared_ptr<Motion> motion;
+    };
+    std::vector<BotSlide> botSlides_;                           // beside Bots: each one's last slide
+    std::vector<engine::Ref<engine::SceneObject>> sleepMarks_;  // beside Bots: a sleeper's "Zzz", or none
+    std::vector<int> asleep_;  // the bots that sleep through the next move, once settled
+    std::vector<GridRules::Leg> runnerLegs_;
     std::shared_ptr<KestrelTools::Core::EZ::EZQueue> settling_;
     bool isMoving = false;  // from a swipe's move until the runner has arrived
     bool moveDone = false;

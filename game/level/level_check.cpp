@@ -71,6 +71,50 @@ void CheckWalls(const LevelData& level, const GridRules& rules, LevelReport& rep
     }
 }
 
+// The pieces: each on a floor cell of the grid, one a cell, a portal's ends two cells, and
+// the sleepers bots of the list, each named once.
+void CheckPieces(const LevelData& level, const GridRules& rules, LevelReport& report) {
+    std::vector<std::pair<glm::ivec2, std::string>> taken;
+    auto place = [&](const std::string& where, glm::ivec2 c) {
+        if (!rules.Inside(c)) {
+            report.errors.push_back({where, CellText(c) + " is outside the " + SizeText(level.levelSize) + " grid"});
+            return;
+        }
+        if (!rules.IsFree(c)) {
+            report.errors.push_back({where, CellText(c) + " is a wall"});
+            return;
+        }
+        for (const auto& [cell, other] : taken)
+            if (cell == c) {
+                report.errors.push_back({where, CellText(c) + " holds " + other + " already: one piece a cell"});
+                return;
+            }
+        taken.emplace_back(c, where);
+    };
+    for (size_t i = 0; i < level.stops.size(); ++i) place(Indexed("stops", i), level.stops[i]);
+    for (size_t i = 0; i < level.arrows.size(); ++i) place(Indexed("arrows", i), level.arrows[i].cell());
+    for (size_t i = 0; i < level.portals.size(); ++i) {
+        const LevelPortal& p = level.portals[i];
+        if (p.a == p.b) {
+            report.errors.push_back(
+                {Indexed("portals", i), "a and b are both " + CellText(p.a) + ": a portal joins two cells"});
+            continue;
+        }
+        place(Indexed("portals", i) + ".a", p.a);
+        place(Indexed("portals", i) + ".b", p.b);
+    }
+    for (size_t i = 0; i < level.sleepers.size(); ++i) {
+        const int s = level.sleepers[i];
+        if (s < 0 || static_cast<size_t>(s) >= level.bots.size())
+            report.errors.push_back({Indexed("sleepers", i),
+                                     std::to_string(s) + " is no bot: bots counts from 0 to " +
+                                         std::to_string(static_cast<int>(level.bots.size()) - 1)});
+        for (size_t j = 0; j < i; ++j)
+            if (level.sleepers[j] == s)
+                report.errors.push_back({Indexed("sleepers", i), "repeats " + Indexed("sleepers", j)});
+    }
+}
+
 // A catch needs a cell that both the runner and the bot cross in one move, so a bot whose
 // every possible cell lies off the runner's paths is never caught.
 void CheckReach(const LevelData& level, const GridRules& rules, LevelReport& report) {
@@ -159,6 +203,7 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     CheckWalls(level, rules, report);
     CheckFigures(level, rules, report);
     CheckMarks(level, report);
+    CheckPieces(level, rules, report);
     CheckView(level, report);
     if (!report.errors.empty()) return report;
     CheckReach(level, rules, report);

@@ -74,6 +74,21 @@ void Face(engine::Transform& tf, const glm::vec3& along) {
     if (glm::dot(along, along) > 0.0f) tf.LookAlong(along, {0.0f, 1.0f, 0.0f});
 }
 
+// Puts a sliding figure `t` (0 to 1) of the way along, facing where it goes; a portal's jump
+// on the way carries its colliders across without touching what lies between. The units
+// group has no rotation or scale, so a jump in its space is the same in the world's.
+template <class Motion>
+void Advance(engine::Transform& tf, Motion& m, float t) {
+    const float along = m.way.Length() * glm::clamp(t, 0.0f, 1.0f);
+    for (const SlideWay::Jump& j : m.way.JumpsBetween(m.done, along)) {
+        tf.localPosition = j.at;
+        tf.object().ForEachInChildren<engine::Collider>([&](engine::Collider& c) { c.Jumping(j.by); });
+    }
+    tf.localPosition = m.way.At(along);
+    Face(tf, m.way.Heading(along));
+    m.done = along;
+}
+
 }  // namespace
 
 void LevelBuilder::ProcessInput(const JoystickSignal& obj) {
@@ -106,10 +121,11 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     if (!planned_) DrawPlan();
     planned_ = false;
     HidePlan();
-    rules_->SetBots(plan_.bots);
+    rules_->TakePlan(plan_);
+    ShowAsleep(plan_.asleep);
 
     const glm::ivec2 src = rules_->runner();
-    const glm::ivec2 dest = rules_->SlideRunner(dir);
+    const glm::ivec2 dest = rules_->SlideRunner(dir, runnerLegs_);
     if (dest == src) {
         Game::Event().Invoke(Events::kMoveBlocked, dir);
         isMoving = false;
@@ -120,21 +136,20 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         return;
     }
 
-    const glm::vec3 playerSrc = OnCell(src);
-    const glm::vec3 playerDest = OnCell(dest);
+    const auto way = std::make_shared<Motion>(Motion{SlideWay(runnerLegs_)});
     const engine::Ref<engine::Transform> player = Player;
     const engine::Ref<engine::Animator> playerAnim =
         Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
     const engine::Ref<LevelBuilder> self(this);
     auto q = EZ::SpawnPlay();
     q->Add([=] {
-        if (player) Face(*player, playerDest - playerSrc);
+        if (player) Face(*player, way->way.Heading(0.0f));
         FadeTo(playerAnim, "Walk");
         Game::Event().Invoke(Events::kMoveStarted, dir);
     });
-    const float slide = glm::length(playerDest - playerSrc) * Game::Settings().StepDuration;
+    const float slide = way->way.Length() * Game::Settings().StepDuration;
     q->Add(slide, [=](float t) {
-        if (player) player->localPosition = playerSrc + (playerDest - playerSrc) * glm::clamp(t, 0.0f, 1.0f);
+        if (player) Advance(*player, *way, t);
     });
     q->Add([=] {
         // the runner has arrived: the next swipe may come while bots still slide
@@ -182,6 +197,11 @@ void LevelBuilder::OnSettled() {
     settled_ = true;
     Game::Data().Set(Keys::kBotCells, CellsText(rules_->bots()));
     if (!won_ && !Bots.empty()) ShowStarsInReach();  // a move that caught the last bot keeps its marks
+    asleep_.clear();
+    if (!won_ && !OutOfMoves())
+        for (size_t i = 0; i < Bots.size(); ++i)
+            if (rules_->Asleep(i)) asleep_.push_back(static_cast<int>(i));
+    ShowAsleep(asleep_);
     if (won_ || Bots.empty() || OutOfMoves() || !PlansShown()) {
         HidePlan();
         return;
@@ -256,20 +276,24 @@ float LevelBuilder::AnimateBots() {
     for (size_t i = 0; i < Bots.size(); ++i) {
         const engine::Ref<engine::Transform> tf = Bots[i];
         if (!tf) continue;
-        const glm::vec3 botSrc = tf->localPosition;
-        const glm::vec3 botDest = OnCell(rules_->bots()[i]);
+        // on from where the figure is: what is left of a slide still running, then the new one
+        BotSlide& slide = botSlides_[i];
+        auto motion = std::make_shared<Motion>();
+        if (slide.motion) motion->way = slide.motion->way.Rest(slide.motion->done);
+        const GridRules::Routes& routes = plan_.routes;
+        motion->way.Append(SlideWay(routes.begin(i), routes.end(i)));
         const engine::Ref<engine::Animator> anim = tf->object().GetComponent<engine::Animator>();
         const bool animated = static_cast<bool>(anim);
-        const float d = glm::length(botDest - botSrc) * stepDuration;
+        const float d = motion->way.Length() * stepDuration;
         longest = glm::max(longest, d);
 
-        if (botSlides_[i]) botSlides_[i]->Kill();
+        if (slide.queue) slide.queue->Kill();
         auto ez1 = EZ::SpawnPlay();
-        botSlides_[i] = ez1;
+        slide = {ez1, motion};
         EZ::EZQueue* queue = ez1.get();  // a step may kill its own queue; a shared owner here would never be freed
         ez1->Add([=] {
             FadeTo(anim, "Run");
-            if (tf) Face(*tf, botDest - botSrc);
+            if (tf) Face(*tf, motion->way.Heading(motion->done));
         });
         ez1->Add(d, [=](float t) {
             // knocked out (its animator off) or gone: the figure is no longer ours to move
@@ -277,7 +301,7 @@ float LevelBuilder::AnimateBots() {
                 queue->Kill();
                 return;
             }
-            tf->localPosition = botSrc + (botDest - botSrc) * glm::clamp(t, 0.0f, 1.0f);
+            Advance(*tf, *motion, t);
         });
         ez1->Add([=] { FadeTo(anim, "Idle"); });
     }
@@ -300,6 +324,10 @@ void LevelBuilder::KillBot(int index) {
     Bots.erase(Bots.begin() + index);
     // its slide, if one runs, ends itself at its next step: the animator is off
     if (static_cast<size_t>(index) < botSlides_.size()) botSlides_.erase(botSlides_.begin() + index);
+    if (static_cast<size_t>(index) < sleepMarks_.size()) {
+        if (const engine::Ref<engine::SceneObject> zzz = sleepMarks_[static_cast<size_t>(index)]) e.Destroy(*zzz);
+        sleepMarks_.erase(sleepMarks_.begin() + index);
+    }
     if (bot) KnockOut(*bot);
     ShowCounts();
     // a catch seen only after its move's win test (instant slides, a slow frame) still wins

@@ -33,9 +33,17 @@ void PlanMarks::Show(const std::vector<glm::ivec2>& from, const GridRules::Plan&
     for (size_t i = 0; i < from.size() && i < plan.bots.size(); ++i) {
         const glm::ivec2 to = plan.bots[i];
         if (to != from[i]) {
-            if (engine::SceneObject* arrow = Next(slide_)) PlaceArrow(*arrow, from[i], to);
+            // one arrow a leg, along turns and on past a portal's jump; the head on the last
+            const GridRules::Leg* first = plan.routes.begin(i);
+            const GridRules::Leg* last = plan.routes.end(i) - 1;
+            for (const GridRules::Leg* leg = first; leg <= last; ++leg)
+                if (leg->from != leg->to)
+                    if (engine::SceneObject* arrow = Next(slide_))
+                        PlaceArrow(*arrow, leg->from, leg->to, leg == first, leg == last);
             continue;
         }
+        // a sleeper's own look says it stays
+        if (Listed(plan.asleep, static_cast<int>(i))) continue;
         Kind& kind = Listed(plan.boxed, static_cast<int>(i)) ? boxed_ : stay_;
         if (engine::SceneObject* mark = Next(kind))
             mark->transform().localPosition = OnCell(to) + glm::vec3(0.0f, kAboveFloor, 0.0f);
@@ -66,19 +74,23 @@ engine::SceneObject* PlanMarks::Next(Kind& kind) {
     return mark;
 }
 
-void PlanMarks::PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to) const {
+void PlanMarks::PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to, bool first, bool last) const {
     const glm::ivec2 step = to - from;
-    const float length = static_cast<float>(std::abs(step.x) + std::abs(step.y)) + kTipBeyond;
+    const float cells = static_cast<float>(std::abs(step.x) + std::abs(step.y));
+    // a leg after a turn starts on its cell, and one before a turn reaches the next one's start
+    const float start = first ? kShaftStart : 0.0f;
+    const float length = last ? cells + kTipBeyond : cells;
     engine::Transform& t = arrow.transform();
     t.localPosition = OnCell(from) + glm::vec3(0.0f, kAboveFloor, 0.0f);
     t.localRotation = engine::LookRotation(glm::vec3(static_cast<float>(step.x), 0.0f, static_cast<float>(step.y)),
                                            {0.0f, 1.0f, 0.0f});
     if (engine::Transform* shaft = t.Find("Shaft")) {
-        const float shaftEnd = std::max(length - kHeadLength * 0.5f, kShaftStart);
-        shaft->localPosition = {0.0f, 0.0f, (kShaftStart + shaftEnd) * 0.5f};
-        shaft->localScale.z = shaftEnd - kShaftStart;
+        const float shaftEnd = std::max(last ? length - kHeadLength * 0.5f : length, start);
+        shaft->localPosition = {0.0f, 0.0f, (start + shaftEnd) * 0.5f};
+        shaft->localScale.z = shaftEnd - start;
     }
     if (engine::Transform* head = t.Find("Head")) {
+        head->object().SetActive(last);
         head->localPosition = {0.0f, 0.0f, length - kHeadLength * 0.5f};
         head->localScale = {kHeadLength, 1.0f, kHeadLength};
     }

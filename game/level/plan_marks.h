@@ -12,8 +12,9 @@
 
 namespace Tagalong {
 
-// The bots' plan drawn on the board: for every bot an arrow from its cell to the cell it
-// will slide to, a ring round one that will stay, a lock on one walled in. A mark is made
+// The bots' plan drawn on the board: for every bot an arrow along its way to the cell it
+// will slide to (one a leg, round the arrows and on past the portals it takes), a ring
+// round one that will stay, a lock on one walled in; a sleeper's own look says it sleeps. A mark is made
 // from its template the first time so many are shown and kept for the level, so a move
 // makes no objects once the board has shown a few.
 class PlanMarks {
@@ -40,7 +41,8 @@ private:
     // The next mark of a kind, active; none without a template or when it cannot be made.
     engine::SceneObject* Next(Kind& kind);
     static void HideAll(Kind& kind);
-    void PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to) const;
+    // One leg of a bot's way: the first starts clear of the figure, the last carries the head.
+    void PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to, bool first, bool last) const;
 
     engine::Engine& engine_;
     engine::Ref<engine::Transform> group_;

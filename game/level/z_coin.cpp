@@ -7,6 +7,7 @@
 #include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
+#include "game/flow/reduced_motion.h"
 #include "toolkit/core/ez.h"
 
 namespace Tagalong {
@@ -28,7 +29,7 @@ void ZCoin::OnPlayer(engine::SceneObject&) {
     // no second contact: the trigger beside this counts the coin once
     for (auto* collider : object().GetComponents<engine::Collider>()) collider->SetEnabled(false);
     if (look) look->SetActive(false);
-    if (burst) burst->Play(true);
+    if (burst && !ReducedMotion(engine())) burst->Play(true);
     Game::Event().Invoke(Events::kSoundPlay, sound);
     const engine::Ref<engine::SceneObject> self(&object());
     KestrelTools::Core::EZ::SpawnPlay()->Wait(removeAfter)->Add([self, e = &engine()] {

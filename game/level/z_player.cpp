@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "game/flow/reduced_motion.h"
 #include "game/level/level_builder.h"
 
 namespace Tagalong {
@@ -12,7 +13,7 @@ void ZPlayer::OnTriggerEnter(engine::Collider& other) {
     // a living bot's place among its group's children is its index in the builder's lists
     const int index = other.transform().GetSiblingIndex();
     if (builder) builder->KillBot(index);
-    if (blood) blood->Play(true);
+    if (blood && !ReducedMotion(engine())) blood->Play(true);
 }
 
 }  // namespace Tagalong

@@ -93,6 +93,7 @@ void LevelMap::BuildMyLevels() {
     content->sizeDelta.y = shippedBottom_ + margin + footer;
     const float top = shippedBottom_;
     mine_ = CustomLevels::Load(engine());
+    mineText_ = engine().settings.GetString(CustomLevels::kKey);
     refused_.clear();
     for (const LevelData& level : mine_) {
         const LevelReport report = CheckLevel(level, Game::Settings().suicideChance, 0);
@@ -182,6 +183,9 @@ void LevelMap::Show(bool visible) {
     if (deletePanel_) deletePanel_->SetActive(false);
     SetMineMode(MineMode::Play);
     if (!visible) return;
+    // another window may have saved or deleted a level of the player's since the tiles were made
+    engine().settings.Refresh();
+    if (engine().settings.GetString(CustomLevels::kKey) != mineText_) BuildMyLevels();
     Refresh();
     // the next level's row in the middle of the view
     const int next = std::max(NextIndex(), 0);

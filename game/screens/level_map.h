@@ -117,6 +117,7 @@ private:
     // every tile, shipped or the player's, and its middle's distance below the map's top
     std::vector<std::pair<engine::Ref<engine::SceneObject>, float>> placed_;
     std::vector<LevelData> mine_;       // the player's own levels, as the tiles after the shipped ones show them
+    std::string mineText_;              // the stored list they were made from
     std::vector<std::string> refused_;  // of mine_: the checker's first error in it, or empty
     std::vector<engine::Ref<engine::SceneObject>> mineObjects_;  // their heading and tiles
     size_t shippedPlaced_ = 0;                                   // of placed_, the shipped levels' tiles

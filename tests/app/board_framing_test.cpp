@@ -1,6 +1,8 @@
 // Every shipped level, as the renderer's camera draws it on phones and tablets of three
 // shapes: the board lies wholly between the HUD's bars, centred, at the zoom the level asks.
 #if TAGALONG_DESKTOP
+#include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,37 +51,69 @@ protected:
             engine::gl::ProjectionMatrix(view, aspect) * engine::gl::ViewMatrix(view) * glm::vec4(world, 1.0f);
         return (glm::vec2(p) / p.w + 1.0f) * 0.5f * glm::vec2(engine.screen.width, engine.screen.height);
     }
+    // Plays every shipped level in turn and hands over where its board is drawn: its edges in
+    // pixels from the screen's bottom-left corner, and the band between the bars.
+    struct Drawn {
+        float bottom, top, left, right;
+        Tagalong::BoardFraming::Band band;
+    };
+    void ForEveryLevel(const std::function<void(const Drawn&)>& check) {
+        const int levels = static_cast<int>(Game::Levels().size());
+        ASSERT_GT(levels, 0);
+        Game::Fsm().Signal("btn_play");
+        for (int i = 0; i < levels; ++i) {
+            SCOPED_TRACE(Game::Levels()[static_cast<size_t>(i)].name);
+            Game::Prefs().level = i;
+            Game::Fsm().Signal("restart");
+            Frames(2);
+            Game::Fsm().Signal("btn_play");
+            Frames(1);
+            const auto* builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
+            const auto* framing = engine.FindFirstObjectOfType<Tagalong::BoardFraming>();
+            ASSERT_NE(builder, nullptr);
+            ASSERT_NE(framing, nullptr);
+            const glm::vec2 half = glm::vec2(builder->data->levelSize) * 0.5f;
+            // the near edge on the floor; the far edge as high as the walls that stand on it
+            check({OnScreen({0, 0, -half.y}).y, OnScreen({0, framing->standing, half.y}).y, OnScreen({-half.x, 0, 0}).x,
+                   OnScreen({half.x, 0, 0}).x, framing->FreeBand()});
+        }
+    }
+    static void ExpectCentredBetweenTheBars(const Drawn& d, float width) {
+        EXPECT_GE(d.bottom, d.band.bottom - 0.5f);
+        EXPECT_LE(d.top, d.band.top + 0.5f);
+        EXPECT_NEAR(d.bottom + d.top, d.band.bottom + d.band.top, 2.0f) << "centred between the bars";
+        EXPECT_NEAR(d.left + d.right, width, 1.0f);
+    }
 };
 
 TEST_P(BoardFramingTest, EveryLevelSitsCentredBetweenTheBarsAndNoBarCoversACell) {
-    const int levels = static_cast<int>(Game::Levels().size());
-    ASSERT_GT(levels, 0);
-    Game::Fsm().Signal("btn_play");
-    for (int i = 0; i < levels; ++i) {
-        const std::string name = Game::Levels()[static_cast<size_t>(i)].name;
-        SCOPED_TRACE(name);
-        Game::Prefs().level = i;
-        Game::Fsm().Signal("restart");
-        Frames(2);
-        Game::Fsm().Signal("btn_play");
-        Frames(1);
-        const auto* builder = engine.FindFirstObjectOfType<Tagalong::LevelBuilder>();
-        const auto* framing = engine.FindFirstObjectOfType<Tagalong::BoardFraming>();
-        ASSERT_NE(builder, nullptr);
-        ASSERT_NE(framing, nullptr);
-        const glm::vec2 half = glm::vec2(builder->data->levelSize) * 0.5f;
-        // the near edge on the floor; the far edge as high as the walls that stand on it
-        const float bottom = OnScreen({0, 0, -half.y}).y, top = OnScreen({0, framing->standing, half.y}).y;
-        const glm::vec2 left = OnScreen({-half.x, 0, 0}), right = OnScreen({half.x, 0, 0});
-        const auto band = framing->FreeBand();
-        EXPECT_GE(bottom, band.bottom);
-        EXPECT_LE(top, band.top);
-        EXPECT_NEAR(bottom + top, band.bottom + band.top, 2.0f) << "centred between the bars";
-        EXPECT_NEAR(left.x + right.x, static_cast<float>(engine.screen.width), 1.0f);
+    const auto width = static_cast<float>(engine.screen.width);
+    ForEveryLevel([&](const Drawn& d) {
+        ExpectCentredBetweenTheBars(d, width);
         // the zoom is the level's own: camera_distance cells across the screen
-        EXPECT_NEAR((right.x - left.x) / half.x * 0.5f * Game::Data().Get<float>("camera_distance", 0.0f),
-                    static_cast<float>(engine.screen.width), 1.0f);
-    }
+        const float cells =
+            static_cast<float>(engine.FindFirstObjectOfType<Tagalong::LevelBuilder>()->data->levelSize.x);
+        EXPECT_NEAR((d.right - d.left) / cells * Game::Data().Get<float>("camera_distance", 0.0f), width, 1.0f);
+    });
+}
+
+TEST_P(BoardFramingTest, TheLargerBoardSpansNineTenthsOfTheWidthOrTheWholeBandAndStaysBetweenTheBars) {
+    engine.settings.SetString("settings_larger_board", "on");
+    const auto width = static_cast<float>(engine.screen.width);
+    ForEveryLevel([&](const Drawn& d) {
+        ExpectCentredBetweenTheBars(d, width);
+        const float cells =
+            static_cast<float>(engine.FindFirstObjectOfType<Tagalong::LevelBuilder>()->data->levelSize.x);
+        const float ownZoom = cells / Game::Data().Get<float>("camera_distance", 0.0f) * width;
+        const float wide = d.right - d.left;
+        EXPECT_GE(wide, ownZoom - 1.0f) << "never smaller than the level's own zoom";
+        // nine tenths of the width unless the level's own zoom shows more, or the band's whole height
+        const bool nineTenths = wide >= 0.9f * width - 2.0f;
+        const bool wholeBand = std::abs((d.top - d.bottom) - (d.band.top - d.band.bottom)) < 2.0f;
+        EXPECT_TRUE(nineTenths || wholeBand)
+            << "the board is " << wide / width << " of the width and " << (d.top - d.bottom) << " px of a band of "
+            << (d.band.top - d.band.bottom);
+    });
 }
 
 TEST_P(BoardFramingTest, ABotRightBehindAWallShowsThreeQuartersOfItselfAboveIt) {

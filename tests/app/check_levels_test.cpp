@@ -51,9 +51,10 @@ TEST(CheckShippedLevels, PrintsTheTableWithoutErrors) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("error: "), std::string::npos) << r.err;
     EXPECT_EQ(
-        r.out.rfind("level    size  walls  bots  coins  moves   won  in moves  random  median  p90    suggested\n"
-                    "Level01   5x5      5     1      1      4  100%      100%     33%       1    4     4 (1, 4)\n",
-                    0),
+        r.out.rfind(
+            "level    size  walls  bots  coins  pieces  moves   won  in moves  random  median  p90    suggested\n"
+            "Level01   5x5      5     1      1       -      4  100%      100%     33%       1    4     4 (1, 4)\n",
+            0),
         0u)
         << r.out;
     EXPECT_NE(r.out.find("\nLevel42 "), std::string::npos);

@@ -29,7 +29,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
 }
 
 TEST(GeneratedContent, TheCommittedImagesAreWhatTheirScriptsMake) {
-    const fs::path repo = testing_support::SourceRoot();
+    const fs::path& repo = testing_support::SourceRoot();
     struct Set {
         const char* python;  // the icons need Debian's, with python3-pil
         const char* script;  // and its arguments before the output folder

@@ -11,11 +11,29 @@ import { fileURLToPath } from "node:url";
 import { startServer } from "../../tools/web-server.mjs";
 import { buildDir, errorsIn, offlineCopyMade, openGame, phone, startBrowser } from "./browser.mjs";
 
-// Under the harness's debugger Chromium starts a service worker that is not yet running
-// (a new build's, or one stopped while idle) only about a minute after it is asked to,
-// and may not carry out a take-over at all; on a phone that takes milliseconds. Steps
-// that may meet such a start wait this long, and the take-over itself is left out.
+// A game drawn in software keeps its page's process so busy that a service worker that
+// is not yet running (a new build's) starts there only after a minute or so; on a phone,
+// whose GPU draws, the page leaves it time. So while a new build installs, the old one's
+// page is frozen: still open, and so still keeping the new build waiting, but idle. The
+// take-over itself, which may not be carried out at all under the harness's debugger,
+// is left out: the worker is only asked, and its answers checked.
 const harnessMinute = 90000;
+
+// Runs `step` while `page` is frozen (its tasks held, as a phone holds a page in the
+// background), on another page of the same origin that has nothing to draw.
+async function whileFrozen(page, url, step) {
+  const cdp = await page.context().newCDPSession(page);
+  const other = await page.context().newPage();
+  try {
+    await other.goto(url + "manifest.webmanifest");
+    await cdp.send("Page.setWebLifecycleState", { state: "frozen" });
+    return await step(other);
+  } finally {
+    await cdp.send("Page.setWebLifecycleState", { state: "active" });
+    await other.close();
+    await cdp.detach();
+  }
+}
 
 let run;
 before(async () => { run = await startBrowser(); });
@@ -73,9 +91,11 @@ test("a new build waits while the old one is open, never mixed with it, and take
     const repo = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
     execFileSync("node", [join(repo, "tools", "web-worker.mjs"), folder]);
 
-    // a reload while the old build is open finds the new one and keeps it waiting
+    // a reload while the old build is open finds the new one (the page looks for it once
+    // it has drawn) and keeps it waiting
     await game.page.reload();
-    await waiting(game.page);
+    await game.page.waitForFunction(() => performance.getEntriesByName("tagalong-first-frame").length > 0);
+    await whileFrozen(game.page, served.url, waiting);
     assert.equal(await game.page.title(), "Tagalong");
     // and says so, in a note whose tap is the restart into it
     await game.page.locator("#update").waitFor({ state: "visible" });

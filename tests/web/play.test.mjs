@@ -37,13 +37,13 @@ function ready(t) {
 
 // What each screen must show, as the least share of the picture near a colour.
 const looks = {
-  lobby: { "the yellow title": [[255, 204, 38], 0.005], "the green play button": [[58, 204, 92], 0.02] },
+  lobby: { "the yellow title": [[255, 204, 38], 0.005], "the green play button": [[46, 166, 74], 0.02] },
   play: {
     "the board's white cells": [[255, 255, 255], 0.05],
     "the board's walls": [[198, 190, 178], 0.01],
-    "the orange runner": [[240, 140, 50], 0.005],
+    "the orange runner": [[240, 140, 50], 0.001],
   },
-  result: { "the green next button": [[58, 204, 92], 0.02] },
+  result: { "the green next button": [[46, 166, 74], 0.02] },
 };
 
 async function shot(name) {

@@ -110,15 +110,30 @@ test("two tabs of one browser keep each other's saves, and the second hears of t
   const b = await openGame(context, run.url);
   await b.goto("#editor");
   await b.waitForLine("also open in another tab; each saves what it changes");
-  const saveALevel = async (cell) => {
-    for (const l of ["tap EditorNew", "tap ToolBot", `tap-cell ${cell} 6`, "tap EditorSave"]) await say(b, l);
+  // a tap lands in the page's next frame: each waits for the one before
+  const saveALevel = async (cell, count) => {
+    for (const l of ["tap EditorNew", "tap ToolBot", `tap-cell ${cell} 6`, "tap EditorSave"]) {
+      await say(b, l);
+      await b.page.waitForTimeout(100);
+    }
+    await b.page.waitForFunction(([k, n]) => JSON.parse(JSON.parse(localStorage.getItem(k) || "{}").custom_levels || "[]").length === n, [key, count]);
   };
-  await saveALevel(4);
+  await saveALevel(4, 1);
+  // tab A takes B's level up: its map lists it (a tile out of view is made, not shown); a
+  // tab behind another draws no frames, so A comes to the front for its taps
+  await a.page.bringToFront();
+  await say(a, "tap MapButton");
+  await a.page.waitForTimeout(500);
+  const tile = await a.where("MyTile1");
+  assert.ok(!/no object is named/.test(tile.why ?? ""), JSON.stringify(tile));
+  await say(a, "tap MapBackButton");
+  await a.page.waitForTimeout(300);
+  await b.page.bringToFront();
   await say(a, "signal btn_play");
   await a.waitForLine("FSM.Go States.SPlay");
   await say(a, "signal win");  // tab A never saw B's level, and writes over none
   await a.waitForLine("FSM.Go States.SResult");
-  await saveALevel(3);  // tab B never saw A's win, and takes none back
+  await saveALevel(3, 2);  // tab B never saw A's win, and takes none back
   const now = await stored(a.page);
   assert.equal(JSON.parse(now.prefs_data).level, 1);
   assert.deepEqual(JSON.parse(now.custom_levels).map((l) => l.name), ["MY LEVEL 1", "MY LEVEL 2"]);

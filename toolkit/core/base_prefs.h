@@ -31,12 +31,12 @@ public:
         return true;
     }
 
-    // Save's step, for a change of several entries written as one (a purchase: the coins and
-    // what they bought); `accept` may call the change off from what is stored then. After the
-    // write, TakeUp makes the record what was stored.
-    engine::SettingsChange::Step SaveStep(MergeAccept<Derived> accept = nullptr) {
+    // The step that Save writes, for a change of several entries: a purchase merges the
+    // progress (refused by `fits` when what is stored then cannot pay) and the item bought
+    // in one change, then each record takes up what was stored.
+    engine::SettingsChange::Step SaveStep(RecordFits<Derived> fits = nullptr) {
         return MergeStep(Derived::kKey, "{}", Read(std::nullopt), Read(base_), self(), &engine_->console,
-                         "Saved progress", std::move(accept));
+                         "Saved progress", std::move(fits));
     }
 
     // The entry as the stored settings hold it now (another window may have written it),

@@ -66,22 +66,22 @@ void LoadStoredRecord(engine::Engine& e, const std::string& key, const char* abs
     }
 }
 
-// Whether this window's change (`base` to `mine`) may go into what is stored now: false
-// calls the whole change off (a purchase the stored coins no longer pay for).
+// Whether a change may be stored, judged on the record as stored when it is written, as
+// this window read it and as this window has it (a purchase: whether what is stored pays).
 template <class R>
-using MergeAccept = std::function<bool(const R& stored, const R& base, const R& mine)>;
+using RecordFits = std::function<bool(const R& stored, const R& base, const R& mine)>;
 
 // The step of a change that stores `mine` (this window's record, changed from `base`)
 // merged into the entry `key` as it is stored when the change is written; `blank` is a
 // record of no saved fields, read over. A stored text that cannot be read is kept aside by
 // itself first, and this window's record is stored. A record that JSON cannot hold (text
-// that is not UTF-8), or that `accept` refuses, calls the change off.
+// that is not UTF-8), or one that `fits` refuses, calls the change off.
 template <class R>
 engine::SettingsChange::Step MergeStep(const std::string& key, const char* absent, const R& blank, const R& base,
                                        const R& mine, engine::Console* console, const char* kind,
-                                       MergeAccept<R> accept = nullptr) {
+                                       RecordFits<R> fits = nullptr) {
     return [key, absent = std::string(absent), blank, base, mine, console, kind,
-            accept = std::move(accept)](engine::SettingsEntries& entries) {
+            fits = std::move(fits)](engine::SettingsEntries& entries) {
         R stored = blank;
         auto it = entries.find(key);
         try {
@@ -94,7 +94,7 @@ engine::SettingsChange::Step MergeStep(const std::string& key, const char* absen
                                "); kept aside as \"" + aside + "\", this window's is stored");
             stored = base;
         }
-        if (accept && !accept(stored, base, mine)) return false;
+        if (fits && !fits(stored, base, mine)) return false;
         R merged = mine;
         if constexpr (HasMerge<R>::value) merged = R::Merge(stored, base, mine);
         try {

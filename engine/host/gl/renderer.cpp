@@ -11,8 +11,6 @@
 namespace engine::gl {
 
 namespace {
-const glm::vec4 kSkyTop{0.42f, 0.72f, 0.97f, 1.0f};
-const glm::vec4 kSkyBottom{0.83f, 0.94f, 1.0f, 1.0f};
 // `color` seen through `tint`: the tint's rgb by its alpha over it.
 glm::vec4 Tinted(glm::vec4 color, glm::vec4 tint) {
     return {glm::mix(glm::vec3(color), glm::vec3(tint), tint.a), color.a};

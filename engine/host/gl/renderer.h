@@ -19,6 +19,10 @@ namespace engine::gl {
 
 class Renderer final : private UiPass::FigureDrawer {
 public:
+    // The sky behind the scene, top to bottom, unless a plain cover hides it.
+    static constexpr glm::vec4 kSkyTop{0.42f, 0.72f, 0.97f, 1.0f};
+    static constexpr glm::vec4 kSkyBottom{0.83f, 0.94f, 1.0f, 1.0f};
+
     // Needs a current context with the GL functions loaded. Throws ShaderError
     // when a shader does not build; a font that cannot be read is reported on
     // `console` and text is left out.

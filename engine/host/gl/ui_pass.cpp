@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/text_catalogue.h"
 #include "engine/host/gl/batcher.h"
 #include "engine/host/gl/font_set.h"
 #include "engine/host/gl/texture_cache.h"
@@ -129,11 +130,12 @@ std::span<const Graphic* const> UiPass::shown() const {
 
 void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts, FigureDrawer& figures) {
     const auto screenHeight = static_cast<float>(engine.screen.height);
+    const TextCatalogue& catalogue = engine.Service<TextCatalogue>();
     for (const Graphic* g : shown()) {
         if (const auto* image = dynamic_cast<const engine::Image*>(g))
             DrawImage(*image, batch, textures, screenHeight);
         else if (const auto* text = dynamic_cast<const Text*>(g); text && fonts)
-            DrawText(*text, batch, *fonts, screenHeight);
+            DrawText(*text, catalogue, batch, *fonts, screenHeight);
         else if (const auto* figure = dynamic_cast<const FigureImage*>(g))
             DrawFigureImage(*figure, figures);
     }
@@ -146,6 +148,15 @@ void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, Font
                    {label.rect.x, label.rect.y, label.rect.width, label.rect.height}, HAlign::Left, VAlign::Top,
                    label.color);
     }
+}
+
+float UiPass::DrawnSize(const Text& text, const std::string& shown, const FontAtlas& font) {
+    const RectTransform* rt = text.rectTransform();
+    const Canvas* canvas = CanvasOf(text.object());
+    const auto r = rt ? rt->ScreenRectangle() : std::nullopt;
+    if (!canvas || !r) return 0.0f;
+    const float size = static_cast<float>(text.fontSize) * canvas->scaleFactor() * LayoutScale(text);
+    return font.FittedSize(shown, size, r->width);
 }
 
 void UiPass::DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight) {
@@ -171,7 +182,8 @@ void UiPass::DrawFigureImage(const FigureImage& figure, FigureDrawer& figures) {
     figures.DrawFigure(figure, *r);
 }
 
-void UiPass::DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float screenHeight) {
+void UiPass::DrawText(const Text& text, const TextCatalogue& catalogue, Batcher2D& batch, FontSet& fonts,
+                      float screenHeight) {
     if (!text.text || text.text->empty()) return;
     const glm::vec4 color = text.drawColor();
     const RectTransform* rt = text.rectTransform();
@@ -179,10 +191,12 @@ void UiPass::DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float 
     if (color.a <= 0.0f || !rt || !canvas) return;
     const auto r = rt->ScreenRectangle();
     if (!r) return;
-    const float size = static_cast<float>(text.fontSize) * canvas->scaleFactor() * LayoutScale(text);
-    if (size < 1.0f) return;
+    const std::string& shown = text.Shown(catalogue);
+    const float nominal = static_cast<float>(text.fontSize) * canvas->scaleFactor() * LayoutScale(text);
+    if (nominal < 1.0f) return;
+    const float size = DrawnSize(text, shown, fonts.For(nominal).atlas);
     const FontSet::Face& face = fonts.For(size);
-    batch.Text(face.atlas, face.texture->id(), *text.text, size,
+    batch.Text(face.atlas, face.texture->id(), shown, size,
                {r->x, screenHeight - (r->y + r->height), r->width, r->height}, Horizontal(text.alignment),
                Vertical(text.alignment), color);
 }

@@ -7,6 +7,7 @@
 // see-through one with nothing of the interface under it (a screen's backdrop) is
 // folded into what is drawn before the interface, as a tint.
 #include <span>
+#include <string>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -21,11 +22,13 @@ class Graphic;
 class Image;
 class SceneObject;
 class Text;
+class TextCatalogue;
 }  // namespace engine
 
 namespace engine::gl {
 
 class Batcher2D;
+class FontAtlas;
 class FontSet;
 class TextureCache;
 
@@ -58,6 +61,9 @@ public:
 
     // Pixel size of immediate-mode labels on a screen of the given size.
     static float LabelSize(int width, int height);
+    // The pixel size `text` is drawn at when it shows `shown`: its font size on its canvas,
+    // smaller when that would be wider than its box; 0 when it has no box on a canvas.
+    static float DrawnSize(const Text& text, const std::string& shown, const FontAtlas& font);
 
 private:
     void CollectCanvases(const SceneObject& object);
@@ -65,7 +71,8 @@ private:
     // A plain image over the whole screen: its colour, or none.
     static const engine::Image* FullScreenPlain(const Graphic& graphic, const Engine& engine);
     void DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight);
-    void DrawText(const Text& text, Batcher2D& batch, FontSet& fonts, float screenHeight);
+    void DrawText(const Text& text, const TextCatalogue& catalogue, Batcher2D& batch, FontSet& fonts,
+                  float screenHeight);
     static void DrawFigureImage(const FigureImage& figure, FigureDrawer& figures);
 
     // kept between frames so that drawing allocates nothing once warm

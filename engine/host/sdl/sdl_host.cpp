@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -120,6 +122,17 @@ std::string FontPath(const std::string& content, const std::string& defaultConte
     return kSystemFont;
 }
 
+// The system's languages, most preferred first ("de-DE"), which the game's words follow.
+std::vector<std::string> SystemLanguages() {
+    std::vector<std::string> languages;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* l = locales; l->language; ++l)
+            languages.push_back(std::string(l->language) + (l->country ? std::string("-") + l->country : ""));
+        SDL_free(locales);
+    }
+    return languages;
+}
+
 void UpdateScreen(Desktop& d) {
     int ww, wh, dw, dh;
     SDL_GetWindowSize(d.p.window, &ww, &wh);
@@ -203,6 +216,7 @@ int SetUpEngine(Desktop& d, const std::string& content, const std::string& defau
     d.o.dpi = d.facts.dpi;
     ConfigureEngine(engine, d.o, content);
     SetWindowIcon(d.p.window, content, defaultContent, engine.console);
+    engine.application.preferredLanguages = SystemLanguages();
     UpdateScreen(d);
     engine.screen.currentRefreshRate = d.facts.refreshRate;
 

@@ -1,5 +1,6 @@
 #include "engine/host/web/page.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -100,6 +101,28 @@ EM_JS(void, tagalong_page_notice, (const char* text), {
 // clang-format on
 
 // clang-format off
+EM_JS(char*, tagalong_page_languages, (), {
+    var text = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""]).join(",");
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, tagalong_page_reduced_motion, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, tagalong_page_language, (const char* language), {
+    if (window.tagalongPage) window.tagalongPage.language(UTF8ToString(language));
+});
+// clang-format on
+
+// clang-format off
 EM_JS(void, tagalong_page_keep_saves, (), {
     if (window.tagalongPage) window.tagalongPage.keepSaves();
 });
@@ -149,5 +172,22 @@ void Fail(const std::string& message) { tagalong_page_fail(message.c_str()); }
 void ShowNotice(const std::string& text) { tagalong_page_notice(text.c_str()); }
 
 void KeepSaves() { tagalong_page_keep_saves(); }
+
+std::vector<std::string> Languages() {
+    char* raw = tagalong_page_languages();
+    const std::string text(raw);
+    std::free(raw);
+    std::vector<std::string> languages;
+    for (size_t start = 0; start < text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        if (comma > start) languages.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return languages;
+}
+
+bool PrefersReducedMotion() { return tagalong_page_reduced_motion() != 0; }
+
+void UseLanguage(const std::string& language) { tagalong_page_language(language.c_str()); }
 
 }  // namespace engine::page

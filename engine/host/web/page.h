@@ -2,6 +2,7 @@
 // What the host asks of the page around the canvas (web/index.html).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/console.h"
 
@@ -43,5 +44,11 @@ void Fail(const std::string& message);
 void ShowNotice(const std::string& text);
 // Asks the browser, once a page, to keep the site's storage when it runs short of room.
 void KeepSaves();
+// The browser's languages, most preferred first (navigator.languages: "de-DE", "en").
+std::vector<std::string> Languages();
+// The page's prefers-reduced-motion.
+bool PrefersReducedMotion();
+// The game's language ("de"): the page's lang and its own words follow it.
+void UseLanguage(const std::string& language);
 
 }  // namespace engine::page

@@ -23,12 +23,12 @@ TEST(CurrentEngine, IsTheNewestEngineStillAlive) {
     EXPECT_FALSE(engine::Engine::HasCurrent());
 }
 
-// The accessor exists for the static facades Log, EZ and Game, whose callers name no
-// engine; everything else is handed the engine it works with.
+// The accessor exists for the static facades Log, EZ, Game and Locale, whose callers name
+// no engine; everything else is handed the engine it works with.
 TEST(CurrentEngine, OnlyTheStaticFacadesReachIt) {
-    const std::filesystem::path root = testing_support::SourceRoot();
-    const std::set<std::string> facades = {"engine/core/engine.h", "engine/core/engine.cpp", "toolkit/core/log.cpp",
-                                           "toolkit/core/ez.cpp", "game/flow/game.cpp"};
+    const std::filesystem::path& root = testing_support::SourceRoot();
+    const std::set<std::string> facades = {"engine/core/engine.h", "engine/core/engine.cpp",  "toolkit/core/log.cpp",
+                                           "toolkit/core/ez.cpp",  "toolkit/core/locale.cpp", "game/flow/game.cpp"};
     std::vector<std::string> others;
     for (const char* layer : {"app", "engine", "game", "toolkit"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / layer)) {

@@ -64,6 +64,24 @@ TEST(JsonRecord, WritesEveryFieldInDeclarationOrderAndReadsItBack) {
     EXPECT_EQ(engine::ToJsonText(back), text);
 }
 
+struct Sparse {
+    int kept = 0;
+    std::vector<int> extras;
+    template <class S, class V>
+    static void Fields(S& s, V&& f) {
+        f("kept", s.kept);
+        f("extras", s.extras);
+    }
+    static bool Omits(const Sparse& s, std::string_view field) { return field == "extras" && s.extras.empty(); }
+};
+
+TEST(JsonRecord, ARecordLeavesOutWhatItOmits) {
+    Sparse s;
+    EXPECT_EQ(engine::ToJsonText(s), R"({"kept":0})");
+    s.extras = {1};
+    EXPECT_EQ(engine::ToJsonText(s), R"({"kept":0,"extras":[1]})");
+}
+
 TEST(JsonRecord, BadTextIsAnErrorNamingTheMemberAndLeavesTheRecord) {
     struct Case {
         const char* text;

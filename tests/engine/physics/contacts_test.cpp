@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/body.h"
@@ -96,6 +98,55 @@ TEST(Contacts, FastTriggerReportsEveryColliderPassedInOrder) {
     runner->transform().localPosition.x = 6.0f;
     eng.Frame(kStep);
     EXPECT_EQ(log.seen, (Seen{"trigger near", "trigger far"}));
+}
+
+// Within one step the runner slides to x = 1, jumps to x = 5 and slides on to x = 6: what
+// it passes before and after the jump it touches, what lies in the jump's gap it does not;
+// a bot that jumps is swept the same way.
+TEST(Contacts, AJumpSkipsTheWayBetween) {
+    for (const bool botJumps : {false, true}) {
+        engine::Engine eng;
+        SceneObject* runner;
+        auto& trigger = AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, &runner);
+        trigger.isTrigger = true;
+        trigger.radius = 0.2f;
+        auto& log = runner->AddComponent<ContactRecorder>();
+        for (const auto& [name, x] : {std::pair{"before", 0.5f}, std::pair{"gap", 3.0f}, std::pair{"after", 5.5f}})
+            AddShape<SphereCollider>(eng, name, {x, 0, 0}).radius = 0.2f;
+        SceneObject* bot;
+        AddShape<SphereCollider>(eng, "bot", {3.0f, 0, 2.0f}, &bot).radius = 0.2f;
+        eng.Frame(kStep);
+        runner->transform().localPosition.x = 1.0f;
+        trigger.Jumping({4.0f, 0, 0});
+        runner->transform().localPosition.x = 6.0f;
+        if (botJumps) {
+            // from the far side of the runner's row to the near one, over the runner's way
+            bot->GetComponent<SphereCollider>()->Jumping({0, 0, -4.0f});
+            bot->transform().localPosition.z = -2.0f;
+        }
+        eng.Frame(kStep);
+        EXPECT_EQ(log.seen, (Seen{"trigger before", "trigger after"})) << (botJumps ? "the bot jumps" : "");
+        runner->transform().localPosition.x = 7.0f;
+        eng.Frame(kStep);
+        EXPECT_EQ(log.seen.size(), 2u) << "a jump is forgotten once a step has swept it";
+    }
+}
+
+// A jump that lands on something at the very end of a step, with no way after it yet.
+TEST(Contacts, AJumpLandingOnSomethingTouchesIt) {
+    engine::Engine eng;
+    SceneObject* runner;
+    auto& trigger = AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, &runner);
+    trigger.isTrigger = true;
+    trigger.radius = 0.2f;
+    auto& log = runner->AddComponent<ContactRecorder>();
+    AddShape<SphereCollider>(eng, "landing", {5.0f, 0, 0}).radius = 0.2f;
+    eng.Frame(kStep);
+    runner->transform().localPosition.x = 0.0f;
+    trigger.Jumping({5.0f, 0, 0});
+    runner->transform().localPosition.x = 5.0f;
+    eng.Frame(kStep);
+    EXPECT_EQ(log.seen, (Seen{"trigger landing"}));
 }
 
 TEST(Contacts, ColliderDestroyedDuringReportsReportsNothingMore) {

@@ -131,6 +131,25 @@ TEST_F(FeelTest, TwoCatchesInOneSlideClimbInPitchAndAreCheeredOnceEachIsInTheBot
     EXPECT_EQ(Part("Burst").shape, engine::ParticleShape::Star);
 }
 
+TEST_F(FeelTest, ReducedMotionLeavesOutTheSquashTheLeanAndTheBurstsButNotTheSlideOrItsSounds) {
+    Game::Data().Set<bool>("settings_reduced_motion", true);
+    Play(Grid({"..##.", "R.01#", "..##."}), 1.0f);
+    Swipe({-1, 0});  // into the wall: no lean
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        EXPECT_EQ(Body().localPosition, glm::vec3(0.0f));
+    }
+    Settle();
+    Swipe({1, 0});  // a slide that catches both and lands: no squash, no puffs, no dust, no burst
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        EXPECT_EQ(Body().localScale, glm::vec3(1.0f));
+        for (const char* burst : {"Trail", "Dust", "Burst"}) EXPECT_TRUE(Part(burst).particles().empty()) << burst;
+    }
+    EXPECT_EQ(Runner().localPosition, Cell(3, 1));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"blocked", "catch", "catch2"}));
+}
+
 TEST_F(FeelTest, TheWinIsTakenAtOnceButTheResultPanelWaitsForTheLastFlight) {
     // a slide of four cells that catches the bot on the third
     Play(Grid({"R..0."}), 0.0f);

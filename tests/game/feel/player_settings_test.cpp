@@ -75,4 +75,19 @@ TEST_F(PlayerSettingsTest, ATogglePressIsAppliedAtOnceAndStored) {
     EXPECT_EQ(Stored("settings_vibration"), "off");
 }
 
+TEST_F(PlayerSettingsTest, ReducedMotionFollowsTheSystemUntilChosenAndTheLargerBoardIsOffUntilChosen) {
+    engine.application.prefersReducedMotion = true;
+    Wake();
+    EXPECT_TRUE(Value<bool>("settings_reduced_motion"));
+    EXPECT_FALSE(Value<bool>("settings_larger_board"));
+    EXPECT_EQ(Stored("settings_reduced_motion"), "(none)") << "the system's wish is not the player's choice";
+    Game::Data().Set<bool>("settings_reduced_motion", false);
+    Game::Data().Set<bool>("settings_larger_board", true);
+    Wake();
+    EXPECT_FALSE(Value<bool>("settings_reduced_motion")) << "the choice holds over the system's";
+    EXPECT_TRUE(Value<bool>("settings_larger_board"));
+    EXPECT_EQ(Stored("settings_reduced_motion"), "off");
+    EXPECT_EQ(Stored("settings_larger_board"), "on");
+}
+
 }  // namespace

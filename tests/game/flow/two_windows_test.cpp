@@ -48,6 +48,37 @@ TEST_F(TwoWindows, CoinsMergeAsEachWindowsChangeAndTheLevelAsTheFurther) {
     EXPECT_EQ(there.coins, 0);
 }
 
+// A purchase is one change of the progress and the item: when what is stored by then
+// cannot pay (the other window spent it), none of it is stored.
+TEST_F(TwoWindows, APurchaseThatWhatIsStoredCannotPayIsCalledOffWhole) {
+    UseSave(R"({"prefs_data": "{\"level\": 3, \"coins\": 10}"})");
+    engine::Engine other;
+    OpenOther(other);
+    PrefsManager here(engine), there(other);
+    there.coins = 2;  // a spend of eight
+    ASSERT_TRUE(there.Save());
+    const auto buy = [&](int price) {
+        here.coins -= price;
+        engine::SettingsChange purchase;
+        purchase.Merge(
+            PrefsManager::kKey,
+            here.SaveStep([](const PrefsManager& stored, const PrefsManager& base, const PrefsManager& mine) {
+                return static_cast<long long>(stored.coins) + mine.coins - base.coins >= 0;
+            }));
+        purchase.Set("shop_data", "hat");
+        return engine.settings.Write(purchase);
+    };
+    EXPECT_EQ(buy(5), engine::SettingsWrite::CalledOff);
+    EXPECT_EQ(Stored("prefs_data"), nlohmann::json::parse(R"({"level": 3, "coins": 2})"));
+    EXPECT_FALSE(engine.settings.HasKey("shop_data"));
+    here.TakeUp();
+    EXPECT_EQ(here.coins, 2) << "the window takes up what is stored";
+    EXPECT_EQ(buy(2), engine::SettingsWrite::Written);
+    here.TakeUp();
+    EXPECT_EQ(here.coins, 0);
+    EXPECT_EQ(engine.settings.GetString("shop_data"), "hat");
+}
+
 TEST_F(TwoWindows, StarsKeepTheBestOfBoth) {
     engine::Engine other;
     OpenOther(other);

@@ -23,7 +23,10 @@ class Catch : public ::testing::TestWithParam<CatchCase> {};
 
 TEST_P(Catch, WhenTheFiguresComeWithinReach) {
     const CatchCase& c = GetParam();
-    const std::vector<int> caught = GridRules::Catches(c.runnerFrom, c.runnerTo, {c.botFrom}, {c.botTo});
+    GridRules::Routes bot;
+    bot.legs = {{c.botFrom, c.botTo}};
+    bot.Close();
+    const std::vector<int> caught = GridRules::Catches({{c.runnerFrom, c.runnerTo}}, bot);
     EXPECT_EQ(caught, c.caught ? std::vector<int>{0} : std::vector<int>{});
 }
 

@@ -33,6 +33,37 @@ TEST_F(LevelTest, LaysOutTheGridCentredOnTheOrigin) {
     EXPECT_EQ(Runner().localScale, glm::vec3(1.2f));
 }
 
+// The pieces lie on their cells, an arrow turned its way and a portal's two ends in their
+// pair's colour; a sleeper's "Zzz" shows over it on the moves it sleeps through, and goes
+// with it when it is caught.
+TEST_F(LevelTest, ThePiecesLieOnTheBoardAndASleeperShowsItsZzz) {
+    Tagalong::LevelData level = Grid({"#0#A.", ".#...", ">...*", "R1.A."});  // bot 0 walled in
+    level.sleepers = {1};
+    Play(level, 0.0f);
+    engine::Transform& pieces = *builder->transform().Find("PiecesGroup");
+    ASSERT_EQ(pieces.childCount(), 4) << "a stop, an arrow and a portal's two ends";
+    EXPECT_EQ(pieces.GetChild(0)->localPosition, Cell(4, 1));
+    EXPECT_EQ(pieces.GetChild(1)->localPosition, Cell(0, 1));
+    EXPECT_NEAR(glm::dot(pieces.GetChild(1)->localRotation * glm::vec3(0, 0, 1), glm::vec3(1, 0, 0)), 1.0f, 1e-5f)
+        << "the arrow faces right";
+    auto tint = [&](int i) {
+        return pieces.GetChild(i)->object().GetComponentInChildren<engine::Renderer>()->material().color;
+    };
+    EXPECT_EQ(tint(2), tint(3));
+    EXPECT_EQ(tint(2), builder->portalColors.at(0));
+
+    engine::Transform& zzz = *builder->transform().Find("SleepGroup")->GetChild(0);
+    EXPECT_TRUE(zzz.object().activeSelf()) << "asleep for the first move";
+    EXPECT_EQ(zzz.localPosition, Cell(1, 0));
+    Swipe({0.0f, 1.0f});  // up into the arrow: the runner turns right along row 1 and stops on the stop
+    Frames(3);
+    EXPECT_TRUE(zzz.object().activeSelf()) << "still asleep while the move it skips plays";
+    Settle();
+    EXPECT_EQ(builder->rules().runner(), glm::ivec2(4, 1));
+    EXPECT_FALSE(zzz.object().activeSelf()) << "awake for the second move";
+    EXPECT_EQ(builder->rules().bots()[1], glm::ivec2(1, 0));
+}
+
 TEST_F(LevelTest, APresetLevelIsPlayedFromACopy) {
     WriteContent("levels/Tiny.json", R"({"levelSize": {"x": 6, "y": 2}, "startPos": {"x": 0, "y": 0}})");
     WriteContent("scenes/LevelEditor.json", R"({"objects": [{"name": "Level", "components": [{"type": "LevelBuilder",

@@ -137,6 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {},
                    {"stars: the two-star mark 5 is beyond the budget of 3 moves, so no win earns one star"}},
+        ReportCase{"PiecesOffTheGridOnWallsOrOnAnother",
+                   {"#.*", "R.0"},
+                   [](LevelData& l) {
+                       l.stops.push_back({5, 0});
+                       l.arrows.push_back({0, 1, "down"});
+                       l.arrows.push_back({2, 1, "left"});
+                       l.portals.push_back({{1, 0}, {2, 1}});
+                   },
+                   {"stops[1]: (5, 0) is outside the 3x2 grid", "arrows[0]: (0, 1) is a wall",
+                    "arrows[1]: (2, 1) holds stops[0] already: one piece a cell",
+                    "portals[0].b: (2, 1) holds stops[0] already: one piece a cell"},
+                   {}},
+        ReportCase{"APortalOfOneCellAndSleepersThatAreNoBots",
+                   kOpen,
+                   [](LevelData& l) {
+                       l.portals.push_back({{1, 1}, {1, 1}});
+                       l.sleepers = {0, 1, 0};
+                   },
+                   {"portals[0]: a and b are both (1, 1): a portal joins two cells",
+                    "sleepers[1]: 1 is no bot: bots counts from 0 to 0", "sleepers[2]: repeats sleepers[0]"},
+                   {}},
+        // the pocket of BotOutOfReach, with a way in through a portal
+        ReportCase{"APortalLeadsToABotOtherwiseOutOfReach", {"A.#0", "R.#A"}, nullptr, {}, {}},
         ReportCase{"TooDeepForAPhone",
                    {"0", ".", ".", ".", "R"},
                    nullptr,

@@ -23,13 +23,15 @@ using KestrelTools::Controls::JoystickSignal;
 using KestrelTools::Controls::JoystickState;
 
 // Rows from the top (highest y) down: '#' wall, 'R' the runner, '0'-'9' bots by index, '$' a coin,
-// '.' floor.
+// '.' floor; the pieces: '*' a stop, '^' 'v' '<' '>' arrows, 'A' to 'H' portals (the two cells
+// of a letter a pair).
 inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
     Tagalong::LevelData level;
     level.name = "Drawn";
     const int h = static_cast<int>(rows.size());
     level.levelSize = {static_cast<int>(rows[0].size()), h};
     std::vector<std::pair<int, glm::ivec2>> bots;
+    std::vector<std::pair<char, glm::ivec2>> ends;
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t x = 0; x < rows[r].size(); ++x) {
             const glm::ivec2 cell{static_cast<int>(x), h - 1 - static_cast<int>(r)};
@@ -42,7 +44,20 @@ inline Tagalong::LevelData Grid(const std::vector<std::string>& rows) {
                 bots.push_back({c - '0', cell});
             else if (c == '$')
                 level.coins.push_back(cell);
+            else if (c == '*')
+                level.stops.push_back(cell);
+            else if (c == '^' || c == 'v' || c == '<' || c == '>')
+                level.arrows.push_back({cell.x, cell.y,
+                                        c == '^'       ? "up"
+                                            : c == 'v' ? "down"
+                                            : c == '<' ? "left"
+                                                       : "right"});
+            else if (c >= 'A' && c <= 'H')
+                ends.push_back({c, cell});
         }
+    for (size_t i = 0; i < ends.size(); ++i)
+        for (size_t j = i + 1; j < ends.size(); ++j)
+            if (ends[i].first == ends[j].first) level.portals.push_back({ends[i].second, ends[j].second});
     level.bots.resize(bots.size());
     for (auto& [i, cell] : bots) level.bots.at(static_cast<size_t>(i)) = cell;
     return level;

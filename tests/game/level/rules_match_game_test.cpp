@@ -1,4 +1,4 @@
-// The shipped levels played twice, by the grid rules alone and by the game with its
+// The shipped levels, and boards with every piece, played twice, by the grid rules alone and by the game with its
 // figures and physics, with the same draws: after every move both hold the same cells.
 // Every swipe waits until the board has settled, as the checker's games do.
 #include <cmath>
@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 struct ShippedGame {
     std::string level;
     std::uint64_t seed;
+    std::vector<std::string> grid = {};  // a drawn board instead of a shipped level
 };
 
 void PrintTo(const ShippedGame& g, std::ostream* os) { *os << g.level << " seed " << g.seed; }
@@ -27,16 +28,26 @@ std::vector<ShippedGame> AllShippedGames() {
     std::sort(games.begin(), games.end(), [](const ShippedGame& a, const ShippedGame& b) {
         return std::tie(a.level, a.seed) < std::tie(b.level, b.seed);
     });
+    // every piece at once, and portals that jump over bots and across each other's ways
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        games.push_back({"Pieces", seed, {"A.*..1", ".#..>.", "0..B.v", "..#...", "*.^A.2", "R...B."}});
+        games.push_back({"Portals", seed, {"A.0..B", "..#...", "B....A", ".1....", "R.*..2"}});
+    }
     return games;
 }
 
-int Cells(glm::ivec2 from, glm::ivec2 to) { return std::abs(to.x - from.x) + std::abs(to.y - from.y); }
+int Cells(const std::vector<Tagalong::GridRules::Leg>& legs) {
+    int cells = 0;
+    for (const auto& l : legs) cells += l.Cells();
+    return cells;
+}
 
 class RulesMatchGame : public LevelTest, public ::testing::WithParamInterface<ShippedGame> {};
 
 TEST_P(RulesMatchGame, SameCellsAfterEveryMove) {
     constexpr float kSuicide = 0.5f, kStep = 0.1f;
-    const Tagalong::LevelData level = Shipped(GetParam().level);
+    Tagalong::LevelData level = GetParam().grid.empty() ? Shipped(GetParam().level) : Grid(GetParam().grid);
+    if (!GetParam().grid.empty()) level.sleepers = {1};
     Play(level, kSuicide, kStep, GetParam().seed);
     Tagalong::GridRules rules(level, kSuicide);
     Tagalong::Autoplayer player(level, kSuicide);
@@ -53,11 +64,8 @@ TEST_P(RulesMatchGame, SameCellsAfterEveryMove) {
         Swipe(glm::vec2(dir));
         // the win test waits for the runner's slide, then for the longest bot slide
         int longest = 0;
-        for (size_t i = 0; i < out.botsTo.size(); ++i)
-            longest = std::max(longest, Cells(out.botsFrom[i], out.botsTo[i]));
-        Frames(static_cast<int>(
-                   std::ceil(static_cast<float>(Cells(out.runnerFrom, out.runnerTo) + longest) * kStep * 60.0f)) +
-               3);
+        for (size_t i = 0; i < plan.routes.size(); ++i) longest = std::max(longest, plan.routes.Cells(i));
+        Frames(static_cast<int>(std::ceil(static_cast<float>(Cells(out.runnerRoute) + longest) * kStep * 60.0f)) + 3);
         ASSERT_EQ(builder->rules().runner(), rules.runner()) << "move " << move;
         ASSERT_EQ(builder->rules().bots(), rules.bots()) << "move " << move;
     }

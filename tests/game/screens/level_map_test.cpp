@@ -246,6 +246,23 @@ const char* kThreeOfMine = R"([
     {"name": "THREE", "levelSize": {"x": 3, "y": 4}, "startPos": {"x": 0, "y": 0}, "walls": [],
      "bots": [{"x": 2, "y": 3}], "coins": [], "moves": 0, "stars": []}])";
 
+// Another window (another process: what it leaves is the file) saves a level while the
+// map is closed: the next opening of the map shows it.
+TEST_F(LevelMapTest, ALevelAnotherWindowSavedShowsTheNextTimeTheMapOpens) {
+    Boot(3);
+    OpenMap();
+    EXPECT_EQ(engine.FindObject("MyTile1"), nullptr);
+    Tap("MapBackButton");
+    auto save = nlohmann::json::parse(engine.settings.GetString("prefs_data", "{}"));
+    std::ofstream(dir() / "save.json") << nlohmann::json(
+                                              {{"prefs_data", save.dump()},
+                                               {"custom_levels", nlohmann::json::parse(kThreeOfMine).dump()}})
+                                              .dump();
+    OpenMap();
+    ScrollToEnd();
+    EXPECT_NE(engine.FindObject("MyTile3"), nullptr);
+}
+
 // The saved levels as kThreeOfMine writes them: without the ids that saving gave them.
 nlohmann::json SavedWithoutIds(const engine::Engine& engine) {
     auto saved = nlohmann::json::parse(engine.settings.GetString("custom_levels", ""));

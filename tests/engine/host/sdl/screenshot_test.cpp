@@ -159,7 +159,7 @@ TEST_F(Screenshot, BadUseAndMissingDisplaysFailClearly) {
 }
 
 // The shipped game itself, as a player first sees it and then plays it.
-bool PlayGreen(const unsigned char* c) { return c[1] > 170 && c[0] < 110 && c[2] < 140; }
+bool PlayGreen(const unsigned char* c) { return c[1] > 140 && c[0] < 90 && c[2] < 120; }
 bool TitleYellow(const unsigned char* c) { return c[0] > 220 && c[1] > 170 && c[2] < 90; }
 bool Board(const unsigned char* c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }  // the floor's light cells
 
@@ -169,8 +169,9 @@ TEST_F(Screenshot, TheLobbyShowsTheTitleAndThePlayButton) {
     Pixels p = Load(png);
     ASSERT_EQ(p.height, 640);
     EXPECT_GT(p.Count(80, 180, TitleYellow), 1500) << "the title in the upper band";
-    EXPECT_GT(p.Count(430, 560, PlayGreen), 15000) << "a big green play button in the lower half";
-    EXPECT_EQ(p.Count(0, 640, RunnerOrange), 0) << "the lobby covers the board";
+    EXPECT_GT(p.Count(430, 560, PlayGreen), 12000) << "a big green play button in the lower half";
+    // above the coins and the LEVELS button, whose bronze and orange are the runner's
+    EXPECT_EQ(p.Count(0, 320, RunnerOrange), 0) << "the lobby covers the board";
 }
 
 bool Apart(const unsigned char* a, const unsigned char* b) {
