@@ -8,7 +8,7 @@ namespace Tagalong {
 
 namespace {
 
-bool Has(const std::vector<std::string>& ids, const std::string& id) {
+bool HasId(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -73,7 +73,7 @@ void ShopData::Check(const ShopData& d) {
         if (n < 0) throw engine::RecordError(field, "is negative, found " + std::to_string(n));
 }
 
-bool ShopData::Owns(const std::string& id) const { return Has(owned, id); }
+bool ShopData::Owns(const std::string& id) const { return HasId(owned, id); }
 
 int& ShopData::Stock(Booster b) {
     switch (b) {
@@ -91,7 +91,7 @@ ShopData ShopData::Merge(const ShopData& stored, const ShopData& base, const Sho
     ShopData merged = mine;
     merged.owned = stored.owned;
     for (const std::string& id : mine.owned)
-        if (!Has(merged.owned, id)) merged.owned.push_back(id);
+        if (!HasId(merged.owned, id)) merged.owned.push_back(id);
     merged.worn = mine.worn != base.worn ? mine.worn : stored.worn;
     for (Booster b : kBoosters) merged.Stock(b) = Stocked(stored.Stock(b), base.Stock(b), mine.Stock(b));
     return merged;
@@ -99,7 +99,7 @@ ShopData ShopData::Merge(const ShopData& stored, const ShopData& base, const Sho
 
 bool ShopData::NotBoughtElsewhere(const ShopData& stored, const ShopData& base, const ShopData& mine) {
     for (const std::string& id : mine.owned)
-        if (!Has(base.owned, id) && Has(stored.owned, id)) return false;
+        if (!HasId(base.owned, id) && HasId(stored.owned, id)) return false;
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "game/level/slide_way.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
+#include "toolkit/core/references.h"
 
 namespace Tagalong {
 

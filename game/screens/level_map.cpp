@@ -229,7 +229,8 @@ void LevelMap::OnFrame() {
     if (input.GetKeyDown(engine::KeyCode::UpArrow) || input.GetKeyDown(engine::KeyCode::W)) rows -= 1.0f;
     if (input.GetKeyDown(engine::KeyCode::DownArrow) || input.GetKeyDown(engine::KeyCode::S)) rows += 1.0f;
     if (rows != 0.0f) ScrollTo(scroll_ + rows * pitch.y);
-    if (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace)) {
+    const bool shopOver = Game::Data().Get(Keys::kCanvasShopVisible, false);  // the shop's key, not the map's
+    if (!shopOver && (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace))) {
         if (deleting_)
             OnDelete(std::string("keep"));
         else

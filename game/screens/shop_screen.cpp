@@ -76,7 +76,14 @@ void ShopScreen::Build() {
     }
 }
 
+void ShopScreen::OnFrame() {
+    auto& input = engine().input;
+    if (shown_ && (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace)))
+        Game::Data().Set(Keys::kCanvasShopVisible, false);
+}
+
 void ShopScreen::Show(const bool& visible) {
+    shown_ = visible;
     if (!visible) return;
     picked_ = WornSkin(engine()).id;  // the look worn comes first
     Refresh();
@@ -128,13 +135,12 @@ void ShopScreen::OnSkin(const KestrelTools::Core::Text& id) {
 void ShopScreen::OnAction(const KestrelTools::Core::Text&) {
     const SkinInfo* picked = Game::Catalogue().Skin(picked_);
     if (!picked) return;
-    if (picked->price == 0 || Game::Shop().Owns(picked->id)) {
+    // a look is bought to be worn
+    const bool owned = picked->price == 0 || Game::Shop().Owns(picked->id) || BuySkin(engine(), picked->id);
+    if (owned)
         WearSkin(engine(), picked->id);
-    } else if (BuySkin(engine(), picked->id)) {
-        WearSkin(engine(), picked->id);  // a look is bought to be worn
-    } else {
+    else
         TooFewCoins(picked->price);
-    }
     Refresh();
 }
 

@@ -33,10 +33,10 @@ public:
     int columns = 3;
     glm::vec2 pitch{220.0f, 242.0f};  // canvas units from one tile to the next
     glm::vec4 tileColor{1.0f, 1.0f, 1.0f, 1.0f};
-    glm::vec4 pickedColor{1.0f, 0.93f, 0.45f, 1.0f};
-    glm::vec4 priceColor{0.85f, 0.55f, 0.05f, 1.0f};
+    glm::vec4 pickedColor{1.0f, 0.95f, 0.62f, 1.0f};
+    glm::vec4 priceColor{0.6f, 0.36f, 0.02f, 1.0f};
     glm::vec4 ownedColor{0.36f, 0.4f, 0.56f, 1.0f};
-    glm::vec4 wornColor{0.18f, 0.65f, 0.3f, 1.0f};
+    glm::vec4 wornColor{0.08f, 0.45f, 0.18f, 1.0f};
 
     template <class F>
     static void SceneFields(F& field) {
@@ -51,6 +51,9 @@ public:
     }
 
     void OnStart() override;
+    // Escape or Backspace closes the shop; after the map's step, which leaves it the key.
+    void OnFrame() override;
+    int ExecutionOrder() const override { return 1; }
 
 private:
     struct Tile {
@@ -70,6 +73,7 @@ private:
 
     std::vector<Tile> tiles_;  // in the catalogue's order
     std::string picked_;
+    bool shown_ = false;
 };
 
 }  // namespace Tagalong

@@ -147,6 +147,9 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Game::Data().Set("canvas_map_visible", true);
     Check("map");
     Game::Data().Set("canvas_map_visible", false);
+    Game::Data().Set("canvas_shop_visible", true);
+    Check("shop");
+    Game::Data().Set("canvas_shop_visible", false);
     Signal("btn_play");
     Check("play");
     Signal("pause");

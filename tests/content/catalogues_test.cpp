@@ -96,7 +96,12 @@ TEST_F(CataloguesTest, TheTextsTheGamePutsTogetherHaveWordsInEachLanguage) {
                                      "saved as MY LEVEL 2",
                                      "tap for 4 moves, stars at 2 and 3",
                                      "link copied, and in the address bar",
-                                     "sharing the link"};
+                                     "sharing the link",
+                                     "BUY FOR 25",
+                                     "12 MORE COINS",
+                                     "2 MORE COINS NEEDED",
+                                     "3 READY",
+                                     "+5 MOVES"};
     for (const std::string& praise : KestrelTools::Utils::KestrelHelpers::msg_win) made.push_back(praise);
     for (bool tab : {false, true})
         for (auto kind : {engine::SettingsNotice::Kind::AnotherWindow, engine::SettingsNotice::Kind::NotSaving})

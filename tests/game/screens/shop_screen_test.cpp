@@ -64,6 +64,13 @@ TEST_F(ShopScreen, ALookIsPickedBoughtAndWornThenWornInPlayAndOnTheMap) {
 
     Tap("ShopBackButton");
     Tap("MapButton");
+    Tap("ShopButton");  // the map's
+    engine.input.QueueKey(engine::KeyCode::Escape, true);
+    Frames(1);
+    engine.input.QueueKey(engine::KeyCode::Escape, false);
+    Frames(30);
+    EXPECT_FALSE(Game::Data().Get<bool>("canvas_shop_visible", true)) << "Escape closes the shop";
+    EXPECT_TRUE(Game::Data().Get<bool>("canvas_map_visible", false)) << "and leaves the map under it";
     auto* runner = engine.FindObject("Tile5")->transform().Find("Runner");
     EXPECT_TRUE(runner->object().activeSelf()) << "on the next level's tile";
     EXPECT_EQ(runner->object().GetComponent<engine::FigureImage>()->mesh, "figures/skins/Fox");
