@@ -90,6 +90,8 @@ bool Application::OpenURL(const std::string& url) {
 
 void Application::Vibrate(int milliseconds) {
     if (!vibrationEnabled) return;
+    if (vibrations.size() == kKeptVibrations)
+        vibrations.erase(vibrations.begin(), vibrations.begin() + kKeptVibrations / 2);
     vibrations.push_back(milliseconds);
     if (vibrateHook) vibrateHook(milliseconds);
 }

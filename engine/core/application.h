@@ -11,6 +11,7 @@ class Console;
 // The application's name and its hooks into the platform.
 class Application {
 public:
+    Application() { vibrations.reserve(kKeptVibrations); }
     std::string productName = "Tagalong";
     // A folder of the player's own, where files made for them go (a level to pass on);
     // empty when the host has none.
@@ -40,8 +41,11 @@ public:
     std::function<std::string(const std::string&)> shareLinkHook;
     std::function<void()> keepSavesHook;
     std::vector<std::string> openedUrls;  // every address handed to the platform
-    std::vector<int> vibrations;          // every vibration handed to the platform, in milliseconds
-    int keepSavesAsked = 0;               // how often the platform was asked to keep the saves
+    // the vibrations handed to the platform, in milliseconds: the last kKeptVibrations at least
+    // (the older half is let go when full, so a long session neither grows it nor allocates)
+    static constexpr std::size_t kKeptVibrations = 256;
+    std::vector<int> vibrations;
+    int keepSavesAsked = 0;  // how often the platform was asked to keep the saves
 
     Console* console = nullptr;
 };

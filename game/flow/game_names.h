@@ -31,6 +31,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     /* what the screens show of the coins: the banked ones, and in play those still pending ("+2") */    \
     KEY(kBankedCoins, std::string, "banked_coins", kWrites)                                               \
     KEY(kPendingCoinsShown, std::string, "pending_coins_shown", kWrites)                                  \
+    KEY(kGuestCoins, int, "guest_coins", kWrites | kReads)                                                \
+    KEY(kGuestPlaying, bool, "guest_playing", kWrites | kReads)                                           \
     KEY(kLoaderProgress, float, "loader_progress", kWrites)                                               \
     KEY(kLevelTitle, std::string, "level_title", kWrites)                                                 \
     KEY(kLevelDisplay, std::string, "level_display", kWrites)                                             \
@@ -112,6 +114,7 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kEditorStatus, std::string, "editor_status", kWrites)                                             \
     KEY(kEditorStatusMore, std::string, "editor_status_more", kWrites)                                    \
     KEY(kEditorNote, std::string, "editor_note", kWrites)                                                 \
+    KEY(kEditorWarning, std::string, "editor_warning", kWrites)                                           \
     /* true for the tool in hand: "editor_tool_wall" */                                                 \
     FAMILY(kEditorTool, bool, "editor_tool_*", kWrites)                                                   \
     /* a swipe's step, from the joystick or the keys, as the play state passes it on */                 \

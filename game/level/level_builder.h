@@ -121,10 +121,11 @@ private:
 
     std::optional<GridRules> rules_;
     std::optional<PlanMarks> marks_;
-    GridRules::Plan plan_;  // the next move's plan once drawn; its lists' storage serves every move
-    bool planned_ = false;  // plan_ is drawn for the next move
-    bool settled_ = false;  // no figure moves, and physics has seen them all where they stand
-    bool won_ = false;      // the win is decided; its signal may still be on its way
+    GridRules::Plan plan_;   // the next move's plan once drawn; its lists' storage serves every move
+    std::string cellsText_;  // the cells' text for the store, kept so that a settle makes no string
+    bool planned_ = false;   // plan_ is drawn for the next move
+    bool settled_ = false;   // no figure moves, and physics has seen them all where they stand
+    bool won_ = false;       // the win is decided; its signal may still be on its way
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;
     // A figure's slide under way: its way and how far along it the figure has come.

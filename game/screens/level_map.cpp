@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
@@ -25,6 +26,29 @@ namespace {
 
 // A finger moving this many pixels is scrolling the map, not tapping a tile.
 constexpr float kTapSlop = 12.0f;
+
+// A name on a tile's two short lines of at most kLine characters: broken at a space, the
+// second line cut short if need be, never inside a character.
+std::string TileName(const std::string& name) {
+    constexpr size_t kLine = 11;
+    // the byte where each character starts, and the end
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(name.size());
+    const size_t chars = starts.size() - 1;
+    if (chars <= kLine) return name;
+    size_t cut = kLine;  // in characters
+    for (size_t c = kLine; c > 0; --c)
+        if (name[starts[c]] == ' ') {
+            cut = c;
+            break;
+        }
+    const size_t from = name[starts[cut]] == ' ' ? cut + 1 : cut;
+    std::string rest = name.substr(starts[from]);
+    if (chars - from > kLine) rest = name.substr(starts[from], starts[from + kLine - 3] - starts[from]) + "...";
+    return name.substr(0, starts[cut]) + "\n" + rest;
+}
 
 }  // namespace
 
@@ -123,6 +147,11 @@ void LevelMap::BuildMyLevels() {
         }
         if (engine::Transform* t = o->transform().Find("Stars")) t->object().SetActive(false);
         if (engine::Transform* t = o->transform().Find("Lock")) t->object().SetActive(refused);
+        // under its number, the name it was saved under; a locked one's lock takes that place
+        if (auto name = Part<engine::Text>(*o, "Name")) {
+            name->object().SetActive(!refused);
+            name->text = TileName(mine_[static_cast<size_t>(i)].name);
+        }
     }
     const int rows = (n + columns - 1) / std::max(columns, 1);
     content->sizeDelta.y += headingHeight + pitch.y * static_cast<float>(rows);
