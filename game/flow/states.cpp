@@ -68,10 +68,12 @@ void KeepTheWin() {
 }
 
 // The coins as the screens show them: the banked ones alone, which never drop, and in play
-// those taken since the last win, which a new start of the program forgets.
+// those taken since the last win, which a new start of the program forgets; in a guest's
+// level, those it has taken, which it never banks.
 void ShowCoins() {
     Game::Data().Set(Keys::kBankedCoins, Decimal(Game::Prefs().coins));
-    const int pending = Game::Data().Get(Keys::kPendingCoins, 0);
+    const int pending =
+        Game::Data().Get(Game::Data().Get(Keys::kGuestPlaying, false) ? Keys::kGuestCoins : Keys::kPendingCoins, 0);
     Game::Data().Set(Keys::kPendingCoinsShown, pending > 0 ? "+" + Decimal(pending) : std::string());
 }
 
@@ -113,8 +115,12 @@ void SLoad::Enter() {
     Game::Stars().TakeUp();
     Game::Daily().TakeUp();
     if (intoPlay) Game::Data().Set(Keys::kSkipLobbyOnce, true);  // the lobby lets the next level through once
-    // a guest's coins are never banked, so none stays taken: every try has them all
-    if (const Tagalong::GuestLevel* guest = Guest(*this)) Tagalong::ForgetTakenCoins(guest->level.name);
+    // a guest's coins are never banked, so none stays taken: every try has them all, counted afresh
+    const Tagalong::GuestLevel* guest = Guest(*this);
+    if (guest) Tagalong::ForgetTakenCoins(guest->level.name);
+    Game::Data().Set(Keys::kGuestPlaying, guest != nullptr);
+    Game::Data().Set(Keys::kGuestCoins, 0);
+    ShowCoins();
     Game::Data().Set(Keys::kLoaderVisible, true);
     Game::StateMachine* fsm = Fsm;
     fsm->engine().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
@@ -159,6 +165,7 @@ void SLobby::Exit() {
     Game::Data().Set(Keys::kCanvasLobbyVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
     Game::Data().Set(Keys::kCanvasDailyVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SLobby::Signal(const std::string& signal) {
@@ -203,7 +210,12 @@ void SPlay::Signal(const std::string& signal) {
             .Sized({380.0f, 62.0f})
             .SetSize(38)
             .Show(Game::Event(Fsm->engine()));
-        if (guest) return;  // a guest level's coins are not the player's to keep
+        if (guest) {
+            // a guest level's coins are not the player's to keep, but they count as it plays
+            Game::Data().Set(Keys::kGuestCoins, Sum(Game::Data().Get(Keys::kGuestCoins, 0), 1));
+            ShowCoins();
+            return;
+        }
         const int pending = Game::Data().Get(Keys::kPendingCoins, 0);
         Game::Data().Set(Keys::kPendingCoins, Sum(pending, 1));
         Game::Data().Set(Keys::kTotalCoins, KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
@@ -265,6 +277,7 @@ void SMessage::Exit() {
     Game::Data().Set(Keys::kCanvasMessageVisible, false);
     Game::Data().Set(Keys::kSettingsSheetVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SMessage::Signal(const std::string& signal) {
@@ -309,6 +322,7 @@ void SResult::Exit() {
     Game::Data().Set(Keys::kCanvasResultVisible, false);
     Game::Data().Set(Keys::kResultDaily, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SResult::Signal(const std::string& signal) {

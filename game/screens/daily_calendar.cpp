@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
-#include "game/screens/screen_part.h"
+#include "game/screens/tile_parts.h"
 #include "toolkit/core/handler.h"
 
 namespace Tagalong {

@@ -5,6 +5,7 @@
 #include "game/screens/daily_screen.h"
 #include "game/screens/level_map.h"
 #include "game/screens/result_stars.h"
+#include "game/screens/shop_screen.h"
 #include "game/screens/star_row.h"
 
 namespace Tagalong {
@@ -14,6 +15,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Add<DailyScreen>();
     registry.Add<LevelMap>();
     registry.Add<ResultStars>();
+    registry.Add<ShopScreen>();
     registry.Add<StarRow>();
 }
 

@@ -151,6 +151,9 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Game::Data().Set("canvas_daily_visible", true);
     Check("daily");
     Game::Data().Set("canvas_daily_visible", false);
+    Game::Data().Set("canvas_shop_visible", true);
+    Check("shop");
+    Game::Data().Set("canvas_shop_visible", false);
     Signal("btn_play");
     Check("play");
     Signal("pause");

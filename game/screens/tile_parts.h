@@ -5,10 +5,11 @@
 
 namespace Tagalong {
 
-// The component T of the object at `path` under `root` (a tile's "Stars/Star1"), or none.
+// The component T on the object at `path` under a tile made from a template; none when the
+// template has no such part.
 template <class T>
-engine::Ref<T> Part(engine::SceneObject& root, const char* path) {
-    engine::Transform* t = root.transform().Find(path);
+engine::Ref<T> Part(engine::SceneObject& tile, const char* path) {
+    engine::Transform* t = tile.transform().Find(path);
     return t ? engine::Ref<T>(t->object().GetComponent<T>()) : nullptr;
 }
 
