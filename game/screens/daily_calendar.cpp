@@ -35,9 +35,10 @@ void DailyCalendar::Build() {
         engine::SceneObject* o = engine().Instantiate(*dayPrefab, grid);
         if (!o) return;
         o->SetName("Day" + std::to_string(i + 1));
+        const int week = i / 7, weekday = i % 7;
         if (auto* rt = dynamic_cast<engine::RectTransform*>(&o->transform()))
-            rt->anchoredPosition = {(static_cast<float>(i % 7) - 3.0f) * pitch.x,
-                                    (static_cast<float>(kWeeks - 1) * 0.5f - static_cast<float>(i / 7)) * pitch.y};
+            rt->anchoredPosition = {(static_cast<float>(weekday) - 3.0f) * pitch.x,
+                                    (static_cast<float>(kWeeks - 1) * 0.5f - static_cast<float>(week)) * pitch.y};
         Cell cell{o, o->GetComponent<engine::Image>(), Part<engine::Text>(*o, "Number"), nullptr, {}};
         if (engine::Transform* row = o->transform().Find("Stars")) cell.starRow = &row->object();
         for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
