@@ -32,9 +32,9 @@ const std::string& MeshName(const engine::Renderer& r) {
 
 }  // namespace
 
-ScenePass::ScenePass(Dialect dialect)
-    : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment),
-      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kParticleFragment),
+ScenePass::ScenePass(Dialect dialect, ProgramCache* cache)
+    : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment, cache),
+      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kParticleFragment, cache),
       at_{lit_.Uniform("uModel"),          lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
           lit_.Uniform("uTiling"),         lit_.Uniform("uColor"),          lit_.Uniform("uTexture"),
           lit_.Uniform("uLightDirection"), lit_.Uniform("uLightColor"),     lit_.Uniform("uAmbient"),

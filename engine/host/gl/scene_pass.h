@@ -28,7 +28,7 @@ class Texture;
 
 class ScenePass {
 public:
-    explicit ScenePass(Dialect dialect);
+    explicit ScenePass(Dialect dialect, ProgramCache* cache = nullptr);
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
