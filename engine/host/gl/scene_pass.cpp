@@ -108,6 +108,7 @@ void ScenePass::Draw(Engine& engine, TextureCache& textures, glm::vec4 tint) {
     Uniform1i(at_.texture, 0);
     for (const engine::Renderer* r : renderers_) DrawRenderer(engine, *r, textures);
 
+    Enable(GL_BLEND);
     DepthMask(GL_FALSE);
     DrawShadows(textures);
     DrawParticles(view, viewProjection, textures, tint);
@@ -126,7 +127,8 @@ void ScenePass::DrawRenderer(Engine& engine, const engine::Renderer& r, TextureC
     texture.Bind(0);
     const std::string& mesh = MeshName(r);
     if (mesh.empty()) return;
-    if (const auto primitive = PrimitiveNamed(mesh)) return DrawMesh(MeshOf(*primitive, false), world, color, tiling);
+    if (const auto primitive = PrimitiveNamed(mesh))
+        return DrawMesh(MeshOf(*primitive, false), world, color, tiling, texture.opaque());
     DrawFigure(engine, figures_.FigureNamed(engine, mesh), r, world, color, texture, textures.white(), tiling);
 }
 
@@ -153,9 +155,10 @@ void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const engine::R
     posed = glm::scale(posed, glm::vec3(wide, pose.squash, wide));
     for (const FigurePart& part : figure.parts) {
         const FigureTone& tone = figure.tones[part.tone];
-        (tone.textured ? texture : plain).Bind(0);
+        const Texture& bound = tone.textured ? texture : plain;
+        bound.Bind(0);
         const bool small = glm::length(glm::vec3(part.local[1])) < 0.2f;
-        DrawMesh(MeshOf(part.mesh, small), posed * part.local, tone.Of(color), tiling);
+        DrawMesh(MeshOf(part.mesh, small), posed * part.local, tone.Of(color), tiling, bound.opaque());
     }
     const glm::vec3 at(world[3]);
     const float scale = glm::length(glm::vec3(world[0]));
@@ -164,7 +167,12 @@ void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const engine::R
         {{at.x, 0.0f, at.z}, figure.shadowRadius * scale / (1.0f + 0.5f * height), 0.3f / (1.0f + 0.8f * height)});
 }
 
-void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling) {
+void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling, bool opaque) {
+    // an opaque surface blends nothing: the rasteriser then writes it without reading what is behind
+    if (opaque && color.a >= 1.0f)
+        Disable(GL_BLEND);
+    else
+        Enable(GL_BLEND);
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     UniformMatrix4fv(at_.model, 1, GL_FALSE, &model[0][0]);
     UniformMatrix3fv(at_.normalMatrix, 1, GL_FALSE, &normal[0][0]);
@@ -181,7 +189,7 @@ void ScenePass::DrawShadows(const TextureCache& textures) {
         // just above the floor, so the floor never wins the depth test
         glm::mat4 model = glm::translate(glm::mat4(1.0f), s.at + glm::vec3(0.0f, 0.015f, 0.0f));
         model = glm::scale(model, glm::vec3(2.0f * s.radius, 1.0f, 2.0f * s.radius));
-        DrawMesh(plane_, model, {kShadowColor.r, kShadowColor.g, kShadowColor.b, s.alpha}, glm::vec2(1.0f));
+        DrawMesh(plane_, model, {kShadowColor.r, kShadowColor.g, kShadowColor.b, s.alpha}, glm::vec2(1.0f), false);
     }
     Uniform1f(at_.emissive, 0.0f);
 }

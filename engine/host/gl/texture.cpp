@@ -83,6 +83,8 @@ Image HalfSize(const Image& image) { return Halve(image); }
 AlphaImage HalfSize(const AlphaImage& image) { return Halve(image); }
 
 Texture::Texture(const Image& image, Wrap wrap, bool smooth) : width_(image.width), height_(image.height) {
+    opaque_ = true;
+    for (std::size_t i = 3; i < image.rgba.size() && opaque_; i += 4) opaque_ = image.rgba[i] == 255;
     Upload(image, GL_RGBA8, GL_RGBA, wrap, smooth);
 }
 
