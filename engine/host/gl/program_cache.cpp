@@ -20,8 +20,8 @@ constexpr std::uint32_t kLayout = 1;
 
 // FNV-1a: tells a damaged or stale entry apart, nothing more.
 std::uint64_t Digest(std::string_view bytes, std::uint64_t h = 0xcbf29ce484222325ull) {
-    for (unsigned char c : bytes) {
-        h ^= c;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
         h *= 0x100000001b3ull;
     }
     return h;
