@@ -1,6 +1,7 @@
 // The event bus against libsigc++ 3, Boost.Signals2 (dummy mutex) and a vector
-// of std::function, at 1, 8, 64 and 512 handlers; the bus with handlers of two
-// member functions in turn; the name lookup alone; a
+// of std::function, at 1, 8, 64 and 512 handlers; the bus and the vector with
+// handlers of two member functions in turn; one handler against one std::function
+// called on its own; the name lookup alone; a
 // text name against a constant one; binding and unbinding a component's
 // handler; the store's Set. libsigc++ 2 is in bus_sigc2_bench: the two
 // versions share their symbols' names and cannot link into one program.
@@ -120,6 +121,34 @@ void BM_StdFunctionVector(benchmark::State& state) {
     benchmark::DoNotOptimize(sinks[0].sum);
 }
 BENCHMARK(BM_StdFunctionVector)->Apply(bus_bench::HandlerCounts);
+
+// The bus's like for like with two member functions in turn.
+void BM_StdFunctionVectorMixed(benchmark::State& state) {
+    std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::function<void(float)>> slots;
+    slots.reserve(sinks.size());
+    for (std::size_t i = 0; i < sinks.size(); ++i) {
+        Sink* p = &sinks[i];
+        if (i % 2)
+            slots.emplace_back([p](float v) { p->OnFloatTwice(v); });
+        else
+            slots.emplace_back([p](float v) { p->OnFloat(v); });
+    }
+    for (auto _ : state)
+        for (const auto& f : slots) f(1.0f);
+    benchmark::DoNotOptimize(sinks[0].sum);
+}
+BENCHMARK(BM_StdFunctionVectorMixed)->Apply(bus_bench::HandlerCounts);
+
+// The bus's like for like with one handler: one std::function, called on its own.
+void BM_StdFunctionCall(benchmark::State& state) {
+    Sink s;
+    std::function<void(float)> f = [p = &s](float v) { p->OnFloat(v); };
+    benchmark::DoNotOptimize(f);
+    for (auto _ : state) f(1.0f);
+    benchmark::DoNotOptimize(s.sum);
+}
+BENCHMARK(BM_StdFunctionCall);
 
 void BM_StoreSet(benchmark::State& state) {
     engine::Engine engine;

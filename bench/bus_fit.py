@@ -152,7 +152,10 @@ def main():
     aims.append(("per handler ≤ 0.2 × Signals2", *per_handler("BM_Signals2", 0.2)))
     aims.append(("whole call ≤ 1.0 × sigc++ 3", *totals("BM_Sigcpp3", 1.0)))
     aims.append(("per handler ≤ 1.0 × sigc++ 3", *per_handler("BM_Sigcpp3", 1.0)))
-    aims.append(("fixed cost of an Invoke ≤ 5 ns", f"{bus[1]:.2f} ns", bus[1] <= 5.0))
+    aims.append(("fixed cost of an Invoke ≤ 2.5 ns", f"{bus[1]:.2f} ns", bus[1] <= 2.5))
+    one, call = med[MAIN].get("BM_BusInvoke/1"), med[MAIN].get("BM_StdFunctionCall")
+    if one and call:
+        aims.append(("one handler ≤ 1.0 × one std::function call", f"{one / call:.2f}", one / call <= 1.0))
     if "BM_BusBindUnbind" in allocs:
         aims.append(("Bind + Unbind allocate nothing", f"{allocs['BM_BusBindUnbind']:g} per pair",
                      allocs["BM_BusBindUnbind"] == 0))
@@ -162,9 +165,11 @@ def main():
         aims.append(("(no aim) per handler against sigc++ 2",
                      per_handler("BM_Sigcpp2", 1.0, SIGC2, sigc2_bus)[0], None))
     mixed = fits[MAIN].get("BM_BusInvokeMixed")
-    if mixed:
-        aims.append(("(no aim) two member functions in turn, per handler against std::function vector",
-                     per_handler("BM_StdFunctionVector", 1.1, MAIN, mixed)[0], None))
+    if mixed and "BM_StdFunctionVectorMixed" in fits[MAIN]:
+        aims.append(("two member functions in turn: whole call ≤ 1.0 × the vector of the same",
+                     *totals("BM_StdFunctionVectorMixed", 1.0, MAIN, mixed)))
+        aims.append(("two member functions in turn: per handler ≤ 1.0 × the vector of the same",
+                     *per_handler("BM_StdFunctionVectorMixed", 1.0, MAIN, mixed)))
 
     print("\nAims (ratio of the bus to its peer; per handler: the fit's slope, then the slope up to each size):\n")
     print("| aim | ratio | met |\n|---|---|---|")

@@ -1,9 +1,12 @@
 // One runner tick with N running queues, beside its peers stepping the same number of
 // animations in one loop: tweeny tweens stepped by progress and by time, an array of
 // std::function steps kept to the queues' contract, and a bare loop that only computes
-// the progress (the floor). Every case writes each value to its own float.
+// the progress (the floor). Every case writes each value to its own float. The queues and
+// the array hold steps of the sizes the game's own have: one pointer, 48 and 96 bytes.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,6 +23,31 @@ using KestrelTools::Core::EZ;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kLong = 1e7f;  // seconds: no step ends during a run
+
+// A step's action of `kBytes` bytes that writes its progress, as the game's capture figures and ends.
+template <std::size_t kBytes>
+struct Write {
+    float* value;
+    std::array<std::byte, kBytes - sizeof(float*)> rest{};
+    void operator()(float p) const { *value = p; }
+};
+template <>
+struct Write<sizeof(float*)> {
+    float* value;
+    void operator()(float p) const { *value = p; }
+};
+
+template <class F>
+void ByCapture(F&& f, std::int64_t bytes, float* value) {
+    switch (bytes) {
+        case 48:
+            return f(Write<48>{value});
+        case 96:
+            return f(Write<96>{value});
+        default:
+            return f(Write<sizeof(float*)>{value});
+    }
+}
 
 // per_queue: time per animation; bytes_per_queue: heap held by what the case set up, per animation.
 void Report(benchmark::State& st, std::size_t allocations, long bytes) {
@@ -44,7 +72,8 @@ void BM_EZRunnerTick(benchmark::State& st) {
         runner->OnLateFrame();
     };
     const long bytesBefore = bench::LiveBytes();
-    for (std::size_t i = 0; i < n; ++i) EZ::Spawn(false)->Add(kLong, [v = &values[i]](float p) { *v = p; });
+    for (std::size_t i = 0; i < n; ++i)
+        ByCapture([](auto step) { EZ::Spawn(false)->Add(kLong, step); }, st.range(1), &values[i]);
     tick();  // every queue takes its step: steady state from here on
     const long bytes = bench::LiveBytes() - bytesBefore;
     const std::size_t before = bench::Allocations();
@@ -90,7 +119,8 @@ void BM_FunctionArray(benchmark::State& st) {
     const long bytesBefore = bench::LiveBytes();
     std::vector<FunctionStep> steps;
     steps.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) steps.push_back({0.0f, kLong, [v = &values[i]](float p) { *v = p; }});
+    for (std::size_t i = 0; i < n; ++i)
+        ByCapture([&](auto step) { steps.push_back({0.0f, kLong, step}); }, st.range(1), &values[i]);
     const long bytes = bench::LiveBytes() - bytesBefore;
     float now = kFrame;
     const std::size_t before = bench::Allocations();
@@ -126,15 +156,23 @@ void BM_BareLoop(benchmark::State& st) {
     Report(st, bench::Allocations() - before, bytes);
 }
 
+constexpr int kSizes[] = {1 << 10, 1 << 14, 1 << 16, 1 << 18, 1 << 20};
+
 void Sizes(benchmark::internal::Benchmark* b) {
-    for (int n : {1 << 10, 1 << 14, 1 << 16, 1 << 18}) b->Arg(n);
+    for (int n : kSizes) b->Arg(n);
+}
+// Queues or steps by the bytes of their actions.
+void SizesAndCaptures(benchmark::internal::Benchmark* b) {
+    for (int bytes : {8, 48, 96})
+        for (int n : kSizes) b->Args({n, bytes});
+    b->ArgNames({"", "capture"});
 }
 
 }  // namespace
 
-BENCHMARK(BM_EZRunnerTick)->Apply(Sizes);
+BENCHMARK(BM_EZRunnerTick)->Apply(SizesAndCaptures);
 BENCHMARK(BM_Tweeny<false>)->Name("BM_TweenyByProgress")->Apply(Sizes);
 BENCHMARK(BM_Tweeny<true>)->Name("BM_TweenyByTime")->Apply(Sizes);
-BENCHMARK(BM_FunctionArray)->Apply(Sizes);
+BENCHMARK(BM_FunctionArray)->Apply(SizesAndCaptures);
 BENCHMARK(BM_BareLoop)->Apply(Sizes);
 BENCHMARK_MAIN();

@@ -53,6 +53,7 @@ thread_tests() {
 
 stress() {
   python3 tests/stress/kill_saves.py build/dev/tagalong 100
+  python3 tests/stress/kill_saves.py build/dev/tagalong 300 purchases
   python3 tests/stress/two_windows.py build/dev/tagalong
   python3 tests/stress/soak.py memory build/dev/tagalong
   env "${sanitizer_env[@]}" python3 tests/stress/soak.py clean build/sanitize/tagalong

@@ -2,7 +2,8 @@
 // and the emscripten module's hooks. The game calls window.tagalongPage.ready() once
 // its first frame is drawn, .fail(text) when it cannot run, .notice(text) for a
 // short word over the canvas (empty to take it away), .keepSaves() once the player has
-// won something worth keeping and .share(link) to pass a link on.
+// won something worth keeping, .share(link, text) to pass a link on and .language(code)
+// when the game speaks another language.
 "use strict";
 (function () {
   var loading = document.getElementById("loading");
@@ -16,11 +17,78 @@
   var failed = false;
   var keptSaves = false;
 
+  // The page's own words, in the game's languages (the game's are its catalogues). Until
+  // the game says which it speaks, the page takes the one the player chose, kept with the
+  // game's settings, else the browser's first that it has.
+  var words = {
+    de: {
+      "Loading…": "Laden…",
+      "Turn your phone upright to play": "Halte dein Handy aufrecht, um zu spielen",
+      "New version: restart": "Neue Version: neu starten",
+      "Link to the level": "Link zum Level",
+      "Close": "Schließen",
+      "The game could not be downloaded. Check the connection and reload.":
+        "Das Spiel ließ sich nicht laden. Prüfe die Verbindung und lade neu.",
+      "Tagalong needs WebAssembly, which this browser does not offer.":
+        "Tagalong braucht WebAssembly, das dieser Browser nicht bietet.",
+      "Tagalong needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox or Safari, or turn on hardware acceleration.":
+        "Tagalong braucht WebGL 2, das dieser Browser nicht bietet. Versuche ein aktuelles Chrome, Firefox oder Safari, oder schalte die Hardwarebeschleunigung ein.",
+    },
+    es: {
+      "Loading…": "Cargando…",
+      "Turn your phone upright to play": "Pon el teléfono en vertical para jugar",
+      "New version: restart": "Versión nueva: reiniciar",
+      "Link to the level": "Enlace al nivel",
+      "Close": "Cerrar",
+      "The game could not be downloaded. Check the connection and reload.":
+        "No se pudo descargar el juego. Revisa la conexión y recarga.",
+      "Tagalong needs WebAssembly, which this browser does not offer.":
+        "Tagalong necesita WebAssembly, que este navegador no ofrece.",
+      "Tagalong needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox or Safari, or turn on hardware acceleration.":
+        "Tagalong necesita WebGL 2, que este navegador no ofrece. Prueba un Chrome, Firefox o Safari actual, o activa la aceleración por hardware.",
+    },
+    fr: {
+      "Loading…": "Chargement…",
+      "Turn your phone upright to play": "Tiens ton téléphone droit pour jouer",
+      "New version: restart": "Nouvelle version : redémarrer",
+      "Link to the level": "Lien vers le niveau",
+      "Close": "Fermer",
+      "The game could not be downloaded. Check the connection and reload.":
+        "Le jeu n’a pas pu être téléchargé. Vérifie la connexion et recharge.",
+      "Tagalong needs WebAssembly, which this browser does not offer.":
+        "Tagalong a besoin de WebAssembly, que ce navigateur n’offre pas.",
+      "Tagalong needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox or Safari, or turn on hardware acceleration.":
+        "Tagalong a besoin de WebGL 2, que ce navigateur n’offre pas. Essaie un Chrome, Firefox ou Safari récent, ou active l’accélération matérielle.",
+    },
+  };
+  var said = [];  // the page's elements with words, and their English
+  ["status", "turn", "update", "link-title", "link-close"].forEach(function (id) {
+    var element = document.getElementById(id);
+    said.push({ element: element, english: element.textContent });
+  });
+  var language = "en";
+  function say(english) { return (words[language] && words[language][english]) || english; }
+  function useLanguage(code) {
+    language = words[code] ? code : "en";
+    document.documentElement.lang = language;
+    said.forEach(function (s) { s.element.textContent = say(s.english); });
+  }
+  (function firstLanguage() {
+    var chosen = "";
+    try { chosen = JSON.parse(localStorage.getItem("tagalong.settings") || "{}").settings_language || ""; } catch (e) {}
+    var wanted = chosen ? [chosen] : (navigator.languages || [navigator.language || ""]);
+    for (var i = 0; i < wanted.length; ++i) {
+      var code = String(wanted[i]).toLowerCase().split(/[-_]/)[0];
+      if (code === "en" || words[code]) return useLanguage(code);
+    }
+    useLanguage("en");
+  })();
+
   function fail(text) {
     if (failed) return;
     failed = true;
     loading.classList.add("done");
-    problem.textContent = text;
+    problem.textContent = say(text);
     problem.hidden = false;
   }
 
@@ -103,6 +171,7 @@
     },
     // A browser may clear a site's storage when it runs short of room, unless the site's
     // is persistent; asked once a page, when there is first a win to lose.
+    language: useLanguage,
     keepSaves: function () {
       if (keptSaves || !navigator.storage || !navigator.storage.persist) return;
       keptSaves = true;
@@ -113,20 +182,22 @@
                          : "log: the browser keeps the saves in storage it may clear");
       }, function () {});
     },
-    // Passes `link` on: the system's share sheet where there is one, else the clipboard;
-    // the installed app also shows it. Says which: "shared", "copied" or "none", with
-    // "+shown" when it is shown.
-    share: function (link) {
+    // Passes `link` on, after `text` when there is one (a result): the system's share sheet
+    // where there is one, else the clipboard; the installed app also shows the link. Says
+    // which: "shared", "copied" or "none", with "+shown" when it is shown.
+    share: function (link, text) {
       var shown = installed();
       if (shown) showLink(link);
       var how;
       if (navigator.share) {
-        navigator.share({ title: document.title, url: link }).catch(function (e) {
+        var what = { title: document.title, url: link };
+        if (text) what.text = text;
+        navigator.share(what).catch(function (e) {
           if (e && e.name !== "AbortError") console.warn("warning: the link was not shared (" + e + ")");
         });
         how = "shared";
       } else {
-        how = copy(link) ? "copied" : "none";
+        how = copy(text ? text + "\n" + link : link) ? "copied" : "none";
       }
       return how + (shown ? "+shown" : "");
     },
@@ -157,7 +228,7 @@
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
       if (m) {
         progress.style.width = Math.min(100, 100 * Number(m[1]) / Number(m[2])) + "%";
-        status.textContent = "Loading…";
+        status.textContent = say("Loading…");
       } else {
         status.textContent = text.replace(/\.\.\.$/, "…");
       }

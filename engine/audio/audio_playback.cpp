@@ -10,6 +10,7 @@ void AudioPlayback::Play(AudioSource& source, std::shared_ptr<const AudioClip> c
     // heard on whichever host pulls the mixer: the desktop's device, the web page's audio node
     engine_.Service<MixerFeed>().Start(clip, volume);
     std::string name = clip->name;
+    if (played_.size() == kKept) played_.erase(played_.begin(), played_.begin() + kKept / 2);
     played_.push_back({std::move(clip), std::move(name), volume, static_cast<double>(engine_.time.realtimeSinceStartup),
                        Ref<AudioSource>(&source)});
 }

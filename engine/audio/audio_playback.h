@@ -21,11 +21,14 @@ struct OneShot {
     bool PlayingAt(double now) const { return now >= time && now < time + clip->length(); }
 };
 
-// Every one-shot sound of the run, in the order played. A mixer reads the
-// voices still sounding; the headless host and tests read the record.
+// The one-shot sounds of the run, in the order played: the last kKept at least, the
+// older half let go when it is full, so a long session neither grows it nor allocates.
+// A mixer reads the voices still sounding; the headless host and tests read the record.
 class AudioPlayback {
 public:
-    explicit AudioPlayback(Engine& engine) : engine_(engine) {}
+    static constexpr std::size_t kKept = 256;
+
+    explicit AudioPlayback(Engine& engine) : engine_(engine) { played_.reserve(kKept); }
 
     void Play(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volume);
     const std::vector<OneShot>& played() const { return played_; }

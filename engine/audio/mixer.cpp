@@ -7,6 +7,11 @@ namespace engine {
 Mixer::VoiceId Mixer::Play(std::shared_ptr<const PcmBuffer> pcm, float volume, bool loop) {
     if (!pcm || pcm->frames() == 0 || pcm->sampleRate <= 0 || pcm->channels < 1 || pcm->channels > 2) return 0;
     std::lock_guard<std::mutex> lock(mutex_);
+    if (voices_.size() >= kMaxVoices) {
+        const auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+        if (oldest == voices_.end()) return 0;  // every voice a loop: none is let go for a one-shot
+        voices_.erase(oldest);
+    }
     VoiceId id = nextId_++;
     voices_.push_back({id, std::move(pcm), volume, loop, 0.0});
     return id;

@@ -26,8 +26,12 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
 
-    Mixer() = default;
-    explicit Mixer(Engine&) {}  // one per run, through engine.Service<Mixer>()
+    // At most this many voices at once: a one-shot beyond them takes the place of the oldest
+    // one-shot. A host that never pulls the mixer (no audio device) keeps it from growing.
+    static constexpr std::size_t kMaxVoices = 32;
+
+    Mixer() { voices_.reserve(kMaxVoices); }
+    explicit Mixer(Engine&) : Mixer() {}  // one per run, through engine.Service<Mixer>()
 
     // Starts a voice; one-shots of the same buffer overlap. Returns 0 for an empty buffer.
     VoiceId Play(std::shared_ptr<const PcmBuffer> pcm, float volume = 1.0f, bool loop = false);

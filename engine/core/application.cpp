@@ -90,6 +90,8 @@ bool Application::OpenURL(const std::string& url) {
 
 void Application::Vibrate(int milliseconds) {
     if (!vibrationEnabled) return;
+    if (vibrations.size() == kKeptVibrations)
+        vibrations.erase(vibrations.begin(), vibrations.begin() + kKeptVibrations / 2);
     vibrations.push_back(milliseconds);
     if (vibrateHook) vibrateHook(milliseconds);
 }
@@ -97,6 +99,11 @@ void Application::Vibrate(int milliseconds) {
 std::optional<std::string> Application::ShareLink(const std::string& fragment) {
     if (!shareLinkHook) return std::nullopt;
     return shareLinkHook(fragment);
+}
+
+std::optional<std::string> Application::ShareText(const std::string& text, const std::string& fragment) {
+    if (!shareTextHook) return std::nullopt;
+    return shareTextHook(text, fragment);
 }
 
 void Application::KeepSaves() {

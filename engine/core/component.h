@@ -41,7 +41,8 @@ public:
     virtual int ExecutionOrder() const { return 0; }
 
     // Object name followed by the full type name in parentheses.
-    std::string ToString() const override;
+    std::string ToString() const final;
+    void AppendTo(std::string& out) const final;
 
     // Life cycle, called by the engine.
     virtual void OnAttached() {}  // right after being added, before fields are filled

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/content_error.h"
@@ -32,6 +33,11 @@ Engine::~Engine() {
     objects_.clear();
     auto& live = LiveEngines();
     live.erase(std::find(live.begin(), live.end(), this));
+}
+
+std::size_t Engine::NextServiceId() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {

@@ -91,8 +91,13 @@ public:
     // first use with this engine, dropped with it after every object is gone.
     template <class S>
     S& Service() {
+        // found by a number each type draws once, without comparing type names
+        const std::size_t id = ServiceId<S>();
+        if (id < serviceCache_.size() && serviceCache_[id]) return *static_cast<S*>(serviceCache_[id]);
         auto it = services_.find(std::type_index(typeid(S)));
         if (it == services_.end()) it = services_.emplace(std::type_index(typeid(S)), std::make_shared<S>(*this)).first;
+        if (id >= serviceCache_.size()) serviceCache_.resize(id + 1, nullptr);
+        serviceCache_[id] = it->second.get();
         return *static_cast<S*>(it->second.get());
     }
     // One whole frame of `unscaledDelta` seconds.
@@ -122,6 +127,13 @@ public:
     std::vector<SceneObject*>& WakeStack() { return wakeStack_; }
 
 private:
+    static std::size_t NextServiceId();
+    template <class S>
+    static std::size_t ServiceId() {
+        static const std::size_t id = NextServiceId();
+        return id;
+    }
+
     void StartPass();
     template <class Fn>
     void RunPhase(int phase, Fn step);
@@ -132,6 +144,7 @@ private:
     void DeleteObject(SceneObject* object);
 
     std::map<std::type_index, std::shared_ptr<void>> services_;  // outlives objects_: declared first
+    std::vector<void*> serviceCache_;                            // services_ by ServiceId, as found
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     // per step (frame, late, GUI): the started, active and enabled components whose class

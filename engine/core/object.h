@@ -17,6 +17,8 @@ public:
     const std::shared_ptr<char>& LifeToken() const { return life_; }
     // The value's text form, as log lines show it.
     virtual std::string ToString() const = 0;
+    // The same, appended: a log line is built in one buffer without a string of each part.
+    virtual void AppendTo(std::string& out) const { out += ToString(); }
 
 private:
     std::shared_ptr<char> life_;

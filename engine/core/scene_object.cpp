@@ -16,7 +16,17 @@ void Component::SetEnabled(bool value) {
     owner_->engine().NoteSceneChange();
     if (steps_ && started_) owner_->engine().Relist(*this);
 }
-std::string Component::ToString() const { return owner_->name() + " (" + FullTypeName() + ")"; }
+std::string Component::ToString() const {
+    std::string out;
+    AppendTo(out);
+    return out;
+}
+void Component::AppendTo(std::string& out) const {
+    out += owner_->name();
+    out += " (";
+    out += FullTypeName();
+    out += ')';
+}
 
 SceneObject::SceneObject(Engine& engine, std::string name, std::unique_ptr<Transform> transform)
     : engine_(&engine), name_(std::move(name)) {

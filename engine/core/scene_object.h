@@ -19,6 +19,7 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     std::string ToString() const override { return name_; }
+    void AppendTo(std::string& out) const override { out += name_; }
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

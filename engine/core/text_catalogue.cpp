@@ -124,8 +124,8 @@ std::string TextCatalogue::NameOf(const std::string& language) const {
 
 namespace {
 
-// Whether `text` is the pieces from `i` on, each placeholder standing for a non-empty run;
-// the runs go into `captured` by their numbers.
+// Whether `text` is the pieces from `i` on, each placeholder standing for a non-empty run
+// that neither starts nor ends with a space; the runs go into `captured` by their numbers.
 template <class Piece>
 bool MatchFrom(const std::vector<Piece>& pieces, size_t i, std::string_view text,
                std::vector<std::string_view>& captured) {
@@ -134,8 +134,10 @@ bool MatchFrom(const std::vector<Piece>& pieces, size_t i, std::string_view text
     text.remove_prefix(piece.literal.size());
     if (piece.placeholder < 0) return text.empty();
     const std::string& next = pieces[i + 1].literal;
+    // a run is a word or words, never with a space at either end: "COMBO x7 !" is no "COMBO x{0}!"
+    if (text.empty() || text.front() == ' ') return false;
     for (size_t run = 1; run <= text.size(); ++run) {
-        if (text.substr(run, next.size()) != next) continue;
+        if (text[run - 1] == ' ' || text.substr(run, next.size()) != next) continue;
         if (captured.size() <= static_cast<size_t>(piece.placeholder))
             captured.resize(static_cast<size_t>(piece.placeholder) + 1);
         captured[static_cast<size_t>(piece.placeholder)] = text.substr(0, run);

@@ -343,7 +343,7 @@ void PhysicsWorld::FindContacts() {
         if (!LayersCollide(parts_[i].layer, parts_[j].layer)) return;
         PairKey key = Key(a, b);
         bool trigger = parts_[i].trigger || parts_[j].trigger;
-        if (trigger && still_[i] && still_[j]) {
+        if (trigger && still_[i] && still_[j] && a.jumps_.empty() && b.jumps_.empty()) {
             // the same poses as the last step and no motion between: touching as it was, nothing begins
             if (std::binary_search(contacts_.begin(), contacts_.end(), key)) ongoing_.push_back(key);
             return;

@@ -33,7 +33,9 @@ PoseCache::Entry* PoseCache::Find(const Transform& t) {
 }
 
 void PoseCache::Rehash() {
-    std::vector<Entry> old = std::move(table_);
+    // the old table becomes the spare: a rehash at the same size takes nothing from the heap
+    spare_.swap(table_);
+    const std::vector<Entry>& old = spare_;
     std::size_t kept = 0;
     for (const Entry& e : old) kept += e.checked != 0 && e.checked + kKeepRounds >= round_;
     std::size_t size = old.empty() ? 64 : old.size();

@@ -70,6 +70,7 @@ private:
     void Rehash();
 
     std::vector<Entry> table_;  // open addressing, a power of two long
+    std::vector<Entry> spare_;  // the table before the last rehash, for its storage
     std::uint64_t round_ = 1;
     std::uint64_t versions_ = 0;
     std::size_t used_ = 0;

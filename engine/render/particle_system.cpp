@@ -9,8 +9,8 @@ namespace engine {
 
 void ParticleSystem::OnWake() {
     random_.Seed(serial());
-    // room for a burst now, with the scene, rather than in the frame it first plays
-    particles_.reserve(static_cast<std::size_t>(std::clamp(burstCount, 0, maxParticles)));
+    // room for all it may hold, with the scene: bursts that overlap never grow it in play
+    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
     if (playOnWake) Play(false);
 }
 

@@ -2,7 +2,8 @@
 // The level on the editor's board and the changes made to it: tools applied to cells,
 // the grid's size, the move budget and star marks, a new level, and every change undone
 // and redone in steps. Each cell holds one thing at most: a wall, a bot, a coin or the
-// runner, who is always there.
+// runner, who is always there; and under a figure or a coin, one piece of the floor at most:
+// a stop, an arrow or a portal's end.
 #include <string>
 #include <vector>
 
@@ -12,7 +13,11 @@
 
 namespace Tagalong {
 
-enum class Tool { Runner, Wall, Bot, Coin, Erase };
+// Stop: a stop comes or goes. Arrow: an arrow pointing up comes, a tap turns it a quarter
+// clockwise, and one pointing left goes. Portal: one end, then its other end; a tap on
+// either end takes the pair away. Sleeper: a bot becomes a sleeper, a sleeper a bot again,
+// and a floor cell gets a sleeping bot.
+enum class Tool { Runner, Wall, Bot, Coin, Erase, Stop, Arrow, Portal, Sleeper };
 
 class LevelEdit {
 public:
@@ -58,7 +63,15 @@ public:
 
 private:
     bool Apply(glm::ivec2 cell);
+    bool ApplyPiece(glm::ivec2 cell);
+    // Takes away the wall, bot and coin on `cell`; the floor's piece stays under a figure.
     void Clear(glm::ivec2 cell);
+    // Takes away the piece on `cell`: a portal's end takes its pair.
+    void ClearPiece(glm::ivec2 cell);
+    bool HasPiece(glm::ivec2 cell) const;
+    // Keeps the bots that `keep` holds, the sleepers' marks following them.
+    template <class F>
+    void KeepBots(F keep);
     bool Inside(glm::ivec2 cell) const;
     // Keeps `before` as the step to undo when the level has just changed: once per stroke.
     void Changed(const LevelData& before);

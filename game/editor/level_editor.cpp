@@ -14,7 +14,7 @@
 #include "game/flow/custom_levels.h"
 #include "game/editor/editor_session.h"
 #include "game/editor/level_file.h"
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
@@ -35,9 +35,11 @@ struct NamedTool {
     KeyCode key;
 };
 constexpr NamedTool kTools[] = {
-    {"runner", Tool::Runner, KeyCode::Alpha1}, {"wall", Tool::Wall, KeyCode::Alpha2},
-    {"bot", Tool::Bot, KeyCode::Alpha3},       {"coin", Tool::Coin, KeyCode::Alpha4},
-    {"erase", Tool::Erase, KeyCode::Alpha5},
+    {"runner", Tool::Runner, KeyCode::Alpha1},   {"wall", Tool::Wall, KeyCode::Alpha2},
+    {"bot", Tool::Bot, KeyCode::Alpha3},         {"coin", Tool::Coin, KeyCode::Alpha4},
+    {"erase", Tool::Erase, KeyCode::Alpha5},     {"stop", Tool::Stop, KeyCode::Alpha6},
+    {"arrow", Tool::Arrow, KeyCode::Alpha7},     {"portal", Tool::Portal, KeyCode::Alpha8},
+    {"sleeper", Tool::Sleeper, KeyCode::Alpha9},
 };
 
 // Around the grid the board shows a margin, and above its back row the height of the
@@ -46,8 +48,8 @@ constexpr float kMargin = 0.3f;
 constexpr float kFigureHeight = 1.2f;
 
 // The status line label's bottom, of its pill's height: over both rows, or the first alone.
-constexpr float kOneLineBottom = 0.36f;
-constexpr float kTwoLinesBottom = 0.66f;
+constexpr float kOneLineBottom = 0.48f;
+constexpr float kTwoLinesBottom = 0.72f;
 
 // Where the desktop writes a level to pass on, in the player's folder.
 constexpr const char* kSharedFolder = "Tagalong levels";
@@ -186,17 +188,10 @@ void LevelEditor::ShowStatus() {
             rt->anchorMin.y = more.empty() ? kOneLineBottom : kTwoLinesBottom;
         statusPlaced_ = true;
     }
-    const std::string note = !note_.empty() ? note_ : !SuggestionHint().empty() ? SuggestionHint() : status_.Warning();
+    const std::string note = !note_.empty() ? note_ : status_.Offer(Session().edit().level());
     if (note != noteShown_) Game::Data().Set(Keys::kEditorNote, noteShown_ = note);
-}
-
-std::string LevelEditor::SuggestionHint() const {
-    if (!status_.done() || !status_.suggestion()) return "";
-    const Suggestion& s = *status_.suggestion();
-    const LevelData& level = Session().edit().level();
-    if (level.moves == s.moves && level.stars == s.stars) return "";
-    return "tap for " + std::to_string(s.moves) + " moves, stars at " + std::to_string(s.stars[0]) + " and " +
-        std::to_string(s.stars[1]);
+    const std::string warning = status_.Warning();
+    if (warning != warningShown_) Game::Data().Set(Keys::kEditorWarning, warningShown_ = warning);
 }
 
 void LevelEditor::Note(const std::string& text) {
@@ -295,13 +290,13 @@ void LevelEditor::OnStars(const Text& arg) {
 
 void LevelEditor::OnSuggest(const Text&) {
     if (!status_.done()) {
-        Note("the autoplayer is still trying the level");
+        Note("a careful player is still trying the level");
         noteUntilDone_ = true;  // the suggestion, once there, takes its place
         return;
     }
     if (!status_.suggestion())
         return Note(status_.HasErrors() ? "no suggestion for a level that cannot be played"
-                                        : "no suggestion: the autoplayer wins under 90% of its tries");
+                                        : "no suggestion: a careful player wins under 90% of games");
     Session().edit().SetMarks(status_.suggestion()->moves, status_.suggestion()->stars);
 }
 

@@ -80,8 +80,6 @@ private:
     void Show();
     void ShowStatus();
     void Note(const std::string& text);
-    // What tapping the status would set: the checker's budget and marks, when they differ.
-    std::string SuggestionHint() const;
     void FrameCamera();
     std::optional<glm::ivec2> CellAt(glm::vec2 screen) const;
     // Why the level may not leave the editor yet, or empty.
@@ -91,7 +89,7 @@ private:
     engine::Ref<engine::SceneObject> board_;
     int shown_ = -1;  // the revision on the board
     LevelStatus status_;
-    std::string line_, moreShown_, note_, noteShown_;
+    std::string line_, moreShown_, note_, noteShown_, warningShown_;
     bool statusPlaced_ = false;   // the status line's label has its rows
     bool noteUntilDone_ = false;  // the note is about the tries still running
     std::optional<bool> canUndo_, canRedo_;

@@ -1,7 +1,8 @@
 #pragma once
 // The editor's status line, from the level checker: its errors at once, then its
-// autoplays a few at a time, so that no change holds up a frame, even on a phone; at the
-// end, a suggested move budget and star marks.
+// autoplays and random swipes a few at a time, so that no change holds up a frame, even on
+// a phone; at the end, in a designer's words, how a careful player and a random swiper
+// fare, and a suggested move budget and star marks.
 #include <optional>
 #include <string>
 
@@ -32,21 +33,26 @@ public:
     static constexpr size_t kLineChars = 50;
     static constexpr size_t kNoteChars = 58;
 
-    // "won by autoplay in 97% of 100 tries, about 6 swipes", or what is wrong: at most
-    // kLineChars characters, a longer error broken between words, its rest in LineRest().
+    // Two rows, each a text of its own: "a careful player wins in about 6 swipes" (or its
+    // share within the budget, "wins 64%, in about 9 swipes"), then "random swiping wins 3%";
+    // or what is wrong, at most kLineChars characters a row, broken between words.
     std::string Line() const;
     std::string LineRest() const;
-    // The first warning, shortened, or empty.
+    // The first warning, broken between words into lines of kNoteChars at most, or empty;
+    // first of all that a level with no budget makes every win three stars.
     std::string Warning() const;
+    // The budget and star marks to offer for `level`: "tap for 6 moves, stars at 4 and 5",
+    // or that it has them; empty until the tries are done, or when a careful player wins too
+    // seldom to suggest any.
+    std::string Offer(const LevelData& level) const;
 
 private:
-    std::string ErrorLine() const;
-    size_t LineBreak() const;  // where Line() ends in ErrorLine()
+    std::string ErrorText() const;
 
     LevelData level_;
     std::optional<LevelReport> report_;
     std::optional<Autoplayer> player_;  // while tries are left
-    AutoplayStats stats_;
+    AutoplayStats stats_, random_;
     int nextSeed_ = 1;
 };
 

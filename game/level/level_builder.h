@@ -15,6 +15,7 @@
 #include "game/level/slide_way.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
+#include "toolkit/core/references.h"
 
 namespace Tagalong {
 
@@ -82,6 +83,8 @@ private:
     // A "Zzz" over each bot of `asleep` (indices into Bots), none over the others.
     void ShowAsleep(const std::vector<int>& asleep);
 
+    // The look the player wears, chosen again while the board is shown (the lobby's shop).
+    void Wear(const KestrelTools::Core::Text& figure);
     void ProcessInput(const KestrelTools::Controls::JoystickSignal& obj);
     void Move(glm::ivec2 dir);
     // Starts every bot's slide towards its planned cell, taking over a slide still running from
@@ -118,10 +121,11 @@ private:
 
     std::optional<GridRules> rules_;
     std::optional<PlanMarks> marks_;
-    GridRules::Plan plan_;  // the next move's plan once drawn; its lists' storage serves every move
-    bool planned_ = false;  // plan_ is drawn for the next move
-    bool settled_ = false;  // no figure moves, and physics has seen them all where they stand
-    bool won_ = false;      // the win is decided; its signal may still be on its way
+    GridRules::Plan plan_;   // the next move's plan once drawn; its lists' storage serves every move
+    std::string cellsText_;  // the cells' text for the store, kept so that a settle makes no string
+    bool planned_ = false;   // plan_ is drawn for the next move
+    bool settled_ = false;   // no figure moves, and physics has seen them all where they stand
+    bool won_ = false;       // the win is decided; its signal may still be on its way
     engine::Ref<engine::Transform> Player;
     std::vector<engine::Ref<engine::Transform>> Bots;
     // A figure's slide under way: its way and how far along it the figure has come.

@@ -23,6 +23,7 @@ namespace Tagalong {
 
 using KestrelTools::Controls::JoystickSignal;
 using KestrelTools::Controls::JoystickState;
+using KestrelTools::Core::AppendTextOf;
 using KestrelTools::Core::EZ;
 using KestrelTools::Core::Log;
 
@@ -36,12 +37,15 @@ constexpr float kLoseGrace = 0.25f;
 constexpr float kCheerTime = 0.8f;
 const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
 
-// "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells.
-std::string CellsText(const std::vector<glm::ivec2>& cells) {
-    std::string text;
+// "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells, written
+// over `text`.
+const std::string& CellsText(std::string& text, const std::vector<glm::ivec2>& cells) {
+    text.clear();
     for (const glm::ivec2& c : cells) {
         if (!text.empty()) text += ';';
-        text += std::to_string(c.x) + ',' + std::to_string(c.y);
+        AppendTextOf(text, c.x);
+        text += ',';
+        AppendTextOf(text, c.y);
     }
     return text;
 }
@@ -184,7 +188,7 @@ void LevelBuilder::SetPlansShown(const bool& on) {
 }
 
 void LevelBuilder::ShowPlan() {
-    Game::Data().Set(Keys::kBotPlans, CellsText(plan_.bots));
+    Game::Data().Set(Keys::kBotPlans, CellsText(cellsText_, plan_.bots));
     if (marks_) marks_->Show(rules_->bots(), plan_);
 }
 
@@ -195,7 +199,7 @@ void LevelBuilder::HidePlan() {
 
 void LevelBuilder::OnSettled() {
     settled_ = true;
-    Game::Data().Set(Keys::kBotCells, CellsText(rules_->bots()));
+    Game::Data().Set(Keys::kBotCells, CellsText(cellsText_, rules_->bots()));
     if (!won_ && !Bots.empty()) ShowStarsInReach();  // a move that caught the last bot keeps its marks
     asleep_.clear();
     if (!won_ && !OutOfMoves())

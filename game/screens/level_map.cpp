@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
@@ -12,7 +13,9 @@
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
+#include "game/flow/shop.h"
 #include "game/level/level_check.h"
+#include "game/screens/tile_parts.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/alert_params.h"
 #include "toolkit/ui/buttons.h"
@@ -24,10 +27,27 @@ namespace {
 // A finger moving this many pixels is scrolling the map, not tapping a tile.
 constexpr float kTapSlop = 12.0f;
 
-template <class T>
-engine::Ref<T> Part(engine::SceneObject& tile, const char* path) {
-    engine::Transform* t = tile.transform().Find(path);
-    return t ? engine::Ref<T>(t->object().GetComponent<T>()) : nullptr;
+// A name on a tile's two short lines of at most kLine characters: broken at a space, the
+// second line cut short if need be, never inside a character.
+std::string TileName(const std::string& name) {
+    constexpr size_t kLine = 11;
+    // the byte where each character starts, and the end
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(name.size());
+    const size_t chars = starts.size() - 1;
+    if (chars <= kLine) return name;
+    size_t cut = kLine;  // in characters
+    for (size_t c = kLine; c > 0; --c)
+        if (name[starts[c]] == ' ') {
+            cut = c;
+            break;
+        }
+    const size_t from = name[starts[cut]] == ' ' ? cut + 1 : cut;
+    std::string rest = name.substr(starts[from]);
+    if (chars - from > kLine) rest = name.substr(starts[from], starts[from + kLine - 3] - starts[from]) + "...";
+    return name.substr(0, starts[cut]) + "\n" + rest;
 }
 
 }  // namespace
@@ -60,11 +80,8 @@ void LevelMap::Build() {
         engine::SceneObject* o = Place(i, margin, std::to_string(i));
         if (!o) return;
         o->SetName("Tile" + std::to_string(i + 1));
-        Tile tile{o->GetComponent<engine::Image>(),
-                  Part<engine::Text>(*o, "Number"),
-                  {},
-                  nullptr,
-                  Part<engine::Text>(*o, "Pending/Label")};
+        Tile tile{o->GetComponent<engine::Image>(),        Part<engine::Text>(*o, "Number"),       {}, nullptr,
+                  Part<engine::Text>(*o, "Pending/Label"), Part<engine::FigureImage>(*o, "Runner")};
         for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
             tile.stars.push_back(Part<engine::Image>(*o, star));
         if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
@@ -130,6 +147,11 @@ void LevelMap::BuildMyLevels() {
         }
         if (engine::Transform* t = o->transform().Find("Stars")) t->object().SetActive(false);
         if (engine::Transform* t = o->transform().Find("Lock")) t->object().SetActive(refused);
+        // under its number, the name it was saved under; a locked one's lock takes that place
+        if (auto name = Part<engine::Text>(*o, "Name")) {
+            name->object().SetActive(!refused);
+            name->text = TileName(mine_[static_cast<size_t>(i)].name);
+        }
     }
     const int rows = (n + columns - 1) / std::max(columns, 1);
     content->sizeDelta.y += headingHeight + pitch.y * static_cast<float>(rows);
@@ -168,6 +190,10 @@ void LevelMap::Refresh() {
                 t.stars[s]->color = static_cast<int>(s) < stars ? starColor : noStarColor;
             }
         if (t.lock) t.lock->SetActive(state == State::Locked);
+        if (t.runner) {
+            t.runner->object().SetActive(state == State::Next);
+            t.runner->mesh = WornSkin(engine()).figure;
+        }
         if (t.pending) {
             const int pending = PendingCoinsOf(levels[i].name);
             t.pending->transform().parent()->object().SetActive(pending > 0);
@@ -232,7 +258,8 @@ void LevelMap::OnFrame() {
     if (input.GetKeyDown(engine::KeyCode::UpArrow) || input.GetKeyDown(engine::KeyCode::W)) rows -= 1.0f;
     if (input.GetKeyDown(engine::KeyCode::DownArrow) || input.GetKeyDown(engine::KeyCode::S)) rows += 1.0f;
     if (rows != 0.0f) ScrollTo(scroll_ + rows * pitch.y);
-    if (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace)) {
+    const bool shopOver = Game::Data().Get(Keys::kCanvasShopVisible, false);  // the shop's key, not the map's
+    if (!shopOver && (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace))) {
         if (deleting_)
             OnDelete(std::string("keep"));
         else

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/json_record.h"
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 #include "game/level/level_check.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/temp_dir.h"
@@ -128,7 +128,7 @@ TEST_F(EditorRun, ACoinAndTheSuggestedBudgetAndMarksAreSavedWithTheLevel) {
             "124 dump editor_moves editor_stars\n",
             "--edit " + dir_.Arg("Coins.json"), 125);
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("data: editor_note = the autoplayer is still trying the level\n"), std::string::npos);
+    EXPECT_NE(r.out.find("data: editor_note = a careful player is still trying the level\n"), std::string::npos);
     EXPECT_NE(r.out.find("data: editor_note = tap for "), std::string::npos) << r.out;
     Tagalong::LevelData level;
     engine::FromJsonText(Text(At("Coins.json")), level);
@@ -139,6 +139,53 @@ TEST_F(EditorRun, ACoinAndTheSuggestedBudgetAndMarksAreSavedWithTheLevel) {
     EXPECT_EQ(level.stars, (std::vector<int>{report.suggestion->stars[0] + 1, report.suggestion->stars[1] + 1}))
         << "the marks as suggested, then one move more each";
     EXPECT_NE(r.out.find("data: editor_moves = " + std::to_string(level.moves) + "\n"), std::string::npos);
+}
+
+// Every piece by its tool, on a level whose bot only a portal brings in reach: the status
+// reads the pieces' rules as the game plays them, the file keeps them, and each tool takes
+// its piece away again.
+TEST_F(EditorRun, EveryPieceIsPlacedByItsToolAndTakenAway) {
+    // bot 0 is in a pocket, walled off from the runner's every slide
+    std::ofstream(At("Pieces.json")) << R"({"levelSize": {"x": 4, "y": 5}, "startPos": {"x": 0, "y": 0},
+        "walls": [{"x": 2, "y": 4}, {"x": 2, "y": 3}, {"x": 3, "y": 2}], "bots": [{"x": 3, "y": 4}, {"x": 1, "y": 2}]})";
+    auto r =
+        Run("2 dump editor_status\n3 tap ToolPortal\n4 tap-cell 0 4\n5 tap-cell 3 3\n6 dump editor_status\n"
+            "7 tap ToolStop\n8 tap-cell 3 1\n9 tap ToolArrow\n10 tap-cell 2 0\n11 tap-cell 2 0\n"
+            "12 tap ToolSleeper\n13 tap-cell 1 2\n14 tap EditorSave\n200 dump editor_status\n",
+            "--edit " + dir_.Arg("Pieces.json"), 201);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("data: editor_status = cannot play: the runner can never reach (3, 4)\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("data: editor_status = a careful player tries it: "), std::string::npos)
+        << "the portal brings the bot in reach\n"
+        << r.out;
+    EXPECT_NE(r.out.find("data: editor_status = a careful player wins"), std::string::npos) << r.out;
+    Tagalong::LevelData saved;
+    engine::FromJsonText(Text(At("Pieces.json")), saved);
+    EXPECT_EQ(saved.stops, (std::vector<glm::ivec2>{{3, 1}}));
+    ASSERT_EQ(saved.arrows.size(), 1u);
+    EXPECT_EQ(saved.arrows[0].dir, "right") << "tapped twice: up, then a quarter clockwise";
+    ASSERT_EQ(saved.portals.size(), 1u);
+    EXPECT_EQ(saved.portals[0].a, glm::ivec2(0, 4));
+    EXPECT_EQ(saved.portals[0].b, glm::ivec2(3, 3));
+    EXPECT_EQ(saved.sleepers, std::vector<int>{1});
+    EXPECT_NE(Text(At("Pieces.json")).find(R"({"x": 2, "y": 0, "dir": "right"})"), std::string::npos)
+        << "in the shipped files' layout";
+
+    // the stop tapped again, the arrow turned on past left, the sleeper woken: saved without
+    // them; then the portal's pair, and the bot is out of reach again
+    r =
+        Run("2 tap ToolStop\n3 tap-cell 3 1\n4 tap ToolArrow\n5 tap-cell 2 0\n6 tap-cell 2 0\n7 tap-cell 2 0\n"
+            "8 tap ToolSleeper\n9 tap-cell 1 2\n10 tap EditorSave\n11 tap ToolPortal\n12 tap-cell 3 3\n"
+            "13 dump editor_status\n",
+            "--edit " + dir_.Arg("Pieces.json"), 14);
+    ASSERT_EQ(r.status, 0) << r.out;
+    Tagalong::LevelData kept;
+    engine::FromJsonText(Text(At("Pieces.json")), kept);
+    EXPECT_TRUE(kept.stops.empty() && kept.arrows.empty() && kept.sleepers.empty()) << Text(At("Pieces.json"));
+    EXPECT_EQ(kept.portals.size(), 1u);
+    EXPECT_NE(r.out.find("data: editor_status = cannot play: the runner can never reach (3, 4)\n"), std::string::npos)
+        << r.out;
 }
 
 TEST_F(EditorRun, ShareInTheRunnerPrintsTheLinkToTheLevel) {

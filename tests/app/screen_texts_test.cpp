@@ -25,6 +25,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
 
@@ -103,7 +104,6 @@ protected:
                 if (r->y + r->height < 0 || r->y > 640 || r->x + r->width < 0 || r->x > 360) continue;  // scrolled away
                 ++seen;
                 const std::string what = text->object().name() + " \"" + written + "\"";
-                if (!shadow) CheckContrast(*text, *r, what);  // a shadow is the text's own decoration
                 for (const std::string& language : catalogue.Available()) {
                     catalogue.Use(language);
                     const std::string shown = text->Shown(catalogue);
@@ -113,14 +113,17 @@ protected:
                     }
                     EXPECT_GE(engine::gl::UiPass::DrawnSize(*text, shown, font), kSmallest - 0.01f)
                         << what << " in " << language << ", shown as \"" << shown << "\"";
+                    // a shadow is the text's own decoration
+                    if (!shadow) CheckContrast(*text, shown, *r, what + " in " + language);
                 }
                 catalogue.Use(inUse);
             }
         EXPECT_GT(seen, 0);
     }
 
-    void CheckContrast(const engine::Text& text, const engine::ScreenRect& r, const std::string& what) {
-        const float size = engine::gl::UiPass::DrawnSize(text, text.text.value_or(""), font);
+    void CheckContrast(const engine::Text& text, const std::string& shown, const engine::ScreenRect& r,
+                       const std::string& what) {
+        const float size = engine::gl::UiPass::DrawnSize(text, shown, font);
         const float needed = size >= kLarge ? kLargeContrast : kSmallContrast;
         const float x = r.x + r.width * 0.5f;
         float worst = 100.0f;
@@ -145,10 +148,18 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Game::Data().Set("canvas_map_visible", true);
     Check("map");
     Game::Data().Set("canvas_map_visible", false);
+    Game::Data().Set("canvas_daily_visible", true);
+    Check("daily");
+    Game::Data().Set("canvas_daily_visible", false);
+    Game::Data().Set("canvas_shop_visible", true);
+    Check("shop");
+    Game::Data().Set("canvas_shop_visible", false);
     Signal("btn_play");
     Check("play");
     Signal("pause");
     Check("pause");
+    Game::Data().Set("settings_sheet_visible", true);
+    Check("the pause's settings");
     Signal("pause");
     Signal("lose");
     Check("loss");
@@ -158,6 +169,15 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Frames(1);
     Signal("win");
     Check("result");
+    // the daily board's first try, won: its result offers SHARE
+    Game::Event().Invoke(Tagalong::Events::kDailyPlay, KestrelTools::Core::Text(""));
+    Frames(3);
+    Game::Event().Invoke(Tagalong::Events::kMoveBlocked, glm::ivec2(1, 0));
+    Signal("win");
+    Check("daily result");
+    Signal("result_ok");
+    Frames(3);
+    Check("daily, played");
 }
 
 TEST_F(ScreenTextsTest, TheLevelEditor) {

@@ -103,6 +103,8 @@ TEST_P(ScreensFitTest, EveryButtonAndCardOfEveryScreenIsInsideTheSafeArea) {
     ExpectInside("play", "canvas_gameplay_visible");
     Signal("pause");
     ExpectInside("pause", "canvas_message_visible");
+    Game::Data().Set("settings_sheet_visible", true);
+    ExpectInside("the pause's settings", "settings_sheet_visible");
     Signal("pause");
     Signal("lose");
     ExpectInside("loss", "canvas_message_visible");

@@ -66,6 +66,30 @@ test("the manifest's icons and screenshots are there at their sizes, and the pag
   await context.close();
 });
 
+test("a browser in German gets the game and the page in German, and a choice kept in the game wins", async () => {
+  const context = await run.browser.newContext({ ...phone, locale: "de-DE" });
+  const game = await openGame(context, run.url);
+  await game.goto();
+  await game.waitForLine("FSM.Go States.SLobby");
+  assert.equal(await dump(game.page, "settings_language_name"), "DEUTSCH");
+  assert.equal(await game.page.evaluate(() => document.documentElement.lang), "de");
+  assert.equal(await game.page.locator("#update").textContent(), "Neue Version: neu starten");
+  // the player goes round to French; the next start, before the game runs, is French too
+  await game.page.evaluate(() => window.Module.tagalongCommand("tap PlayButton"));
+  await game.waitForLine("FSM.Go States.SPlay");
+  for (const line of ["tap PauseButton", "tap SettingsButton", "tap LanguageButton", "tap LanguageButton"]) {
+    await game.page.evaluate((l) => window.Module.tagalongCommand(l), line);
+    await game.page.waitForTimeout(700);  // the pause and the sheet come in
+  }
+  assert.equal(await dump(game.page, "settings_language_name"), "FRANÇAIS");
+  assert.equal(await game.page.evaluate(() => document.documentElement.lang), "fr");
+  await game.page.reload();
+  await game.page.waitForFunction(() => document.documentElement.lang === "fr");
+  assert.equal(await game.page.locator("#link-close").textContent(), "Fermer");
+  assert.deepEqual(errorsIn(game.lines), []);
+  await context.close();
+});
+
 test("sound starts with the first touch and stops while the page is hidden", async () => {
   const context = await run.browser.newContext(phone);
   const game = await openGame(context, run.url);

@@ -1,5 +1,7 @@
 #include "toolkit/core/event_manager.h"
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "toolkit/core/kestrel_helpers.h"
 #include "toolkit/core/log.h"
@@ -10,7 +12,13 @@ EventManager::EventManager(engine::Engine& engine) : self_(std::make_shared<Even
     // the engine keeps its listeners for good; a bus that is gone is skipped
     std::weak_ptr<EventManager*> self = self_;
     engine.scenes.AddUnloadedListener([self](const std::string&) {
-        if (auto alive = self.lock()) (*alive)->binds = Map{};
+        auto alive = self.lock();
+        if (!alive) return;
+        // let go once the walk is over: a handler's destructor may bind or unbind
+        std::vector<ListPtr> dropped;
+        (*alive)->binds_.ForEachValue([&dropped](Lists& lists) {
+            if (lists.scene.get()) dropped.push_back(std::move(lists.scene));
+        });
     });
 }
 

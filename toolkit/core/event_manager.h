@@ -41,22 +41,22 @@ public:
     template <class T = void, class A>
     void Bind(const Name& name, const BasicHandler<A>& handler) {
         CheckExplicit<T, A>();
-        BindIn(binds, name, handler);
+        BindIn(binds_.FindOrAdd(name).scene, name, handler);
     }
     template <class T = void, class A>
     void BindGlobal(const Name& name, const BasicHandler<A>& handler) {
         CheckExplicit<T, A>();
-        BindIn(global_binds, name, handler);
+        BindIn(binds_.FindOrAdd(name).global, name, handler);
     }
     template <class T = void, class A>
     void Unbind(const Name& name, const BasicHandler<A>& handler) {
         CheckExplicit<T, A>();
-        UnbindIn(binds, name, handler);
+        if (Lists* lists = binds_.Find(name)) UnbindIn(lists->scene, name, handler);
     }
     template <class T = void, class A>
     void UnbindGlobal(const Name& name, const BasicHandler<A>& handler) {
         CheckExplicit<T, A>();
-        UnbindIn(global_binds, name, handler);
+        if (Lists* lists = binds_.Find(name)) UnbindIn(lists->global, name, handler);
     }
 
     // Scene-scoped handlers first, then global ones; each list in binding
@@ -83,24 +83,30 @@ public:
     void Invoke(const EventName<AnyObject>& event) { Invoke(event.name); }
     template <class T>
     void Bind(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
-        BindIn(binds, event.name, handler);
+        Bind(event.name, handler);
     }
     template <class T>
     void BindGlobal(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
-        BindIn(global_binds, event.name, handler);
+        BindGlobal(event.name, handler);
     }
     template <class T>
     void Unbind(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
-        UnbindIn(binds, event.name, handler);
+        Unbind(event.name, handler);
     }
     template <class T>
     void UnbindGlobal(const EventName<T>& event, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
-        UnbindIn(global_binds, event.name, handler);
+        UnbindGlobal(event.name, handler);
     }
 
 private:
     friend class ObservableData;  // publishes the value it has just stored
-    using Map = NameMap<ListPtr>;
+    // A name's handlers: scene-scoped ones, dropped at every scene unload, and global ones,
+    // side by side so that a call looks the name up once.
+    struct Lists {
+        ListPtr scene;
+        ListPtr global;
+    };
+    using Map = NameMap<Lists>;
 
     template <class T, class A>
     static constexpr void CheckExplicit() {
@@ -114,8 +120,7 @@ private:
     }
 
     template <class A>
-    static void BindIn(Map& map, const Name& name, const BasicHandler<A>& handler) {
-        ListPtr& slot = map.FindOrAdd(name);
+    static void BindIn(ListPtr& slot, const Name& name, const BasicHandler<A>& handler) {
         if (!slot.get()) {
             slot = NewList<A>(nullptr);
         } else if (slot->argType() != detail::TypeKeyOf<A>()) {
@@ -128,10 +133,8 @@ private:
     }
 
     template <class A>
-    static void UnbindIn(Map& map, const Name& name, const BasicHandler<A>& handler) {
-        ListPtr* found = map.Find(name);
-        if (!found || !found->get() || (*found)->empty()) return;
-        ListPtr& slot = *found;
+    static void UnbindIn(ListPtr& slot, const Name& name, const BasicHandler<A>& handler) {
+        if (!slot.get() || slot->empty()) return;
         if (slot->argType() != detail::TypeKeyOf<A>()) throw TypeError(name.text(), *slot, "unbind", TypeName<A>());
         auto* list = static_cast<HandlerList<A>*>(slot.get());
         if (!list->Contains(handler)) return;
@@ -144,32 +147,50 @@ private:
 
     template <class A>
     void Deliver(const Name& name, const A& arg) {
-        DeliverFrom(binds, name, arg);
-        // looked up only now: a scene-phase handler may have changed the global entry
-        DeliverFrom(global_binds, name, arg);
+        const Lists* lists = binds_.Find(name);
+        if (!lists) return;
+        if (HandlerListBase* scene = lists->scene.get(); scene && !scene->empty()) {
+            const std::size_t names = binds_.size();
+            DeliverTo(scene, name, arg);
+            // a scene-phase handler may have added names, which may move every entry
+            if (binds_.size() != names) lists = binds_.Find(name);
+        }
+        // read only now: a scene-phase handler may have changed the global list
+        if (HandlerListBase* global = lists->global.get(); global && !global->empty()) DeliverTo(global, name, arg);
     }
 
     template <class A>
-    static void DeliverFrom(const Map& map, const Name& name, const A& arg) {
-        const ListPtr* found = map.Find(name);
-        if (!found || !found->get() || (*found)->empty()) return;
+    static void DeliverTo(HandlerListBase* list, const Name& name, const A& arg) {
         // held for the whole delivery: handlers may rebind the name or drop the map
-        const ListPtr list = *found;
-        if (list->argType() == detail::TypeKeyOf<A>()) {
-            static_cast<const HandlerList<A>*>(list.get())->Deliver(arg);
-            return;
-        }
-        if constexpr (IsReference<A>)
-            if (list->DeliverWide(WideArg(arg))) return;
-        Mismatch(name.text(), *list, TypeName<A>());
+        const Held held(list);
+        if (list->argType() == detail::TypeKeyOf<A>()) [[likely]]
+            static_cast<const HandlerList<A>*>(list)->Deliver(arg);
+        else
+            DeliverOther(*list, name, arg);
     }
+    // A list of another argument type: a more general reference type's, or a mismatch.
+    template <class A>
+    [[gnu::noinline, gnu::cold]] static void DeliverOther(const HandlerListBase& list, const Name& name, const A& arg) {
+        if constexpr (IsReference<A>)
+            if (list.DeliverWide(WideArg(arg))) return;
+        Mismatch(name.text(), list, TypeName<A>());
+    }
+    class Held {
+    public:
+        explicit Held(HandlerListBase* list) : list_(list) { Retain(list_); }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { Release(list_); }
+
+    private:
+        HandlerListBase* list_;
+    };
 
     static HandlerTypeError TypeError(std::string_view name, const HandlerListBase& list, const char* what,
                                       const std::string& argType);
     static void Mismatch(std::string_view name, const HandlerListBase& list, const std::string& argType);
 
-    Map binds;
-    Map global_binds;
+    Map binds_;
     // lets the scene-unloaded reaction outlive this bus harmlessly
     std::shared_ptr<EventManager*> self_;
 };

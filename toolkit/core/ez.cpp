@@ -7,6 +7,12 @@
 
 namespace KestrelTools::Core {
 
+EZ::State::State(engine::Engine& e)
+    : engine(e),
+      ezes(e.time.realtimeSinceStartup, *pool),
+      ezes_global(e.time.realtimeSinceStartup, *pool),
+      ezes_play(e.time.scaledTime, *pool) {}
+
 EZ::State& EZ::state() { return engine::Engine::Current().Service<State>(); }
 
 float EZ::realTime() { return state().realTime; }

@@ -18,6 +18,7 @@ public:
     class EZRunner;
     class QueueSet;
     class QueuePool;
+    struct StepList;
     // A step's action, given its linear progress. Its store holds the game's own steps
     // (a figure's references and the ends of its slide) without the heap.
     using StepAction = InlineFunction<void(float), 96>;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "toolkit/core/ez_queue_pool.h"
+#include "toolkit/core/ez_queue_set.h"
 
 namespace KestrelTools::Core {
 
@@ -10,16 +11,16 @@ namespace {
 void Nothing(float) {}
 }  // namespace
 
-EZ::EZQueue::EZQueue(const float& clock, QueuePool* pool)
-    : spawnTime_(clock), clock_(&clock), pool_(pool), actions_(pool ? pool->TakeSteps() : std::vector<EZTask>{}) {}
-
-EZ::EZQueue::~EZQueue() {
-    if (pool_) pool_->GiveSteps(std::move(actions_));
-}
+EZ::EZQueue::~EZQueue() { DropSteps(); }
 
 std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Append(float duration, StepAction action) {
-    actions_.push_back({duration, std::move(action)});
+    if (set_) Push(duration, std::move(action));
     return shared_from_this();
+}
+
+void EZ::EZQueue::Push(float duration, StepAction&& action) {
+    if (!steps_) steps_ = set_->pool_->TakeList();
+    steps_->steps.push_back({duration, std::move(action)});
 }
 
 std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Add(float duration, StepAction action) {
@@ -37,7 +38,7 @@ std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Wait(std::function<bool()> ready) {
         hasCurrent_ = false;
         if (!set_) return;  // killed earlier in this tick: nothing follows anyway
         QueueSet::Slot& slot = set_->slots_[slot_];
-        slot.startTime = *clock_;
+        slot.startTime = *set_->clock_;
         slot.duration = -std::numeric_limits<float>::infinity();
     });
 }
@@ -48,22 +49,32 @@ std::shared_ptr<EZ::EZQueue> EZ::EZQueue::Loop() {
 
 void EZ::EZQueue::Kill() {
     Leave();
-    actions_.clear();
-    head_ = 0;
+    DropSteps();
 }
 
 void EZ::EZQueue::Leave() {
     if (set_) set_->Unlink(*this);
 }
 
+std::size_t EZ::EZQueue::pending() const { return steps_ ? steps_->steps.size() - steps_->head : 0; }
+
+void EZ::EZQueue::DropSteps() noexcept {
+    if (!steps_) return;
+    StepList* list = steps_;
+    steps_ = nullptr;
+    list->pool->GiveList(list);
+}
+
 EZ::EZQueue::EZTask EZ::EZQueue::TakeNext() {
-    EZTask next = std::move(actions_[head_++]);
+    StepList& list = *steps_;
+    EZTask next = std::move(list.steps[list.head++]);
     hasCurrent_ = true;
-    // drop the consumed front once it is at least half the storage: amortised O(1)
-    // and, for a looping queue, no allocation once the cycle has been around once
-    if (head_ * 2 >= actions_.size()) {
-        actions_.erase(actions_.begin(), actions_.begin() + static_cast<std::ptrdiff_t>(head_));
-        head_ = 0;
+    if (list.head == list.steps.size()) {
+        DropSteps();  // the last one: a running queue with nothing to come holds no list
+    } else if (list.head * 2 >= list.steps.size()) {
+        // drop the consumed front once it is at least half the storage: amortised O(1)
+        list.steps.erase(list.steps.begin(), list.steps.begin() + static_cast<std::ptrdiff_t>(list.head));
+        list.head = 0;
     }
     return next;
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "toolkit/core/ez.h"
 
@@ -12,7 +12,9 @@ namespace KestrelTools::Core {
 // A sequence of steps on one of EZ's clocks, used once: it leaves its set when it runs out
 // of steps or is killed. Step boundaries are absolute, counted from the queue's creation,
 // so a late frame shortens the next step instead of delaying the rest. While it runs, its
-// current step and clock live in its set's array; the object holds the steps still to come.
+// current step lives in its set's array; the object holds the steps still to come, and
+// only while there are some. Steps added once it has left its set would never run: they
+// are let go at once.
 class EZ::EZQueue : public std::enable_shared_from_this<EZQueue> {
 public:
     struct EZTask {
@@ -21,9 +23,8 @@ public:
     };
 
     // Use EZ::Spawn: a queue only runs while it is in one of EZ's sets, on that set's
-    // clock, one of the engine's times (`clock`); its own clock starts at that time now. Its
-    // step list comes from `pool` and goes back to it.
-    explicit EZQueue(const float& clock, QueuePool* pool = nullptr);
+    // clock; its own clock starts at `spawnTime`, that clock's time now.
+    explicit EZQueue(float spawnTime) : spawnTime_(spawnTime) {}
     EZQueue(const EZQueue&) = delete;
     EZQueue& operator=(const EZQueue&) = delete;
     ~EZQueue();
@@ -48,24 +49,22 @@ public:
 
 private:
     friend class EZ::QueueSet;
-    static constexpr std::size_t kNotAdmitted = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kNotAdmitted = UINT32_MAX;
 
     std::shared_ptr<EZQueue> Append(float duration, StepAction action);
+    void Push(float duration, StepAction&& action);
     void Leave();
-    std::size_t pending() const { return actions_.size() - head_; }
+    std::size_t pending() const;
     EZTask TakeNext();
+    void DropSteps() noexcept;
 
-    QueueSet* set_ = nullptr;          // the set holding this queue, if any
-    std::size_t slot_ = kNotAdmitted;  // its place in the set's array once a tick has admitted it
-    float spawnTime_;                  // the clock's start until the set takes it over
+    QueueSet* set_ = nullptr;    // the set holding this queue, if any
+    StepList* steps_ = nullptr;  // the steps still to come, from the pool; none when there are none
+    std::uintptr_t cell_ = 0;    // the running step's action when too large for its slot: one of its set's cells
+    std::uint32_t slot_ = kNotAdmitted;  // its place in the set's array once admitted
+    float spawnTime_;                    // the clock's start until the set takes it over
     bool hasCurrent_ = false;
     bool isLooped_ = false;
-    const float* clock_;
-    QueuePool* pool_;
-    // pending steps are actions_[head_..]; the consumed front is dropped in batches
-    std::vector<EZTask> actions_;
-    std::size_t head_ = 0;
-    StepAction current_;  // the running step's action when too large for its slot
 };
 
 }  // namespace KestrelTools::Core

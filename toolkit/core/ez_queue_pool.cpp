@@ -5,6 +5,10 @@
 namespace KestrelTools::Core {
 
 namespace {
+// Free step lists kept at most: enough for every queue a scene's moves have at once; a
+// burst of many more (thousands spawned together) gives its lists' storage back to the heap.
+constexpr std::size_t kFreeLists = 128;
+
 // Room for one more in a free list, grown here rather than in a push_back, which could
 // throw from a destructor. Without room, what would go back to the list is let go.
 template <class T>
@@ -40,23 +44,32 @@ struct EZ::QueuePool::Allocator {
 
 EZ::QueuePool::~QueuePool() {
     for (void* block : blocks_) ::operator delete(block);
+    for (StepList* list : freeLists_) delete list;  // a list out belongs to a queue, which keeps the pool
 }
 
-std::shared_ptr<EZ::EZQueue> EZ::QueuePool::Make(const float& clock) {
-    return std::allocate_shared<EZQueue>(Allocator<EZQueue>(shared_from_this()), clock, this);
+std::shared_ptr<EZ::EZQueue> EZ::QueuePool::Make(float spawnTime) {
+    return std::allocate_shared<EZQueue>(Allocator<EZQueue>(shared_from_this()), spawnTime);
 }
 
-std::vector<EZ::EZQueue::EZTask> EZ::QueuePool::TakeSteps() {
-    if (steps_.empty()) return {};
-    std::vector<EZQueue::EZTask> steps = std::move(steps_.back());
-    steps_.pop_back();
-    return steps;
+EZ::StepList* EZ::QueuePool::TakeList() {
+    if (!freeLists_.empty()) {
+        StepList* list = freeLists_.back();
+        freeLists_.pop_back();
+        return list;
+    }
+    auto* list = new StepList;
+    list->pool = this;
+    return list;
 }
 
-void EZ::QueuePool::GiveSteps(std::vector<EZQueue::EZTask>&& steps) noexcept {
-    if (steps.capacity() == 0 || !Room(steps_)) return;
-    steps.clear();
-    steps_.push_back(std::move(steps));
+void EZ::QueuePool::GiveList(StepList* list) noexcept {
+    // destroyed before the list is free again: a step's destructor may spawn or kill queues
+    list->steps.clear();
+    list->head = 0;
+    if (freeLists_.size() < kFreeLists && Room(freeLists_))
+        freeLists_.push_back(list);
+    else
+        delete list;
 }
 
 void* EZ::QueuePool::TakeBlock(std::size_t size) {

@@ -8,12 +8,26 @@ namespace KestrelTools::Core {
 
 namespace {
 constexpr float kBetweenSteps = -std::numeric_limits<float>::infinity();
+
+// Marks a set as stepping for as long as it lives, also when a step throws.
+class Stepping {
+public:
+    explicit Stepping(bool& flag) : flag_(flag) { flag_ = true; }
+    Stepping(const Stepping&) = delete;
+    Stepping& operator=(const Stepping&) = delete;
+    ~Stepping() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
 }  // namespace
 
 EZ::QueueSet::~QueueSet() {
-    // queues kept by callers must not point at a set that is gone
-    for (const Slot& s : slots_)
-        if (s.queue) s.queue->set_ = nullptr;
+    // queues kept by callers must not point at a set that is gone, nor at its cells
+    for (const auto& q : owners_) {
+        if (q->set_ == this) q->set_ = nullptr;
+        q->cell_ = 0;
+    }
     for (auto& q : incoming_)
         if (q->set_ == this) q->set_ = nullptr;
 }
@@ -24,6 +38,8 @@ void EZ::QueueSet::Add(std::shared_ptr<EZQueue> queue) {
     queue->set_ = this;
     ++live_;
     incoming_.push_back(std::move(queue));
+    // outside a tick a queue joins the array at once: the waiting room stays small
+    if (!stepping_) AppendIncoming();
 }
 
 void EZ::QueueSet::Unlink(EZQueue& queue) {
@@ -41,20 +57,35 @@ void EZ::QueueSet::Clear() {
         if (q->set_ == this) Unlink(*q);
 }
 
+void EZ::QueueSet::AppendIncoming() {
+    for (auto& q : incoming_) {
+        if (q->set_ != this) continue;  // killed before it joined
+        q->slot_ = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({nullptr, q->spawnTime_, kBetweenSteps, q.get()});
+        owners_.push_back(std::move(q));
+    }
+    incoming_.clear();
+}
+
 void EZ::QueueSet::Admit() {
     if (dropped_ > 0) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             if (!slots_[i].queue) {
+                EZQueue& q = *owners_[i];
                 releasedActions_.push_back(std::move(slots_[i].action));
-                releasedSteps_.push_back(std::move(owners_[i]->current_));
+                if (q.cell_) {
+                    releasedSteps_.push_back(TakeFromCell(q));
+                    GiveCell(q);
+                }
+                q.slot_ = EZQueue::kNotAdmitted;
                 releasedQueues_.push_back(std::move(owners_[i]));
                 continue;
             }
             if (kept != i) {
                 slots_[kept] = std::move(slots_[i]);
                 owners_[kept] = std::move(owners_[i]);
-                slots_[kept].queue->slot_ = kept;
+                slots_[kept].queue->slot_ = static_cast<std::uint32_t>(kept);
             }
             ++kept;
         }
@@ -62,19 +93,15 @@ void EZ::QueueSet::Admit() {
         owners_.resize(kept);
         dropped_ = 0;
     }
-    for (auto& q : incoming_) {
-        if (q->set_ != this) continue;  // killed before its first tick
-        q->slot_ = slots_.size();
-        slots_.push_back({q->spawnTime_, kBetweenSteps, nullptr, q.get()});
-        owners_.push_back(std::move(q));
-    }
-    incoming_.clear();
+    AppendIncoming();
     releasedActions_.clear();
     releasedSteps_.clear();
     releasedQueues_.clear();
 }
 
 void EZ::QueueSet::Step(float now) {
+    static_assert(sizeof(Slot) <= 48, "a slot is no larger than a std::function and two floats");
+    const Stepping stepping(stepping_);
     Admit();
     // queues spawned by these calls wait in incoming_, so the array stays where it is
     Slot* const first = slots_.data();
@@ -103,11 +130,11 @@ void EZ::QueueSet::Advance(std::size_t i, float now) {
             }
             EZQueue::EZTask next = q.TakeNext();
             s.duration = next.duration;
-            q.current_ = nullptr;  // a step that ended itself (a wait) left its action here
-            if (!next.action.MoveInto(s.action)) {
-                q.current_ = std::move(next.action);
-                s.action = [queue = &q](float t) { queue->current_(t); };
-            }
+            ClearCell(q);  // a step that ended itself (a wait) left its action here
+            if (next.action.MoveInto(s.action))
+                GiveCell(q);
+            else
+                PutInCell(q, std::move(next.action), s);
         }
         const float duration = s.duration;
         const float elapsed = now - s.startTime;
@@ -124,20 +151,66 @@ void EZ::QueueSet::Advance(std::size_t i, float now) {
         q.hasCurrent_ = false;
         if (!q.isLooped_) {
             s.action = nullptr;
-            q.current_ = nullptr;
+            ClearCell(q);
             continue;
         }
         StepAction done;
-        if (q.current_) {
-            done = std::move(q.current_);
+        if (q.cell_) {
+            done = TakeFromCell(q);
             s.action = nullptr;
         } else {
             s.action.MoveInto(done);
         }
-        q.actions_.push_back({duration, std::move(done)});
+        q.Push(duration, std::move(done));
         stalled = s.startTime > before ? 0 : stalled + 1;
         if (stalled >= q.pending()) return;
     }
+}
+
+namespace {
+EZ::StepAction* LargeCell(std::uintptr_t cell) { return reinterpret_cast<EZ::StepAction*>(cell & ~std::uintptr_t{1}); }
+}  // namespace
+
+void EZ::QueueSet::PutInCell(EZQueue& q, StepAction&& action, Slot& s) {
+    const bool large = !action.FitsIn<kSmallCell>();
+    if (q.cell_ && ((q.cell_ & 1u) != 0) != large) GiveCell(q);
+    if (large) {
+        StepAction* cell = q.cell_ ? LargeCell(q.cell_) : largeCells_.Take();
+        *cell = std::move(action);
+        q.cell_ = reinterpret_cast<std::uintptr_t>(cell) | 1u;
+        s.action = [cell](float t) { (*cell)(t); };
+    } else {
+        SmallCell* cell = q.cell_ ? reinterpret_cast<SmallCell*>(q.cell_) : smallCells_.Take();
+        action.MoveInto(*cell);
+        q.cell_ = reinterpret_cast<std::uintptr_t>(cell);
+        s.action = [cell](float t) { (*cell)(t); };
+    }
+}
+
+void EZ::QueueSet::ClearCell(EZQueue& q) {
+    if (!q.cell_) return;
+    if (q.cell_ & 1u)
+        *LargeCell(q.cell_) = nullptr;
+    else
+        *reinterpret_cast<SmallCell*>(q.cell_) = nullptr;
+}
+
+EZ::StepAction EZ::QueueSet::TakeFromCell(EZQueue& q) {
+    StepAction action;
+    if (q.cell_ & 1u)
+        action = std::move(*LargeCell(q.cell_));
+    else
+        reinterpret_cast<SmallCell*>(q.cell_)->MoveInto(action);
+    return action;
+}
+
+void EZ::QueueSet::GiveCell(EZQueue& q) noexcept {
+    if (!q.cell_) return;
+    if (q.cell_ & 1u)
+        largeCells_.Give(LargeCell(q.cell_));
+    else
+        smallCells_.Give(reinterpret_cast<SmallCell*>(q.cell_));
+    q.cell_ = 0;
 }
 
 }  // namespace KestrelTools::Core

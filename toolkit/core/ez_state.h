@@ -15,7 +15,7 @@ namespace KestrelTools::Core {
 
 // EZ's per-run state, kept as an engine service.
 struct EZ::State {
-    explicit State(engine::Engine& e) : engine(e) {}
+    explicit State(engine::Engine& e);
 
     engine::Engine& engine;
     float realTime = 0.0f;
@@ -23,9 +23,9 @@ struct EZ::State {
     std::deque<std::function<void()>> heavyQueue;
     // before the sets: their queues give their step lists back to it as they go
     std::shared_ptr<QueuePool> pool = std::make_shared<QueuePool>();
-    QueueSet ezes;
-    QueueSet ezes_global;
-    QueueSet ezes_play;  // scene queues on the engine's scaled time
+    QueueSet ezes;         // on real time
+    QueueSet ezes_global;  // on real time
+    QueueSet ezes_play;    // scene queues on the engine's scaled time
 };
 
 }  // namespace KestrelTools::Core

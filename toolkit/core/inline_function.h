@@ -78,13 +78,19 @@ public:
     bool MoveInto(InlineFunction<R(Args...), C>& to) noexcept {
         if constexpr (C == Capacity)
             if (&to == this) return true;
-        if (call_ && manage_(nullptr, nullptr) > C) return false;
+        if (!FitsIn<C>()) return false;
         to.Reset();
         if (!call_) return true;
         manage_(store_, to.store_);
         to.call_ = std::exchange(call_, nullptr);
         to.manage_ = std::exchange(manage_, nullptr);
         return true;
+    }
+
+    // Whether MoveInto a store of C bytes would take the callable.
+    template <std::size_t C>
+    bool FitsIn() const noexcept {
+        return !call_ || manage_(nullptr, nullptr) <= C;
     }
 
     explicit operator bool() const noexcept { return call_ != nullptr; }

@@ -22,8 +22,19 @@ const char* ToString(JoystickState state) {
 }
 
 std::string JoystickSignal::ToString() const {
-    return std::string("Joystick ") + Controls::ToString(state) + " (" + OneDecimal(value.x) + ", " +
-        OneDecimal(value.y) + ")";
+    std::string out;
+    AppendTo(out);
+    return out;
+}
+
+void JoystickSignal::AppendTo(std::string& out) const {
+    out += "Joystick ";
+    out += Controls::ToString(state);
+    out += " (";
+    out += OneDecimal(value.x);
+    out += ", ";
+    out += OneDecimal(value.y);
+    out += ')';
 }
 
 }  // namespace KestrelTools::Controls

@@ -18,6 +18,7 @@ struct JoystickSignal {
 
     // "Joystick Move (0.5, -1.0)"
     std::string ToString() const;
+    void AppendTo(std::string& out) const;
 
     friend bool operator==(const JoystickSignal&, const JoystickSignal&) = default;
 };

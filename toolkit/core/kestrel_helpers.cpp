@@ -10,9 +10,7 @@ const std::vector<std::string> KestrelHelpers::msg_win{
     "Good!",       "You are good...", "Amazing!",     "Perfect!",    "Magnificent!", "Excellent!",
 };
 
-std::string KestrelHelpers::FormatTexts(std::string_view str, std::span<const std::string> args) {
-    std::string out;
-    out.reserve(str.size());
+void KestrelHelpers::FormatArgs(std::string& out, std::string_view str, const Arg* args, std::size_t count) {
     std::size_t i = 0;
     while (i < str.size()) {
         const char c = str[i];
@@ -24,12 +22,12 @@ std::string KestrelHelpers::FormatTexts(std::string_view str, std::span<const st
         if (c == '{') {
             std::size_t j = i + 1;
             std::size_t index = 0;
-            while (j < str.size() && str[j] >= '0' && str[j] <= '9' && index <= args.size()) {
+            while (j < str.size() && str[j] >= '0' && str[j] <= '9' && index <= count) {
                 index = index * 10 + static_cast<std::size_t>(str[j] - '0');
                 ++j;
             }
-            if (j > i + 1 && j < str.size() && str[j] == '}' && index < args.size()) {
-                out += args[index];
+            if (j > i + 1 && j < str.size() && str[j] == '}' && index < count) {
+                args[index].append(out, args[index].value);
                 i = j + 1;
                 continue;
             }
@@ -37,7 +35,6 @@ std::string KestrelHelpers::FormatTexts(std::string_view str, std::span<const st
         out += c;
         ++i;
     }
-    return out;
 }
 
 }  // namespace KestrelTools::Utils

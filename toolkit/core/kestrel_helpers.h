@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <iterator>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +49,32 @@ public:
     // so braces inside them stay as they are.
     template <class... Args>
     static std::string Format(std::string_view str, const Args&... args) {
-        const std::array<std::string, sizeof...(Args)> texts{Core::TextOf(args)...};
-        return FormatTexts(str, texts);
+        std::string out;
+        FormatTo(out, str, args...);
+        return out;
     }
-    static std::string FormatTexts(std::string_view str, std::span<const std::string> args);
+    // The same, appended to `out`: a kept buffer formats without the heap once it has grown.
+    template <class... Args>
+    static void FormatTo(std::string& out, std::string_view str, const Args&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            FormatArgs(out, str, nullptr, 0);
+        } else {
+            const Arg list[] = {Arg(args)...};
+            FormatArgs(out, str, list, sizeof...(Args));
+        }
+    }
+
+private:
+    // An argument and how to append its text form.
+    struct Arg {
+        template <class T>
+        explicit Arg(const T& v)
+            : value(&v),
+              append([](std::string& out, const void* p) { Core::AppendTextOf(out, *static_cast<const T*>(p)); }) {}
+        const void* value;
+        void (*append)(std::string& out, const void* value);
+    };
+    static void FormatArgs(std::string& out, std::string_view str, const Arg* args, std::size_t count);
 };
 
 }  // namespace KestrelTools::Utils

@@ -12,6 +12,8 @@ namespace {
 struct LogSettings {
     explicit LogSettings(engine::Engine&) {}
     Log::LogLevel level = Log::LogLevel::Trace;
+    std::string message, line;  // the kept buffers of Log::Buffers
+    bool writing = false;       // they hold a line in the making
 };
 }  // namespace
 
@@ -27,9 +29,26 @@ void Log::Init() {
     console.SetStackTrace(engine::LogType::Log, false);
 }
 
-void Log::Write(const char* colour, const char* levelName, engine::LogType output, const std::string& message,
+Log::Buffers::Buffers() {
+    if (!engine::Engine::HasCurrent()) return;
+    LogSettings& settings = engine::Engine::Current().Service<LogSettings>();
+    if (settings.writing) return;
+    settings.writing = true;
+    busy_ = &settings.writing;
+    message_ = &settings.message;
+    line_ = &settings.line;
+    message_->clear();
+    line_->clear();
+}
+
+Log::Buffers::~Buffers() {
+    if (busy_) *busy_ = false;
+}
+
+void Log::Write(const char* colour, const char* levelName, engine::LogType output, Buffers& buffers,
                 engine::SceneObject* context) {
-    const std::string line = Utils::KestrelHelpers::Format(template_, colour, levelName, message);
+    std::string& line = buffers.line();
+    Utils::KestrelHelpers::FormatTo(line, template_, colour, levelName, buffers.message());
     // a line written before the engine exists (or after it is gone) must not vanish
     if (!engine::Engine::HasCurrent()) {
         std::cerr << line << '\n';

@@ -22,7 +22,14 @@ public:
         for (std::size_t i = name.hash() & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (!s.used) return nullptr;
-            if (s.hash == name.hash() && Name::SameText(s.name, name.text())) return &s.value;
+            if (s.hash != name.hash()) continue;
+            // a constant's text lives for the run: once matched, its address stands for it
+            if (name.constant() && s.constantText == name.text().data() && s.name.size() == name.text().size())
+                return &s.value;
+            if (Name::SameText(s.name, name.text())) {
+                if (name.constant()) s.constantText = name.text().data();
+                return &s.value;
+            }
         }
     }
     // The entry for `name`, made with a default value when there is none.
@@ -31,14 +38,21 @@ public:
         if (V* v = Find(name)) return *v;
         if ((count_ + 1) * 2 > slots_.size()) Grow();
         ++count_;
-        return Place(Slot{name.hash(), std::string(name.text()), V{}, true}).value;
+        return Place(Slot{name.hash(), std::string(name.text()), nullptr, V{}, true}).value;
     }
     std::size_t size() const { return count_; }
+    // Calls `f` on every value, in no particular order; `f` must not add names.
+    template <class F>
+    void ForEachValue(F&& f) {
+        for (Slot& s : slots_)
+            if (s.used) f(s.value);
+    }
 
 private:
     struct Slot {
         std::uint64_t hash = 0;
         std::string name;
+        mutable const char* constantText = nullptr;  // the text of a constant Name that found it
         V value{};
         bool used = false;
     };

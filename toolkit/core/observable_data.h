@@ -32,7 +32,10 @@ public:
     template <class T>
     void Set(const Name& key, const T& value) {
         using A = BusType<T>;
-        if constexpr (std::is_same_v<std::decay_t<T>, A>) {
+        if constexpr (std::is_same_v<A, Text> && !std::is_same_v<std::decay_t<T>, A> &&
+                      std::is_convertible_v<const T&, std::string_view>) {
+            SetText(key, std::string_view(value));
+        } else if constexpr (std::is_same_v<std::decay_t<T>, A>) {
             Store<A>(key, value);
             eventManager.Deliver<A>(key, value);
         } else {
@@ -157,7 +160,29 @@ private:
         }
     }
 
+    // A text given as a std::string or a view: written over the slot's text in place, and
+    // published from a kept text, so that a label's new value takes nothing from the heap.
+    void SetText(const Name& key, std::string_view text) {
+        Slot& slot = data.FindOrAdd(key);
+        if (!slot.isReference || !slot.reference.AssignText(text)) Store<Text>(key, Text(std::string(text)));
+        if (publishing_) {  // a handler sets a text: the kept one is being published
+            const Text own{std::string(text)};
+            eventManager.Deliver<Text>(key, own);
+            return;
+        }
+        if (!published_) published_.emplace();
+        published_->assign(text);
+        publishing_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{publishing_};
+        eventManager.Deliver<Text>(key, published_);
+    }
+
     NameMap<Slot> data;
+    Text published_;
+    bool publishing_ = false;
 };
 
 }  // namespace KestrelTools::Core

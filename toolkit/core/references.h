@@ -112,6 +112,15 @@ public:
         *this = From(ref);
     }
 
+    // Writes `text` over a text already held, in place; false, changing nothing, when none is.
+    bool AssignText(std::string_view text) {
+        if (ops_ != &kOps<Text>) return false;
+        auto* held = std::any_cast<Text>(&held_);
+        if (!held || !*held) return false;
+        (*held)->assign(text);
+        return true;
+    }
+
     // A destroyed scene object reads as none.
     bool IsNone() const { return !ops_ || ops_->none(held_); }
 

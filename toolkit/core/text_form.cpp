@@ -8,16 +8,16 @@ namespace KestrelTools::Core {
 
 namespace {
 template <class T>
-std::string ToChars(T value) {
-    char buf[64];
+void AppendChars(std::string& out, T value) {
+    char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    out.append(buf, res.ptr);
 }
 }  // namespace
 
-std::string TextOfInteger(long long value) { return ToChars(value); }
-std::string TextOfUnsigned(unsigned long long value) { return ToChars(value); }
-std::string TextOfFloat(float value) { return engine::ShortestText(value); }
-std::string TextOfDouble(double value) { return engine::ShortestText(value); }
+void AppendInteger(std::string& out, long long value) { AppendChars(out, value); }
+void AppendUnsigned(std::string& out, unsigned long long value) { AppendChars(out, value); }
+void AppendFloat(std::string& out, float value) { out += engine::ShortestText(value); }
+void AppendDouble(std::string& out, double value) { out += engine::ShortestText(value); }
 
 }  // namespace KestrelTools::Core

@@ -23,12 +23,16 @@ namespace KestrelTools::Core {
 // a ToString(value) found beside them, none (null pointer, empty reference,
 // null text) as "". A type with no text form of its own shows its full name.
 
-std::string TextOfInteger(long long value);
-std::string TextOfUnsigned(unsigned long long value);
-std::string TextOfFloat(float value);
-std::string TextOfDouble(double value);
+void AppendInteger(std::string& out, long long value);
+void AppendUnsigned(std::string& out, unsigned long long value);
+void AppendFloat(std::string& out, float value);
+void AppendDouble(std::string& out, double value);
 
 namespace detail {
+template <class T>
+concept HasAppendTo = requires(const T& v, std::string& out) {
+    v.AppendTo(out);
+};
 template <class T>
 concept HasToStringMember = requires(const T& v) {
     { v.ToString() } -> std::convertible_to<std::string>;
@@ -57,50 +61,63 @@ template <glm::length_t N, glm::qualifier Q>
 struct IsGlmFloatVec<glm::vec<N, float, Q>> : std::true_type {};
 }  // namespace detail
 
+// The text form appended to `out`: a log line or message is built in one buffer, and the
+// texts, numbers, scene objects and components it shows take no string of their own.
 template <class T>
-std::string TextOf(const T& value);
+void AppendTextOf(std::string& out, const T& value);
 
-inline std::string TextOf(const char* value) { return value ? std::string(value) : std::string(); }
-inline std::string TextOf(std::nullptr_t) { return {}; }
+inline void AppendTextOf(std::string& out, const char* value) {
+    if (value) out += value;
+}
+inline void AppendTextOf(std::string&, std::nullptr_t) {}
+
+template <class T>
+void AppendTextOf(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+        if (value) out += value;
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        out += std::string_view(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "True" : "False";
+    } else if constexpr (std::is_same_v<T, char>) {
+        out += value;
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        AppendInteger(out, value);
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendUnsigned(out, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        AppendDouble(out, static_cast<double>(value));
+    } else if constexpr (std::is_pointer_v<T> || detail::IsOptional<T>::value || detail::IsSmartPointer<T>::value) {
+        if (value) AppendTextOf(out, *value);
+    } else if constexpr (detail::IsRef<T>::value) {
+        if (value) AppendTextOf(out, *value.get());
+    } else if constexpr (detail::HasAppendTo<T>) {
+        value.AppendTo(out);
+    } else if constexpr (detail::HasToStringMember<T>) {
+        out += value.ToString();
+    } else if constexpr (detail::HasToStringFree<T>) {
+        out += ToString(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendInteger(out, static_cast<long long>(value));
+    } else if constexpr (detail::IsGlmFloatVec<T>::value) {
+        out += '(';
+        for (glm::length_t i = 0; i < T::length(); ++i) {
+            if (i) out += ", ";
+            AppendFloat(out, value[i]);
+        }
+        out += ')';
+    } else {
+        out += DottedTypeName(typeid(T));
+    }
+}
 
 template <class T>
 std::string TextOf(const T& value) {
-    if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
-        return value ? std::string(value) : std::string();
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return std::string(std::string_view(value));
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return value ? "True" : "False";
-    } else if constexpr (std::is_same_v<T, char>) {
-        return std::string(1, value);
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        return TextOfInteger(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        return TextOfUnsigned(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return TextOfFloat(value);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return TextOfDouble(static_cast<double>(value));
-    } else if constexpr (std::is_pointer_v<T> || detail::IsOptional<T>::value || detail::IsSmartPointer<T>::value) {
-        return value ? TextOf(*value) : std::string();
-    } else if constexpr (detail::IsRef<T>::value) {
-        return value ? TextOf(*value.get()) : std::string();
-    } else if constexpr (detail::HasToStringMember<T>) {
-        return std::string(value.ToString());
-    } else if constexpr (detail::HasToStringFree<T>) {
-        return std::string(ToString(value));
-    } else if constexpr (std::is_enum_v<T>) {
-        return TextOfInteger(static_cast<long long>(value));
-    } else if constexpr (detail::IsGlmFloatVec<T>::value) {
-        std::string out = "(";
-        for (glm::length_t i = 0; i < T::length(); ++i) {
-            if (i) out += ", ";
-            out += TextOfFloat(value[i]);
-        }
-        return out + ")";
-    } else {
-        return DottedTypeName(typeid(T));
-    }
+    std::string out;
+    AppendTextOf(out, value);
+    return out;
 }
 
 }  // namespace KestrelTools::Core

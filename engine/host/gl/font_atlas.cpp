@@ -40,11 +40,14 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
     atlas.descent_ = static_cast<float>(descent) * scale;
     atlas.lineGap_ = static_cast<float>(gap) * scale;
 
-    // printable ASCII and Latin-1 (names and labels of the game), those the font has:
-    // a font cut down to the game's glyphs bakes only those
+    // printable ASCII and Latin-1 (names and labels of the game, and the letters of its
+    // languages), with the French ligatures and the quotes, dashes and ellipsis of its
+    // translations; those the font has: a font cut down to the game's glyphs bakes only those
     std::vector<int> codepoints;
     for (int c = 32; c < 256; ++c)
         if ((c < 127 || c >= 160) && stbtt_FindGlyphIndex(&info, c) != 0) codepoints.push_back(c);
+    for (int c : kTranslationsGlyphs)
+        if (stbtt_FindGlyphIndex(&info, c) != 0) codepoints.push_back(c);
     std::vector<stbtt_packedchar> packed(codepoints.size());
     for (int side : {512, 1024, 2048}) {
         std::vector<unsigned char> alpha(static_cast<size_t>(side) * static_cast<size_t>(side));

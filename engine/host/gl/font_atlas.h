@@ -1,5 +1,5 @@
 #pragma once
-// Text from a TrueType font: the glyphs of Latin-1 baked once into an atlas,
+// Text from a TrueType font: the glyphs of Latin-1 and the translations' few others baked once into an atlas,
 // then measured and laid out at any pixel size.
 #include <map>
 #include <stdexcept>
@@ -13,6 +13,11 @@
 #include "engine/host/gl/texture.h"
 
 namespace engine::gl {
+
+// Beyond Latin-1, what the translations write: Œ œ – — ‘ ’ ‚ “ ” „ … (tools/subset_fonts.sh
+// keeps the same in the game's font).
+constexpr int kTranslationsGlyphs[] = {0x152,  0x153,  0x2013, 0x2014, 0x2018, 0x2019,
+                                       0x201A, 0x201C, 0x201D, 0x201E, 0x2026};
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -58,6 +63,8 @@ public:
     void LayoutInto(std::vector<GlyphQuad>& out, std::string_view utf8, float size, TextBox box, HAlign h,
                     VAlign v) const;
     float bakeSize() const { return bakeSize_; }
+    // Whether the atlas has the character's own glyph (else it is drawn as '?').
+    bool Has(char32_t c) const { return glyphs_.count(c) > 0; }
 
 private:
     struct Glyph {

@@ -229,6 +229,12 @@ int SetUpEngine(Desktop& d, const std::string& content, const std::string& defau
     engine.application.openUrlHook = [&engine](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) engine.console.Warning("cannot open " + url + ": " + SDL_GetError());
     };
+    // the desktop has no address of its own: the link's part after the web game's address
+    engine.application.shareTextHook = [&engine](const std::string& text, const std::string& fragment) {
+        if (SDL_SetClipboardText((text + "\n#" + fragment).c_str()) == 0) return std::string("copied");
+        engine.console.Warning(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+        return std::string("not copied");
+    };
 
     AudioDevice& audio = d.audio.emplace(engine.Service<Mixer>());
     if (!audio.open()) once.Log("audio", "audio: no output device (" + audio.error() + "); running muted");

@@ -10,6 +10,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/engine.h"
+#include "engine/core/text_catalogue.h"
 #include "engine/host/gl/renderer.h"
 #include "engine/host/web/address.h"
 #include "engine/host/web/events/web_input_mapper.h"
@@ -44,6 +45,7 @@ struct WebRun {
     double placedRatio = 0;
     float cssPerPixel = 1.0f;
     bool drawn = false;
+    unsigned pageLanguageGeneration = ~0u;  // the catalogue the page was last told of
 
     void Once(const std::string& key, const std::string& text) {
         if (reported.insert(key).second) engine.console.Log(text);
@@ -203,7 +205,7 @@ EM_BOOL OnContextLost(int, const void*, void* user) {
     run.mapper.ReleaseAll();
     if (run.setup.onFocusLost) run.setup.onFocusLost(run.engine);
     run.engine.console.Warning("the WebGL context was lost; the game waits for it");
-    page::ShowNotice("Getting the picture back\u2026");
+    page::ShowNotice(run.engine.Service<TextCatalogue>().Shown("Getting the picture back\u2026"));
     return EM_TRUE;  // the browser restores only a context whose loss was handled
 }
 
@@ -240,6 +242,7 @@ int RunWeb(const ProgramHooks& setup, const std::string& content) {
 
     FitCanvas(*run);
     engine.random.Seed(page::SeedParameter().value_or(1));
+    engine.application.fixedToday = page::DateParameter();
     engine.resources.SetRoot(content);
     engine.settings.Open(std::make_unique<LocalStorageBackend>(kStorageKey), &engine.console);
     WatchOtherTabs(engine.settings, kStorageKey);
@@ -251,6 +254,9 @@ int RunWeb(const ProgramHooks& setup, const std::string& content) {
     };
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
     engine.application.shareLinkHook = [](const std::string& fragment) { return page::ShareFragment(fragment); };
+    engine.application.shareTextHook = [](const std::string& text, const std::string& fragment) {
+        return page::ShareText(text, fragment);
+    };
     engine.application.keepSavesHook = [] { page::KeepSaves(); };
     engine.application.preferredLanguages = page::Languages();
     engine.application.prefersReducedMotion = page::PrefersReducedMotion();
@@ -261,6 +267,12 @@ int RunWeb(const ProgramHooks& setup, const std::string& content) {
     if (!MakeRenderer(*run)) return 1;
     engine.AddPhaseHook(FramePhase::Draw, [run] {
         if (run->renderer) run->renderer->Draw(run->engine);
+        // the page's own words and its lang follow the game's language
+        const TextCatalogue& words = run->engine.Service<TextCatalogue>();
+        if (words.generation() != run->pageLanguageGeneration) {
+            run->pageLanguageGeneration = words.generation();
+            page::UseLanguage(words.language());
+        }
     });
 
     Listen(*run);

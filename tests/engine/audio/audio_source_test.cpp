@@ -53,5 +53,19 @@ TEST_F(AudioFixture, BadOrMissingFilesGetAnErrorNamingTheFile) {
                                   testing_support::UiContent() + "/sounds/none.wav: no such sound"}));
 }
 
+// A long session: the record keeps the latest sounds, in order, and stops growing.
+TEST_F(AudioFixture, TheRecordKeepsTheLatestSoundsOfALongSession) {
+    auto tick = LoadAudioClip(engine, "sounds/tick");
+    ASSERT_NE(tick, nullptr);
+    AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
+    const auto& played = engine.Service<AudioPlayback>().played();
+    const std::size_t kPlays = 3 * AudioPlayback::kKept;
+    for (std::size_t i = 0; i < kPlays; ++i) source.PlayOneShot(tick, static_cast<float>(i + 1) / kPlays);
+    ASSERT_GE(played.size(), AudioPlayback::kKept / 2);
+    EXPECT_LE(played.capacity(), AudioPlayback::kKept);
+    for (std::size_t i = 0; i < played.size(); ++i)
+        EXPECT_FLOAT_EQ(played[i].volume, static_cast<float>(kPlays - played.size() + i + 1) / kPlays) << i;
+}
+
 }  // namespace
 }  // namespace engine

@@ -77,4 +77,19 @@ TEST(Mixer, EmptyOrMalformedBuffersDoNotPlay) {
     EXPECT_EQ(m.voiceCount(), 0u);
 }
 
+// Unmixed (no audio device pulls it), one-shots take the oldest one-shot's place beyond
+// the most voices at once; a loop keeps its place.
+TEST(Mixer, VoicesBeyondTheMostTakeTheOldestOneShotsPlace) {
+    Mixer m;
+    auto beep = Pcm({0.25f, 0.25f});
+    const auto loop = m.Play(beep, 1.0f, true);
+    std::vector<Mixer::VoiceId> shots;
+    for (std::size_t i = 0; i < 3 * Mixer::kMaxVoices; ++i) shots.push_back(m.Play(beep));
+    EXPECT_EQ(m.voiceCount(), Mixer::kMaxVoices);
+    EXPECT_TRUE(m.IsPlaying(loop));
+    EXPECT_TRUE(m.IsPlaying(shots.back()));
+    EXPECT_FALSE(m.IsPlaying(shots[shots.size() - Mixer::kMaxVoices])) << "the loop holds one of the places";
+    EXPECT_TRUE(m.IsPlaying(shots[shots.size() - Mixer::kMaxVoices + 1]));
+}
+
 }  // namespace

@@ -31,5 +31,19 @@ TEST(Application, OpensOnlyWebAddresses) {
     EXPECT_EQ(errors[6].substr(0, 42), "OpenURL refused \"https://a.org/\\x0arm -rf\"") << "no raw line break";
 }
 
+// A long session's vibrations: the latest are kept, in order, and the record stops growing.
+TEST(Application, VibrationsKeepTheLatestOfALongSession) {
+    Application app;
+    std::vector<int> handed;
+    app.vibrateHook = [&](int ms) { handed.push_back(ms); };
+    const int kTimes = 3 * static_cast<int>(Application::kKeptVibrations);
+    for (int ms = 1; ms <= kTimes; ++ms) app.Vibrate(ms);
+    EXPECT_EQ(handed.size(), static_cast<std::size_t>(kTimes)) << "every one reaches the platform";
+    ASSERT_GE(app.vibrations.size(), Application::kKeptVibrations / 2);
+    EXPECT_LE(app.vibrations.capacity(), Application::kKeptVibrations);
+    EXPECT_EQ(app.vibrations.back(), kTimes);
+    EXPECT_EQ(app.vibrations.front(), kTimes - static_cast<int>(app.vibrations.size()) + 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -34,7 +34,7 @@ TEST_F(TextCatalogueTest, EnglishIsTheTextAsWrittenAndALanguageShowsItsEntries) 
     for (const Case& c : {Case{"PLAY", "SPIELEN"}, Case{"OUT OF MOVES: 2 BOTS LEFT", "KEINE ZÜGE MEHR: NOCH 2 BOTS"},
                           Case{"DELETE \"MY LEVEL 2\"?", "„MY LEVEL 2“ LÖSCHEN?"}, Case{"3 OF 9", "9: 3"},
                           Case{"ROUND 12", "RUNDE 12"}, Case{"ROUND 2 OF CLEAR", "RUNDE 2 (GEMEISTERT)"},
-                          Case{"PLAYS", "PLAYS"}, Case{"LEVEL ", "LEVEL "}, Case{"", ""}})
+                          Case{"PLAYS", "PLAYS"}, Case{"LEVEL ", "LEVEL "}, Case{"ROUND  2", "ROUND  2"}, Case{"", ""}})
         EXPECT_EQ(catalogue.Shown(c.written), c.shown) << c.written;
     EXPECT_TRUE(catalogue.Covers("LEVEL 7"));
     EXPECT_FALSE(catalogue.Covers("LEVELS"));

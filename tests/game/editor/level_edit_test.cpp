@@ -67,6 +67,104 @@ TEST(LevelEdit, EachToolOnEachKindOfCell) {
     }
 }
 
+// The pieces and the sleepers' marks, as text: "stop (1, 0); arrow (2, 0) up; portal (0, 1)
+// (2, 1); sleeper 0".
+std::string Pieces(const Tagalong::LevelData& level) {
+    std::string out;
+    auto add = [&](const std::string& piece) { out += (out.empty() ? "" : "; ") + piece; };
+    for (auto c : level.stops) add("stop " + Tagalong::CellText(c));
+    for (const auto& a : level.arrows) add("arrow " + Tagalong::CellText(a.cell()) + " " + a.dir);
+    for (const auto& p : level.portals) add("portal " + Tagalong::CellText(p.a) + " " + Tagalong::CellText(p.b));
+    for (int i : level.sleepers) add("sleeper " + std::to_string(i));
+    return out;
+}
+
+TEST(LevelEdit, EachPieceToolPlacesTurnsAndTakesAway) {
+    struct Tap {
+        Tool tool;
+        glm::ivec2 cell;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Tap> taps;
+        std::vector<std::string> rows;
+        std::string pieces;
+        bool changed = true;  // by every tap
+    };
+    // before:  "#.0"
+    //          "R.."
+    const std::vector<Case> cases{
+        {"a stop on the floor", {{Tool::Stop, {1, 0}}}, {"#.0", "R.."}, "stop (1, 0)"},
+        {"a stop tapped again goes", {{Tool::Stop, {1, 0}}, {Tool::Stop, {1, 0}}}, {"#.0", "R.."}, ""},
+        {"a stop takes a wall's place", {{Tool::Stop, {0, 1}}}, {"..0", "R.."}, "stop (0, 1)"},
+        {"a stop lies under a bot and the runner",
+         {{Tool::Stop, {2, 1}}, {Tool::Stop, {0, 0}}},
+         {"#.0", "R.."},
+         "stop (2, 1); stop (0, 0)"},
+        {"an arrow points up", {{Tool::Arrow, {1, 0}}}, {"#.0", "R.."}, "arrow (1, 0) up"},
+        {"each tap turns it a quarter clockwise",
+         {{Tool::Arrow, {1, 0}}, {Tool::Arrow, {1, 0}}, {Tool::Arrow, {1, 0}}},
+         {"#.0", "R.."},
+         "arrow (1, 0) down"},
+        {"pointing left, a tap takes it away",
+         {{Tool::Arrow, {1, 0}},
+          {Tool::Arrow, {1, 0}},
+          {Tool::Arrow, {1, 0}},
+          {Tool::Arrow, {1, 0}},
+          {Tool::Arrow, {1, 0}}},
+         {"#.0", "R.."},
+         ""},
+        {"a portal's first end waits for its other", {{Tool::Portal, {1, 0}}}, {"#.0", "R.."}, "portal (1, 0) (1, 0)"},
+        {"then its other end",
+         {{Tool::Portal, {1, 0}}, {Tool::Portal, {0, 1}}},
+         {"..0", "R.."},
+         "portal (1, 0) (0, 1)"},
+        {"a tap on either end takes the pair away",
+         {{Tool::Portal, {1, 0}}, {Tool::Portal, {1, 1}}, {Tool::Portal, {1, 1}}},
+         {"#.0", "R.."},
+         ""},
+        {"a piece takes another's place",
+         {{Tool::Stop, {1, 0}}, {Tool::Arrow, {1, 0}}},
+         {"#.0", "R.."},
+         "arrow (1, 0) up"},
+        {"a wall takes a piece's place",
+         {{Tool::Portal, {1, 0}}, {Tool::Portal, {1, 1}}, {Tool::Wall, {1, 1}}},
+         {"##0", "R.."},
+         ""},
+        {"erasing a piece", {{Tool::Arrow, {1, 0}}, {Tool::Erase, {1, 0}}}, {"#.0", "R.."}, ""},
+        {"a bot becomes a sleeper, and a bot again", {{Tool::Sleeper, {2, 1}}}, {"#.0", "R.."}, "sleeper 0"},
+        {"a sleeper tapped again", {{Tool::Sleeper, {2, 1}}, {Tool::Sleeper, {2, 1}}}, {"#.0", "R.."}, ""},
+        {"a sleeping bot on the floor", {{Tool::Sleeper, {1, 1}}}, {"#10", "R.."}, "sleeper 1"},
+        {"no sleeper on the runner", {{Tool::Sleeper, {0, 0}}}, {"#.0", "R.."}, "", false},
+        {"a bot taken away takes its mark, and the marks after it follow their bots",
+         {{Tool::Sleeper, {1, 1}}, {Tool::Erase, {2, 1}}},
+         {"#0.", "R.."},
+         "sleeper 0"},
+    };
+    for (const Case& c : cases) {
+        LevelEdit edit(level_test::Grid({"#.0", "R.."}));
+        for (const Tap& t : c.taps) {
+            EXPECT_EQ(edit.Press(t.tool, t.cell), c.changed) << c.what;
+            edit.Release();
+        }
+        EXPECT_EQ(Rows(edit.level()), c.rows) << c.what;
+        EXPECT_EQ(Pieces(edit.level()), c.pieces) << c.what;
+    }
+    // what falls off a smaller grid goes: a piece, a portal with an end there, a sleeper's bot
+    LevelEdit edit(level_test::Grid({"..0", "R.1"}));
+    for (const Tap& t : std::vector<Tap>{{Tool::Stop, {2, 1}},
+                                         {Tool::Portal, {0, 1}},
+                                         {Tool::Portal, {2, 0}},
+                                         {Tool::Sleeper, {2, 0}},
+                                         {Tool::Arrow, {1, 1}},
+                                         {Tool::Sleeper, {1, 0}}})
+        edit.Press(t.tool, t.cell);
+    std::string why;
+    ASSERT_TRUE(edit.Resize({-1, 0}, why)) << why;
+    EXPECT_EQ(Pieces(edit.level()), "arrow (1, 1) up; sleeper 0");
+    EXPECT_EQ(edit.level().bots, (std::vector<glm::ivec2>{{1, 0}}));
+}
+
 TEST(LevelEdit, ADragPaintsOrTakesAwayWallsAndIsOneStepToUndo) {
     LevelEdit edit(level_test::Grid({"....", "R..."}));
     edit.Press(Tool::Wall, {1, 1});

@@ -210,12 +210,20 @@ TEST_F(LevelMapTest, ScrollsByDragWheelAndKeysAndADragIsNoTap) {
 TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEditor) {
     Boot(3, nlohmann::json::array(), nlohmann::json::parse(R"([
         {"name": "MY LEVEL 1", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 2, "y": 2}]},
-        {"name": "MY LEVEL 2", "levelSize": {"x": 4, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 3, "y": 2}]}])"));
+        {"name": "MY LEVEL 2", "levelSize": {"x": 4, "y": 3}, "startPos": {"x": 0, "y": 0}, "bots": [{"x": 3, "y": 2}]},
+        {"name": "THE LONGEST LEVEL NAME OF ALL", "levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0},
+         "bots": [{"x": 2, "y": 1}]}])"));
     OpenMap();
     ASSERT_NE(engine.FindObject("MyLevelsHeading"), nullptr);
-    ASSERT_NE(engine.FindObject("MyTile2"), nullptr);
-    EXPECT_EQ(engine.FindObject("MyTile3"), nullptr);
+    ASSERT_NE(engine.FindObject("MyTile3"), nullptr);
+    EXPECT_EQ(engine.FindObject("MyTile4"), nullptr);
     EXPECT_EQ(engine.FindObject("MyTile2")->GetComponent<engine::Image>()->color, map->myColor);
+    // each tile says which level it is: its name under its number, on two short lines at most
+    auto name = [&](const char* tile) {
+        return *engine.FindObject(tile)->transform().Find("Name")->object().GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(name("MyTile2"), "MY LEVEL 2");
+    EXPECT_EQ(name("MyTile3"), "THE LONGEST\nLEVEL NA...");
     ScrollToEnd();
     Tap("MyTile2");
     Frames(3);
@@ -224,6 +232,10 @@ TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEdito
     ASSERT_NE(Tagalong::CurrentGuest(engine), nullptr);
     EXPECT_EQ(Tagalong::CurrentGuest(engine)->level.levelSize, glm::ivec2(4, 3));
     EXPECT_FALSE(Tagalong::CurrentGuest(engine)->fromEditor);
+    // a coin a guest's level gives counts as it plays, and is never the player's to bank
+    Game::Fsm().Signal("get_coin");
+    EXPECT_EQ(Game::Data().Get<std::string>("pending_coins_shown", ""), "+1");
+    EXPECT_EQ(Game::Data().Get<int>("pending_coins", -1), 0);
 
     Game::Fsm().Signal("pause");
     Game::Fsm().Signal("msg_home");

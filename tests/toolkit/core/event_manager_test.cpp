@@ -264,6 +264,16 @@ TEST_F(EventManagerTest, ChangesDuringDelivery) {
          [](auto& ev, auto& o) { ev.BindGlobal("x", F(o)); },
          {"rebinder", "b:1"},
          {"rebinder", "b:1"}},
+        {"names added by a scene handler, which grow the map, leave the global handlers to run",
+         [&](auto& ev, auto& r, auto& o) {
+             ev.Bind("x", rebinder(r));
+             ev.BindGlobal("x", F(o));
+         },
+         [](auto& ev, auto& o) {
+             for (int i = 0; i < 100; ++i) ev.Bind("new_" + std::to_string(i), F(o));
+         },
+         {"rebinder", "b:1"},
+         {"rebinder", "b:1"}},
         {"a scene handler bound by a global handler waits for the next call",
          [&](auto& ev, auto& r, auto&) { ev.BindGlobal("x", rebinder(r)); },
          [](auto& ev, auto& o) { ev.Bind("x", F(o)); },

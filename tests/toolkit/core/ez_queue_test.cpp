@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -370,19 +371,23 @@ TEST_F(EZQueueTest, ReusedQueuesStartAfreshAndKeptHandlesKeepTheirQueue) {
 }
 
 // Steps small enough to sit in the set's array itself (one pointer) and larger ones (a
-// std::function, called through their queue) must loop alike, after a wait that ended itself.
-TEST_F(EZQueueTest, SmallAndLargeStepsLoopAlikeAfterAWait) {
-    for (bool small : {true, false}) {
+// std::function, 96 bytes: kept in cells of two sizes beside the array) must loop alike,
+// after a wait that ended itself, also when a queue's steps change from one size to another.
+TEST_F(EZQueueTest, StepsOfEverySizeLoopAlikeAfterAWait) {
+    for (int kind = 0; kind < 4; ++kind) {
         int ends = 0;
-        std::function<void(float)> large = [&ends](float p) { ends += p == 1.0f; };
+        auto small = [&ends](float p) { ends += p == 1.0f; };
+        std::function<void(float)> medium = small;
+        auto large = [&ends, pad = std::array<char, 80>{}](float p) { ends += p == 1.0f && pad[0] == 0; };
         Queue q = EZ::Spawn(false);
         q->Wait([] { return EZ::realTime() >= 0.05f; })->Loop();
-        if (small)
-            q->Add(0.1f, [&ends](float p) { ends += p == 1.0f; });
-        else
-            q->Add(0.1f, large);
+        if (kind == 0) q->Add(0.1f, small);
+        if (kind == 1) q->Add(0.1f, medium);
+        if (kind == 2) q->Add(0.1f, large);
+        if (kind == 3) q->Add(0.04f, large)->Add(0.0f, medium)->Add(0.05f, small);
         for (int i = 1; i <= 8; ++i) TickAt(0.05f * static_cast<float>(i));
-        EXPECT_EQ(ends, 3) << (small ? "small" : "large") << " step: ends at 0.15, 0.25 and 0.35";
+        // one step ends at 0.15, 0.25 and 0.35; the three at 0.09 (two), 0.14, 0.18 (two) ... 0.36 (two)
+        EXPECT_EQ(ends, kind == 3 ? 11 : 3) << "kind " << kind;
         q->Kill();
     }
 }

@@ -66,6 +66,31 @@ TEST_F(ObservableDataTest, Texts) {
     EXPECT_TRUE(data.Get<AnyObject>("n", {}).IsNone());
 }
 
+// A text published while another is being published (a handler that sets a second text)
+// reaches its own handlers as it is, and leaves the first one's value as it was.
+TEST_F(ObservableDataTest, TextsSetByTheirHandlersKeepEachValue) {
+    struct Listener {
+        ObservableData* data;
+        std::vector<std::string> seen;
+        void OnFirst(const Text& t) {
+            seen.push_back("first " + *t);
+            data->Set<std::string>("second", std::string("inner ") + *t);
+            seen.push_back("first still " + *t);
+        }
+        void OnSecond(const Text& t) { seen.push_back("second " + *t); }
+    } l{&data, {}};
+    data.Bind("first", Handler<Text>::Of<&Listener::OnFirst>(&l));
+    data.Bind("second", Handler<Text>::Of<&Listener::OnSecond>(&l));
+    data.Set<std::string>("first", "a long text beyond a short string's room");
+    data.Set<std::string>("first", "b");
+    EXPECT_EQ(
+        l.seen,
+        (std::vector<std::string>{
+            "first a long text beyond a short string's room", "second inner a long text beyond a short string's room",
+            "first still a long text beyond a short string's room", "first b", "second inner b", "first still b"}));
+    EXPECT_EQ(data.Get<std::string>("second", ""), "inner b");
+}
+
 class Target : public engine::Component {
     ENGINE_COMPONENT("KestrelTools.Test.Target")
 };
