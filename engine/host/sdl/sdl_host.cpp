@@ -20,8 +20,10 @@
 #include "engine/host/gl/capture.h"
 #include "engine/host/gl/frame_fence.h"
 #include "engine/host/gl/gl_api.h"
+#include "engine/host/gl/program_cache.h"
 #include "engine/host/gl/renderer.h"
 #include "engine/host/sdl/audio_device.h"
+#include "engine/host/sdl/cache_folder.h"
 #include "engine/host/sdl/display_facts.h"
 #include "engine/host/sdl/event_mapper.h"
 #include "engine/host/sdl/gl_window.h"
@@ -239,13 +241,17 @@ int SetUpEngine(Desktop& d, const std::string& content, const std::string& defau
     AudioDevice& audio = d.audio.emplace(engine.Service<Mixer>());
     if (!audio.open()) once.Log("audio", "audio: no output device (" + audio.error() + "); running muted");
 
+    gl::ProgramCache programs(CacheFolder("gl"));
     try {
-        d.renderer = std::make_unique<gl::Renderer>(gl::Dialect::Desktop330,
-                                                    FontPath(content, defaultContent, engine.console), engine.console);
+        d.renderer = std::make_unique<gl::Renderer>(
+            gl::Dialect::Desktop330, FontPath(content, defaultContent, engine.console), engine.console, &programs);
     } catch (const gl::ShaderError& e) {
         d.err << "tagalong: " << e.what() << "\n";
         return 1;
     }
+    if (programs.enabled())
+        engine.console.Log("GL programs: " + std::to_string(programs.loaded()) + " linked from the cache, " +
+                           std::to_string(programs.stored()) + " compiled and kept");
     engine.AddPhaseHook(FramePhase::Draw, [&d] { DrawFrame(d); });
     return 0;
 }
