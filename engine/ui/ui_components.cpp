@@ -7,6 +7,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/figure_image.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -58,6 +59,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<RectTransform>();
     registry.Add<Image>();
     registry.Add<Text>();
+    registry.Add<FigureImage>();
     registry.Add<CanvasRenderer>();
 }
 

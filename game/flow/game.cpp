@@ -22,7 +22,10 @@ struct Game::Context {
     KestrelTools::Core::ObservableData data;
     std::unique_ptr<PrefsManager> prefs;
     std::unique_ptr<StarsData> stars;
+    std::unique_ptr<DailyData> daily;
+    std::unique_ptr<Tagalong::ShopData> shop;
     KestrelTools::Utils::GameSettings settings;
+    Tagalong::ShopCatalogue catalogue;
     std::vector<Tagalong::LevelData> levels;
     std::vector<Tagalong::Chapter> chapters;
     LevelCheck levelCheck;
@@ -91,6 +94,23 @@ StarsData& Game::Stars() {
     return *c.stars;
 }
 
+DailyData& Game::Daily() {
+    auto& c = context();
+    if (!c.daily) c.daily = std::make_unique<DailyData>(c.engine);
+    return *c.daily;
+}
+
+Tagalong::ShopData& Game::Shop() { return Shop(engine::Engine::Current()); }
+
+Tagalong::ShopData& Game::Shop(engine::Engine& engine) {
+    auto& c = context(engine);
+    if (!c.shop) c.shop = std::make_unique<Tagalong::ShopData>(c.engine);
+    return *c.shop;
+}
+
+const Tagalong::ShopCatalogue& Game::Catalogue() { return context().catalogue; }
+const Tagalong::ShopCatalogue& Game::Catalogue(engine::Engine& engine) { return context(engine).catalogue; }
+
 int Game::PlayIndex() {
     const int n = static_cast<int>(Levels().size());
     if (n == 0) return -1;
@@ -112,6 +132,8 @@ void Game::Load(engine::Engine& e) {
 
     c.prefs = std::make_unique<PrefsManager>(e);
     c.stars = std::make_unique<StarsData>(e);
+    c.daily = std::make_unique<DailyData>(e);
+    c.shop = std::make_unique<Tagalong::ShopData>(e);
     Tagalong::UseChosenLanguage(e);
 
     if (auto settings = e.resources.LoadRecord<KestrelTools::Utils::GameSettings>("GameSettings")) {
@@ -121,6 +143,15 @@ void Game::Load(engine::Engine& e) {
             e.console.Error("The tuning asset \"GameSettings\" is missing (" +
                             e.resources.DisplayPath("GameSettings", ".json") + "); playing with the default values");
         c.settings = KestrelTools::Utils::GameSettings{};
+    }
+
+    if (auto catalogue = e.resources.LoadRecord<Tagalong::ShopCatalogue>("Shop")) {
+        c.catalogue = *catalogue;
+    } else {
+        if (!e.resources.Exists("Shop", ".json"))
+            e.console.Error("The shop's catalogue \"Shop\" is missing (" + e.resources.DisplayPath("Shop", ".json") +
+                            "); the shop offers the runner's own look alone");
+        c.catalogue = Tagalong::ShopCatalogue{};
     }
 
     c.levels.clear();

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "game/flow/chapters.h"
+#include "game/flow/daily_data.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
 #include "game/flow/prefs_manager.h"
+#include "game/flow/shop_data.h"
 #include "game/flow/stars_data.h"
 #include "toolkit/core/event_manager.h"
 #include "toolkit/core/fsm.h"
@@ -35,6 +37,12 @@ public:
     static PrefsManager& Prefs();
     static PrefsManager& Prefs(engine::Engine& engine);
     static StarsData& Stars();
+    static DailyData& Daily();
+    // What the player has bought, and what the shop sells (content/Shop.json).
+    static Tagalong::ShopData& Shop();
+    static Tagalong::ShopData& Shop(engine::Engine& engine);
+    static const Tagalong::ShopCatalogue& Catalogue();
+    static const Tagalong::ShopCatalogue& Catalogue(engine::Engine& engine);
     static KestrelTools::Utils::GameSettings& Settings();
     static std::vector<Tagalong::LevelData>& Levels();
     static std::vector<Tagalong::LevelData>& Levels(engine::Engine& engine);

@@ -55,6 +55,7 @@ bool LevelData::Omits(const LevelData& s, std::string_view field) {
     if (field == "sleepers") return s.sleepers.empty();
     if (field == "hint") return s.hint.empty();
     if (field == "finger") return !s.finger;
+    if (field == "seed") return s.seed == 0;
     return false;
 }
 

@@ -25,9 +25,18 @@ public:
     static PrefsManager Merge(const PrefsManager& stored, const PrefsManager& base, const PrefsManager& mine) {
         PrefsManager merged = mine;
         merged.level = std::max(stored.level, mine.level);
-        const long long coins = static_cast<long long>(stored.coins) + mine.coins - base.coins;
-        merged.coins = static_cast<int>(std::clamp<long long>(coins, 0, std::numeric_limits<int>::max()));
+        merged.coins =
+            static_cast<int>(std::clamp<long long>(CoinsAfter(stored, base, mine), 0, std::numeric_limits<int>::max()));
         return merged;
+    }
+    // The coins this window's change leaves in what is stored, before they are held to 0.
+    static long long CoinsAfter(const PrefsManager& stored, const PrefsManager& base, const PrefsManager& mine) {
+        return static_cast<long long>(stored.coins) + mine.coins - base.coins;
+    }
+    // A spend goes in only while what is stored pays for it: another window may have spent
+    // the same coins meanwhile.
+    static bool Affords(const PrefsManager& stored, const PrefsManager& base, const PrefsManager& mine) {
+        return CoinsAfter(stored, base, mine) >= 0;
     }
     // Counts only grow, from 0, and stop at the integer limit: a negative one is damage.
     static void Check(const PrefsManager& p) {

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "game/flow/coin_memory.h"
 #include "game/flow/cosmetic_random.h"
+#include "game/flow/daily.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "game/flow/hints_seen.h"
@@ -34,6 +35,14 @@ int Sum(long long a, long long b) {
 }
 
 const Tagalong::GuestLevel* Guest(const AState& state) { return Tagalong::CurrentGuest(state.Fsm->engine()); }
+
+// From a daily board to the lobby, which opens on the daily screen again.
+void BackToTheDaily(AState& from) {
+    Tagalong::SetGuest(from.Fsm->engine(), std::nullopt);
+    Game::Data().Set(Keys::kSkipLobby, false);
+    Game::Data().Set(Keys::kDailyReturn, true);
+    from.Fsm->Go(std::make_shared<SLoad>());
+}
 
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
@@ -115,6 +124,7 @@ void SLoad::Enter() {
     Fsm->engine().settings.Refresh();
     Game::Prefs().TakeUp();
     Game::Stars().TakeUp();
+    Game::Daily().TakeUp();
     if (intoPlay) Game::Data().Set(Keys::kSkipLobbyOnce, true);  // the lobby lets the next level through once
     // a guest's coins are never banked, so none stays taken: every try has them all, counted afresh
     const Tagalong::GuestLevel* guest = Guest(*this);
@@ -132,11 +142,13 @@ void SLoad::Exit() {
     Game::Event().Invoke(Events::kResetLevel);
     const int level = Game::Prefs().level;
     const Tagalong::GuestLevel* guest = Guest(*this);
-    Game::Data().Set(Keys::kLevelTitle, guest ? guest->level.name : "LEVEL " + Decimal(level));
+    // a daily board's tries after the day's scored one are practice, and say so
+    const bool practice = guest && guest->daily && !Tagalong::StartDailyTry(Fsm->engine());
+    const std::string guestName = guest ? (practice ? "PRACTICE" : guest->level.name) : "";
+    Game::Data().Set(Keys::kLevelTitle, guest ? guestName : "LEVEL " + Decimal(level));
     // numbered from 1 for players, and by the level's place in the cycle; a guest by its name
     const int index = Game::PlayIndex();
-    Game::Data().Set(Keys::kLevelDisplay,
-                     guest ? guest->level.name : "LEVEL " + Decimal((index < 0 ? level : index) + 1));
+    Game::Data().Set(Keys::kLevelDisplay, guest ? guestName : "LEVEL " + Decimal((index < 0 ? level : index) + 1));
     Game::Data().Set(Keys::kLevelCur, Decimal(level));
     Game::Data().Set(Keys::kLevelNext, Decimal(Sum(level, 1)));
     ShowHint(Fsm->engine(), guest ? &guest->level : index >= 0 ? &Game::Levels()[static_cast<size_t>(index)] : nullptr);
@@ -146,31 +158,45 @@ void SLoad::Exit() {
 void SLobby::Enter() {
     const bool once = Game::Data().Get(Keys::kSkipLobbyOnce, false);
     Game::Data().Set(Keys::kSkipLobbyOnce, false);
-    if (!Guest(*this) && ShowGate()) return;
-    if (once || Guest(*this) || Game::Data().Get(Keys::kSkipLobby, false)) {
+    const bool shut = !Guest(*this) && Shut();
+    if (!shut && (once || Guest(*this) || Game::Data().Get(Keys::kSkipLobby, false))) {
         GoTo<SPlay>(*this);
         return;
     }
     Game::Data().Set(Keys::kCanvasLobbyVisible, true);
+    Tagalong::ShowDaily(Fsm->engine(), Fsm->engine().application.Today());
+    if (Game::Data().Get(Keys::kDailyReturn, false)) {
+        Game::Data().Set(Keys::kDailyReturn, false);
+        Game::Data().Set(Keys::kCanvasDailyVisible, true);
+    } else if (shut) {
+        ShowGate();
+    }
 }
 
-bool SLobby::ShowGate() {
+bool SLobby::Shut() const { return !Game::ChapterOpen(Game::ChapterOfLevel(Game::PlayIndex())); }
+
+void SLobby::ShowGate() {
     // the progress stands at a chapter whose stars are not won yet: the map says what it needs
-    const int chapter = Game::ChapterOfLevel(Game::PlayIndex());
-    if (Game::ChapterOpen(chapter)) return false;
-    Game::Data().Set(Keys::kCanvasLobbyVisible, true);
     Game::Data().Set(Keys::kCanvasMapVisible, true);
-    KestrelTools::Utils::AlertParams::Build(Game::GateSaying(chapter)).SetTime(1.8f).Show(Game::Event(Fsm->engine()));
-    return true;
+    KestrelTools::Utils::AlertParams::Build(Game::GateSaying(Game::ChapterOfLevel(Game::PlayIndex())))
+        .SetTime(1.8f)
+        .Show(Game::Event(Fsm->engine()));
 }
 
 void SLobby::Exit() {
     Game::Data().Set(Keys::kCanvasLobbyVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasDailyVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SLobby::Signal(const std::string& signal) {
-    if (signal == Signals::kBtnPlay && (Guest(*this) || !ShowGate()))
+    // Return and Space on the daily screen play its board, not the next level under it
+    if (signal == Signals::kBtnPlay && Game::Data().Get(Keys::kCanvasDailyVisible, false))
+        Game::Event().Invoke(Events::kDailyPlay, KestrelTools::Core::Text(std::string()));
+    else if (signal == Signals::kBtnPlay && !Guest(*this) && Shut())
+        ShowGate();
+    else if (signal == Signals::kBtnPlay)
         GoTo<SPlay>(*this);
     else if (signal == Signals::kMapPlay)
         PlayPickedLevel(*this);
@@ -226,7 +252,11 @@ void SPlay::Signal(const std::string& signal) {
     } else if (signal == Signals::kWin) {
         if (guest) {
             Game::Data().Set(Keys::kResultEarned, std::string());  // a guest banks nothing
-            GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : "NEXT");
+            const bool scored = guest->daily &&
+                Tagalong::EndDailyTry(Fsm->engine(), Game::Data().Get(Keys::kResultStars, 0),
+                                      Game::Data().Get(Keys::kMovesUsed, 0));
+            Game::Data().Set(Keys::kResultDaily, scored);
+            GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : guest->daily ? "DONE" : "NEXT");
             return;
         }
         PrefsManager& prefs = Game::Prefs();
@@ -249,6 +279,7 @@ void SPlay::Signal(const std::string& signal) {
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == Signals::kLose) {
         const std::string why = Game::Data().Get(Keys::kLoseReason, "");
+        if (guest && guest->daily) Tagalong::EndDailyTry(Fsm->engine(), 0, guest->level.moves);
         if (trial)
             GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>(), false, why);
         else
@@ -270,6 +301,7 @@ void SMessage::Exit() {
     Game::Data().Set(Keys::kCanvasMessageVisible, false);
     Game::Data().Set(Keys::kSettingsSheetVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SMessage::Signal(const std::string& signal) {
@@ -289,6 +321,10 @@ void SMessage::Signal(const std::string& signal) {
         const Tagalong::GuestLevel* guest = Guest(*this);
         if (guest && guest->fromEditor) {
             GoTo<SEdit>(*this);
+            return;
+        }
+        if (guest && guest->daily) {
+            BackToTheDaily(*this);
             return;
         }
         Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // home from a shared level is the player's own game
@@ -311,7 +347,9 @@ void SResult::Enter() {
 void SResult::Exit() {
     SetTimeScale(*this, 0.0f);
     Game::Data().Set(Keys::kCanvasResultVisible, false);
+    Game::Data().Set(Keys::kResultDaily, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SResult::Signal(const std::string& signal) {
@@ -323,6 +361,10 @@ void SResult::Signal(const std::string& signal) {
     const Tagalong::GuestLevel* guest = Guest(*this);
     if (guest && guest->fromEditor) {
         GoTo<SEdit>(*this);
+        return;
+    }
+    if (guest && guest->daily) {
+        BackToTheDaily(*this);
         return;
     }
     Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // a shared level played, the game goes on where the player was

@@ -37,9 +37,10 @@ public:
     std::string ToString() const override { return "States.SLobby"; }
 
 private:
-    // When the level the progress stands at lies in a shut chapter: the map over the lobby,
-    // and what opens it; true then.
-    bool ShowGate();
+    // The level the progress stands at lies in a shut chapter.
+    bool Shut() const;
+    // The map over the lobby, and what the chapter still needs.
+    void ShowGate();
 };
 
 class SPlay : public AState,

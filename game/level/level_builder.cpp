@@ -10,6 +10,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
+#include "game/flow/shop.h"
 #include "game/level/level_view.h"
 #include "game/level/z_coin.h"
 #include "toolkit/core/handler.h"
@@ -33,6 +34,7 @@ void LevelBuilder::OnStart() {
     ShowCounts();
     OnSettled();
     Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
+    Game::Data().Bind(Keys::kWornFigure, Handler<std::string>::Of<&LevelBuilder::Wear>(this));
     Game::Event().Bind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
 }
 
@@ -40,6 +42,12 @@ void LevelBuilder::OnDestroyed() {
     // a binding the bus already dropped at a scene unload is simply not found
     Game::Event().Unbind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
     Game::Data().Unbind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
+    Game::Data().Unbind(Keys::kWornFigure, Handler<std::string>::Of<&LevelBuilder::Wear>(this));
+}
+
+void LevelBuilder::Wear(const KestrelTools::Core::Text& figure) {
+    if (!Player || !figure || figure->empty()) return;
+    if (auto* look = Player->object().GetComponent<engine::SkinnedMeshRenderer>()) look->mesh = *figure;
 }
 
 bool LevelBuilder::ChooseLevel() {
@@ -59,6 +67,7 @@ bool LevelBuilder::ChooseLevel() {
     rules_.emplace(*data, Game::Settings().suicideChance);
     if (data->finger) finger_.emplace(*data, Game::Settings().suicideChance);
     Game::Data().Set(Keys::kFingerDir, std::string());
+    if (data->seed != 0) engine().random.Seed(static_cast<std::uint64_t>(data->seed));
     return true;
 }
 
@@ -104,6 +113,7 @@ bool LevelBuilder::BuildLevel() {
     engine::SceneObject* runner = e.Instantiate(*playerPrefab, &unitsGroup.transform());
     if (!runner) return false;
     Player = &runner->transform();
+    Wear(WornSkin(e).figure);  // in play and in the editor alike
     runner->transform().localPosition = OnCell(data->startPos);
     runner->transform().localScale = glm::vec3(1.2f);
     if (!BuildCoins(cx, cy)) return false;

@@ -16,6 +16,7 @@
 #include "game/level/slide_way.h"
 #include "toolkit/core/ez_queue.h"
 #include "toolkit/core/joystick_signal.h"
+#include "toolkit/core/references.h"
 
 namespace Tagalong {
 
@@ -83,6 +84,8 @@ private:
     // A "Zzz" over each bot of `asleep` (indices into Bots), none over the others.
     void ShowAsleep(const std::vector<int>& asleep);
 
+    // The look the player wears, chosen again while the board is shown (the lobby's shop).
+    void Wear(const KestrelTools::Core::Text& figure);
     void ProcessInput(const KestrelTools::Controls::JoystickSignal& obj);
     void Move(glm::ivec2 dir);
     // Starts every bot's slide towards its planned cell, taking over a slide still running from

@@ -13,7 +13,9 @@
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
+#include "game/flow/shop.h"
 #include "game/level/level_check.h"
+#include "game/screens/tile_parts.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/alert_params.h"
 #include "toolkit/ui/buttons.h"
@@ -24,12 +26,6 @@ namespace {
 
 // A finger moving this many pixels is scrolling the map, not tapping a tile.
 constexpr float kTapSlop = 12.0f;
-
-template <class T>
-engine::Ref<T> Part(engine::SceneObject& tile, const char* path) {
-    engine::Transform* t = tile.transform().Find(path);
-    return t ? engine::Ref<T>(t->object().GetComponent<T>()) : nullptr;
-}
 
 // A name on a tile's two short lines of at most kLine characters: broken at a space, the
 // second line cut short if need be, never inside a character.
@@ -100,11 +96,8 @@ void LevelMap::Build() {
             if (!o) return;
             rowTops_.push_back(top + static_cast<float>((i - chapter.begin) / std::max(columns, 1)) * pitch.y);
             o->SetName("Tile" + std::to_string(i + 1));
-            Tile tile{o->GetComponent<engine::Image>(),
-                      Part<engine::Text>(*o, "Number"),
-                      {},
-                      nullptr,
-                      Part<engine::Text>(*o, "Pending/Label")};
+            Tile tile{o->GetComponent<engine::Image>(),        Part<engine::Text>(*o, "Number"),       {}, nullptr,
+                      Part<engine::Text>(*o, "Pending/Label"), Part<engine::FigureImage>(*o, "Runner")};
             for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
                 tile.stars.push_back(Part<engine::Image>(*o, star));
             if (engine::Transform* lock = o->transform().Find("Lock")) tile.lock = &lock->object();
@@ -218,6 +211,10 @@ void LevelMap::Refresh() {
                 t.stars[s]->color = static_cast<int>(s) < stars ? starColor : noStarColor;
             }
         if (t.lock) t.lock->SetActive(state == State::Locked);
+        if (t.runner) {
+            t.runner->object().SetActive(state == State::Next);
+            t.runner->mesh = WornSkin(engine()).figure;
+        }
         if (t.pending) {
             const int pending = PendingCoinsOf(levels[i].name);
             t.pending->transform().parent()->object().SetActive(pending > 0);
@@ -294,7 +291,8 @@ void LevelMap::OnFrame() {
     if (input.GetKeyDown(engine::KeyCode::UpArrow) || input.GetKeyDown(engine::KeyCode::W)) rows -= 1.0f;
     if (input.GetKeyDown(engine::KeyCode::DownArrow) || input.GetKeyDown(engine::KeyCode::S)) rows += 1.0f;
     if (rows != 0.0f) ScrollTo(scroll_ + rows * pitch.y);
-    if (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace)) {
+    const bool shopOver = Game::Data().Get(Keys::kCanvasShopVisible, false);  // the shop's key, not the map's
+    if (!shopOver && (input.GetKeyUp(engine::KeyCode::Escape) || input.GetKeyUp(engine::KeyCode::Backspace))) {
         if (deleting_)
             OnDelete(std::string("keep"));
         else

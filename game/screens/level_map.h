@@ -12,6 +12,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_file.h"
+#include "engine/ui/figure_image.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
@@ -42,7 +43,7 @@ class LevelMap : public engine::Component, public engine::PointerDragHandler {
     ENGINE_COMPONENT("Tagalong.LevelMap")
 public:
     // One tile: an image with a "Number" label, "Stars/Star1" to "Star3" images, a "Lock"
-    // object, and a ZButtonEvent with the key "map_tile" whose argument becomes the level's index.
+    // object, a "Runner" figure, and a ZButtonEvent with the key "map_tile" whose argument becomes the level's index.
     std::shared_ptr<const engine::Template> tilePrefab;
     // Placed above the player's own levels, when there are any: a row of its own.
     std::shared_ptr<const engine::Template> headingPrefab;
@@ -90,7 +91,8 @@ private:
         engine::Ref<engine::Text> number;
         std::vector<engine::Ref<engine::Image>> stars;
         engine::Ref<engine::SceneObject> lock;
-        engine::Ref<engine::Text> pending;  // the level's coins not banked yet, "+1", on a badge of its own
+        engine::Ref<engine::Text> pending;        // the level's coins not banked yet, "+1", on a badge of its own
+        engine::Ref<engine::FigureImage> runner;  // the player, in the look worn, on the next level's tile
     };
     struct ChapterHeading {
         engine::Ref<engine::Text> name, gate;

@@ -1,5 +1,7 @@
 #include "engine/host/gl/renderer.h"
 
+#include <cmath>
+
 #include <glm/common.hpp>
 
 #include "engine/core/engine.h"
@@ -16,11 +18,11 @@ glm::vec4 Tinted(glm::vec4 color, glm::vec4 tint) {
 
 }  // namespace
 
-Renderer::Renderer(Dialect dialect, const std::string& fontPath, Console& console)
-    : scene_(dialect),
-      sprite_(dialect, "sprite", shaders::kSpriteVertex, shaders::kSpriteFragment),
-      plain_(dialect, "plain", shaders::kSpriteVertex, shaders::kPlainFragment),
-      text_(dialect, "text", shaders::kSpriteVertex, shaders::kCoverageFragment),
+Renderer::Renderer(Dialect dialect, const std::string& fontPath, Console& console, ProgramCache* cache)
+    : scene_(dialect, cache),
+      sprite_(dialect, "sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, cache),
+      plain_(dialect, "plain", shaders::kSpriteVertex, shaders::kPlainFragment, cache),
+      text_(dialect, "text", shaders::kSpriteVertex, shaders::kCoverageFragment, cache),
       programs_{sprite_, plain_, text_} {
     try {
         fonts_ = std::make_unique<FontSet>(fontPath);
@@ -53,9 +55,29 @@ void Renderer::Draw(Engine& engine, int x, int y) {
 
     Enable(GL_BLEND);
     BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    ui_.Draw(engine, batch_, textures_, fonts_.get());
+    drawing_ = &engine;
+    x_ = x;
+    y_ = y;
+    ui_.Draw(engine, batch_, textures_, fonts_.get(), *this);
     batch_.Flush(programs_, w, h);
     Disable(GL_SCISSOR_TEST);
+    drawing_ = nullptr;
+}
+
+void Renderer::DrawFigure(const engine::FigureImage& figure, const ScreenRect& rect) {
+    Engine& engine = *drawing_;
+    const int w = engine.screen.width, h = engine.screen.height;
+    batch_.Flush(programs_, w, h);
+    const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int fx = x_ + px(rect.x), fy = y_ + px(rect.y), fw = px(rect.width), fh = px(rect.height);
+    Viewport(fx, fy, fw, fh);
+    Scissor(fx, fy, fw, fh);  // the depth cleared for it alone, and nothing drawn beyond it
+    Clear(GL_DEPTH_BUFFER_BIT);
+    scene_.DrawFigureImage(engine, figure, textures_, static_cast<float>(fw) / static_cast<float>(fh));
+    Viewport(x_, y_, w, h);
+    Scissor(x_, y_, w, h);
+    Enable(GL_BLEND);
+    BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace engine::gl

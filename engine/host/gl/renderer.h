@@ -17,7 +17,7 @@ class Engine;
 
 namespace engine::gl {
 
-class Renderer {
+class Renderer final : private UiPass::FigureDrawer {
 public:
     // The sky behind the scene, top to bottom, unless a plain cover hides it.
     static constexpr glm::vec4 kSkyTop{0.42f, 0.72f, 0.97f, 1.0f};
@@ -25,8 +25,8 @@ public:
 
     // Needs a current context with the GL functions loaded. Throws ShaderError
     // when a shader does not build; a font that cannot be read is reported on
-    // `console` and text is left out.
-    Renderer(Dialect dialect, const std::string& fontPath, Console& console);
+    // `console` and text is left out. Its programs come from `cache` when it has them.
+    Renderer(Dialect dialect, const std::string& fontPath, Console& console, ProgramCache* cache = nullptr);
     ~Renderer();
 
     // One frame of engine.screen's size into the current framebuffer, its corner at
@@ -35,6 +35,11 @@ public:
     void Draw(Engine& engine, int x = 0, int y = 0);
 
 private:
+    // A figure of the interface: the quads before it drawn, then it in its own viewport.
+    void DrawFigure(const engine::FigureImage& figure, const ScreenRect& rect) override;
+
+    Engine* drawing_ = nullptr;  // the engine and the corner of the frame being drawn
+    int x_ = 0, y_ = 0;
     TextureCache textures_;
     ScenePass scene_;
     UiPass ui_;

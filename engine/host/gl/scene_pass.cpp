@@ -14,12 +14,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/figure_image.h"
 
 namespace engine::gl {
 
 namespace {
 
 constexpr float kTilt = Camera::kViewTiltDegrees;
+constexpr float kFigureImageTilt = 75.0f;  // from straight down: a figure of the interface is seen from the front
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.35f));
 const glm::vec3 kLightColor{0.62f, 0.6f, 0.56f};  // warm sun
 const glm::vec3 kAmbient{0.5f, 0.53f, 0.6f};      // cool sky fill
@@ -32,9 +34,9 @@ const std::string& MeshName(const engine::Renderer& r) {
 
 }  // namespace
 
-ScenePass::ScenePass(Dialect dialect)
-    : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment),
-      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kParticleFragment),
+ScenePass::ScenePass(Dialect dialect, ProgramCache* cache)
+    : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment, cache),
+      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kParticleFragment, cache),
       at_{lit_.Uniform("uModel"),          lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
           lit_.Uniform("uTiling"),         lit_.Uniform("uColor"),          lit_.Uniform("uTexture"),
           lit_.Uniform("uLightDirection"), lit_.Uniform("uLightColor"),     lit_.Uniform("uAmbient"),
@@ -90,6 +92,19 @@ void ScenePass::Draw(Engine& engine, TextureCache& textures, glm::vec4 tint) {
     const TiltedCamera view = ViewOf(engine);
     const glm::mat4 viewProjection = ProjectionMatrix(view, aspect) * ViewMatrix(view);
 
+    UseLit(viewProjection, tint, 0.18f);
+    for (const engine::Renderer* r : renderers_) DrawRenderer(engine, *r, textures);
+
+    Enable(GL_BLEND);
+    DepthMask(GL_FALSE);
+    DrawShadows(textures);
+    DrawParticles(view, viewProjection, textures, tint);
+    DepthMask(GL_TRUE);
+    Disable(GL_DEPTH_TEST);
+    Disable(GL_CULL_FACE);
+}
+
+void ScenePass::UseLit(const glm::mat4& viewProjection, glm::vec4 tint, float vignette) {
     Enable(GL_DEPTH_TEST);
     DepthFunc(GL_LEQUAL);
     DepthMask(GL_TRUE);
@@ -102,15 +117,33 @@ void ScenePass::Draw(Engine& engine, TextureCache& textures, glm::vec4 tint) {
     Uniform3f(at_.light, kLightDirection.x, kLightDirection.y, kLightDirection.z);
     Uniform3f(at_.lightColor, kLightColor.r, kLightColor.g, kLightColor.b);
     Uniform3f(at_.ambient, kAmbient.r, kAmbient.g, kAmbient.b);
-    Uniform1f(at_.vignette, 0.18f);
+    Uniform1f(at_.vignette, vignette);
     Uniform1f(at_.emissive, 0.0f);
     Uniform4f(at_.tint, tint.r, tint.g, tint.b, tint.a);
     Uniform1i(at_.texture, 0);
-    for (const engine::Renderer* r : renderers_) DrawRenderer(engine, *r, textures);
+}
 
+void ScenePass::DrawFigureImage(Engine& engine, const FigureImage& image, TextureCache& textures, float aspect) {
+    TiltedCamera view;
+    view.halfHeight = image.height * 0.5f;
+    view.target = {0.0f, view.halfHeight * 0.9f, 0.0f};  // a little room below the feet for the shadow
+    view.tiltDegrees = kFigureImageTilt;
+    view.distance = 10.0f;
+    const glm::mat4 viewProjection = ProjectionMatrix(view, aspect) * ViewMatrix(view);
+    UseLit(viewProjection, glm::vec4(0.0f), 0.0f);
+    const Material* m = image.material.get();
+    glm::vec4 color = m ? m->color : glm::vec4(1.0f);
+    color.a *= image.drawColor().a;
+    const Texture& texture = m ? textures.Named(engine, m->texture) : textures.white();
+    // figures face +z, away from the board's camera: this one faces the viewer
+    const glm::mat4 world = glm::rotate(glm::mat4(1.0f), glm::radians(180.0f + image.turn), glm::vec3(0, 1, 0));
+    shadows_.clear();
+    DrawFigure(engine, figures_.FigureNamed(engine, image.mesh), image.object().GetComponent<Animator>(), world, color,
+               texture, textures.white(), m ? m->GetTextureScale("_MainTex") : glm::vec2(1.0f));
+    Enable(GL_BLEND);
     DepthMask(GL_FALSE);
     DrawShadows(textures);
-    DrawParticles(view, viewProjection, textures, tint);
+    shadows_.clear();
     DepthMask(GL_TRUE);
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
@@ -126,8 +159,10 @@ void ScenePass::DrawRenderer(Engine& engine, const engine::Renderer& r, TextureC
     texture.Bind(0);
     const std::string& mesh = MeshName(r);
     if (mesh.empty()) return;
-    if (const auto primitive = PrimitiveNamed(mesh)) return DrawMesh(MeshOf(*primitive, false), world, color, tiling);
-    DrawFigure(engine, figures_.FigureNamed(engine, mesh), r, world, color, texture, textures.white(), tiling);
+    if (const auto primitive = PrimitiveNamed(mesh))
+        return DrawMesh(MeshOf(*primitive, false), world, color, tiling, texture.opaque());
+    DrawFigure(engine, figures_.FigureNamed(engine, mesh), r.object().GetComponentInParent<Animator>(), world, color,
+               texture, textures.white(), tiling);
 }
 
 const GpuMesh& ScenePass::MeshOf(Primitive primitive, bool small) const {
@@ -144,18 +179,19 @@ const GpuMesh& ScenePass::MeshOf(Primitive primitive, bool small) const {
     return small ? smallSphere_ : sphere_;
 }
 
-void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const engine::Renderer& r, const glm::mat4& world,
+void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const Animator* animator, const glm::mat4& world,
                            glm::vec4 color, const Texture& texture, const Texture& plain, glm::vec2 tiling) {
-    const FigurePose pose = figures_.AnimatorPose(engine, r.object().GetComponentInParent<Animator>());
+    const FigurePose pose = figures_.AnimatorPose(engine, animator);
     const float wide = 1.0f / std::sqrt(pose.squash);
     glm::mat4 posed = glm::translate(world, glm::vec3(0.0f, pose.lift, 0.0f));
     posed = glm::rotate(posed, pose.lean, glm::vec3(1.0f, 0.0f, 0.0f));
     posed = glm::scale(posed, glm::vec3(wide, pose.squash, wide));
     for (const FigurePart& part : figure.parts) {
         const FigureTone& tone = figure.tones[part.tone];
-        (tone.textured ? texture : plain).Bind(0);
+        const Texture& bound = tone.textured ? texture : plain;
+        bound.Bind(0);
         const bool small = glm::length(glm::vec3(part.local[1])) < 0.2f;
-        DrawMesh(MeshOf(part.mesh, small), posed * part.local, tone.Of(color), tiling);
+        DrawMesh(MeshOf(part.mesh, small), posed * part.local, tone.Of(color), tiling, bound.opaque());
     }
     const glm::vec3 at(world[3]);
     const float scale = glm::length(glm::vec3(world[0]));
@@ -164,7 +200,12 @@ void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const engine::R
         {{at.x, 0.0f, at.z}, figure.shadowRadius * scale / (1.0f + 0.5f * height), 0.3f / (1.0f + 0.8f * height)});
 }
 
-void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling) {
+void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling, bool opaque) {
+    // an opaque surface blends nothing: the rasteriser then writes it without reading what is behind
+    if (opaque && color.a >= 1.0f)
+        Disable(GL_BLEND);
+    else
+        Enable(GL_BLEND);
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     UniformMatrix4fv(at_.model, 1, GL_FALSE, &model[0][0]);
     UniformMatrix3fv(at_.normalMatrix, 1, GL_FALSE, &normal[0][0]);
@@ -181,7 +222,7 @@ void ScenePass::DrawShadows(const TextureCache& textures) {
         // just above the floor, so the floor never wins the depth test
         glm::mat4 model = glm::translate(glm::mat4(1.0f), s.at + glm::vec3(0.0f, 0.015f, 0.0f));
         model = glm::scale(model, glm::vec3(2.0f * s.radius, 1.0f, 2.0f * s.radius));
-        DrawMesh(plane_, model, {kShadowColor.r, kShadowColor.g, kShadowColor.b, s.alpha}, glm::vec2(1.0f));
+        DrawMesh(plane_, model, {kShadowColor.r, kShadowColor.g, kShadowColor.b, s.alpha}, glm::vec2(1.0f), false);
     }
     Uniform1f(at_.emissive, 0.0f);
 }

@@ -15,7 +15,9 @@
 #include "engine/host/gl/shader.h"
 
 namespace engine {
+class Animator;
 class Engine;
+class FigureImage;
 class ParticleSystem;
 class Renderer;
 class SceneObject;
@@ -28,7 +30,7 @@ class Texture;
 
 class ScenePass {
 public:
-    explicit ScenePass(Dialect dialect);
+    explicit ScenePass(Dialect dialect, ProgramCache* cache = nullptr);
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
@@ -37,6 +39,9 @@ public:
     static TiltedCamera ViewOf(Engine& engine);
     // `tint`: mixed into every colour drawn, its rgb by its alpha (see UiPass::Underlay).
     void Draw(Engine& engine, TextureCache& textures, glm::vec4 tint);
+    // A figure of the interface alone in the viewport set for it (`aspect` its width over its
+    // height): seen from the front and a little above, lit as the board is, on a cleared depth.
+    void DrawFigureImage(Engine& engine, const FigureImage& image, TextureCache& textures, float aspect);
 
 private:
     struct Shadow {
@@ -55,12 +60,15 @@ private:
 
     void Collect(const SceneObject& object);
     void DrawRenderer(Engine& engine, const engine::Renderer& r, TextureCache& textures);
-    void DrawFigure(Engine& engine, const Figure& figure, const engine::Renderer& r, const glm::mat4& world,
+    // The lit program with the light, the view and `tint`, the depth test and culling on.
+    void UseLit(const glm::mat4& viewProjection, glm::vec4 tint, float vignette);
+    void DrawFigure(Engine& engine, const Figure& figure, const Animator* animator, const glm::mat4& world,
                     glm::vec4 color, const Texture& texture, const Texture& plain, glm::vec2 tiling);
     // Small spheres (eyes, trim) take the coarser one: the software rasteriser
     // transforms every vertex on our thread.
     const GpuMesh& MeshOf(Primitive primitive, bool small) const;
-    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling);
+    // `opaque`: the texture bound has no see-through texel.
+    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling, bool opaque);
     void DrawShadows(const TextureCache& textures);
     void DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures,
                        glm::vec4 tint);

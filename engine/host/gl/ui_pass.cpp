@@ -9,6 +9,7 @@
 #include "engine/host/gl/font_set.h"
 #include "engine/host/gl/texture_cache.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/figure_image.h"
 #include "engine/ui/image.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_transform.h"
@@ -127,7 +128,7 @@ std::span<const Graphic* const> UiPass::shown() const {
     return std::span<const Graphic* const>(graphics_).subspan(first_);
 }
 
-void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts) {
+void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts, FigureDrawer& figures) {
     const auto screenHeight = static_cast<float>(engine.screen.height);
     const TextCatalogue& catalogue = engine.Service<TextCatalogue>();
     for (const Graphic* g : shown()) {
@@ -135,6 +136,8 @@ void UiPass::Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, Font
             DrawImage(*image, batch, textures, screenHeight);
         else if (const auto* text = dynamic_cast<const Text*>(g); text && fonts)
             DrawText(*text, catalogue, batch, *fonts, screenHeight);
+        else if (const auto* figure = dynamic_cast<const FigureImage*>(g))
+            DrawFigureImage(*figure, figures);
     }
     if (!fonts) return;
     const float size = LabelSize(engine.screen.width, engine.screen.height);
@@ -168,6 +171,15 @@ void UiPass::DrawImage(const engine::Image& image, Batcher2D& batch, TextureCach
     const glm::vec2 max{r->x + r->width * fill, screenHeight - r->y};
     const GLuint texture = image.sprite ? textures.OfSprite(image.sprite).id() : Batcher2D::kPlain;
     batch.Quad(texture, min, max, {0.0f, 0.0f}, {fill, 1.0f}, color);
+}
+
+void UiPass::DrawFigureImage(const FigureImage& figure, FigureDrawer& figures) {
+    const RectTransform* rt = figure.rectTransform();
+    const auto r = rt ? rt->ScreenRectangle() : std::nullopt;
+    if (figure.mesh.empty() || figure.height <= 0.0f || figure.drawColor().a <= 0.0f || !r || r->width < 1.0f ||
+        r->height < 1.0f)
+        return;
+    figures.DrawFigure(figure, *r);
 }
 
 void UiPass::DrawText(const Text& text, const TextCatalogue& catalogue, Batcher2D& batch, FontSet& fonts,

@@ -12,9 +12,12 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/screen.h"
+
 namespace engine {
 class Canvas;
 class Engine;
+class FigureImage;
 class Graphic;
 class Image;
 class SceneObject;
@@ -31,6 +34,16 @@ class TextureCache;
 
 class UiPass {
 public:
+    // Draws what the 2D batch cannot, in its place among the quads: a figure in its
+    // rectangle (pixels, origin bottom-left).
+    class FigureDrawer {
+    public:
+        virtual void DrawFigure(const engine::FigureImage& figure, const ScreenRect& rect) = 0;
+
+    protected:
+        ~FigureDrawer() = default;
+    };
+
     // What lies under the graphics Draw draws.
     struct Underlay {
         const engine::Image* cover = nullptr;  // hides all below it; a clear to its colour draws it
@@ -43,8 +56,8 @@ public:
     // The graphics Draw draws, bottom first: those above the cover and the tint.
     std::span<const Graphic* const> shown() const;
     // Collects the shown graphics' quads into `batch`; the caller flushes. Without
-    // `fonts` no text is drawn.
-    void Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts);
+    // `fonts` no text is drawn; figures go to `figures`.
+    void Draw(Engine& engine, Batcher2D& batch, TextureCache& textures, FontSet* fonts, FigureDrawer& figures);
 
     // Pixel size of immediate-mode labels on a screen of the given size.
     static float LabelSize(int width, int height);
@@ -60,6 +73,7 @@ private:
     void DrawImage(const engine::Image& image, Batcher2D& batch, TextureCache& textures, float screenHeight);
     void DrawText(const Text& text, const TextCatalogue& catalogue, Batcher2D& batch, FontSet& fonts,
                   float screenHeight);
+    static void DrawFigureImage(const FigureImage& figure, FigureDrawer& figures);
 
     // kept between frames so that drawing allocates nothing once warm
     std::vector<Canvas*> canvases_;

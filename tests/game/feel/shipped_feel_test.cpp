@@ -7,37 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_setup.h"
 #include "engine/audio/audio_playback.h"
 #include "engine/audio/mixer.h"
-#include "engine/core/stored_settings.h"
-#include "engine/host/common/ui_verbs.h"
 #include "engine/ui/canvas.h"
-#include "game/flow/game.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/paths.h"
+#include "tests/support/shipped_game.h"
 #include "toolkit/core/joystick_signal.h"
 
 namespace {
 
-class ShippedGame : public testing_support::EngineTest {
+class ShippedGame : public testing_support::ShippedGameTest {
 protected:
-    ShippedGame() {
-        engine.resources.SetRoot(testing_support::ContentDir());
-        engine.settings.Open(std::make_unique<engine::FileSettingsBackend>((dir() / "save.json").string()),
-                             &engine.console);
-        tagalong_app::MakeGameSetup().install(engine);
-        engine.Boot("Boot");
-        Frames(40);  // in the lobby
-    }
-    void Tap(const std::string& name) {
-        std::string why;
-        const auto at = engine::ShownUiCentre(engine, name, why);
-        ASSERT_TRUE(at) << name << ": " << why;
-        engine.input.QueuePointer({engine::PointerPhase::Press, *at});
-        engine.input.QueuePointer({engine::PointerPhase::Release, *at});
-        Frames(30);
-    }
+    ShippedGame() { Boot(); }
     // What the mixer plays next, as a host's audio output would pull it.
     float Loudest() {
         std::vector<float> out(size_t{2} * 2048);
@@ -52,7 +32,6 @@ protected:
             std::count_if(played.begin(), played.end(), [&](const engine::OneShot& s) { return s.clipName == clip; }));
     }
     bool ResultShown() { return engine.FindObject("ResultCanvas")->GetComponent<engine::Canvas>()->enabled(); }
-    static std::string State() { return Game::Fsm().currentState()->ToString(); }
 };
 
 TEST_F(ShippedGame, TheCatchIsHeardTheResultWaitsForTheFlightAndTheSoundSwitchSilencesTheMixer) {

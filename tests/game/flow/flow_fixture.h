@@ -1,6 +1,6 @@
 #pragma once
 // A booted game on a scratch content folder: a first scene, an empty "Play"
-// scene, three levels and the tuning asset.
+// scene, three levels, the tuning asset and a shop of one look.
 #include "app/game_setup.h"
 #include "game/flow/game.h"
 #include "tests/support/engine_fixture.h"
@@ -13,6 +13,7 @@ protected:
         WriteContent("scenes/Boot.json", R"({"objects": []})");
         WriteContent("scenes/Play.json", R"({"objects": []})");
         WriteContent("GameSettings.json", R"({"StepDuration": 0.1})");
+        WriteContent("Shop.json", R"({"skins": [{"id": "classic", "name": "CLASSIC", "figure": "figures/Runner"}]})");
         for (const char* name : {"Level2", "Level10", "Level1"})
             WriteContent(
                 std::string("levels/") + name + ".json",
