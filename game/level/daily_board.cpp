@@ -22,6 +22,7 @@ std::optional<LevelData> DailyBoard(const engine::CivilDate& date) {
     const std::int64_t n = static_cast<std::int64_t>(levels.size());
     LevelData board = levels[static_cast<size_t>(((day % n) + n) % n)];
     board.seed = BotsSeed(day);
+    board.finger = false;  // the day's puzzle is the player's to solve: no finger shows the way
     return board;
 }
 

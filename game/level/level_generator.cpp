@@ -31,8 +31,8 @@ std::optional<LevelData> Draw(engine::Random& rng, const LevelRecipe& r) {
         for (int x = 0; x < l.levelSize.x; ++x) floor.push_back({x, y});
     const int walls = Between(rng, r.walls), stops = Between(rng, r.stops), arrows = Between(rng, r.arrows),
               portals = Between(rng, r.portals), bots = Between(rng, r.bots), coins = Between(rng, r.coins);
-    if (static_cast<size_t>(1 + walls + stops + arrows + 2 * portals + bots + coins) > floor.size())
-        return std::nullopt;
+    const int needed = 1 + walls + stops + arrows + 2 * portals + bots + coins;
+    if (static_cast<size_t>(needed) > floor.size()) return std::nullopt;
     l.startPos = Take(rng, floor);
     for (int i = 0; i < walls; ++i) l.walls.push_back(Take(rng, floor));
     for (int i = 0; i < stops; ++i) l.stops.push_back(Take(rng, floor));
@@ -46,8 +46,8 @@ std::optional<LevelData> Draw(engine::Random& rng, const LevelRecipe& r) {
     }
     for (int i = 0; i < bots; ++i) l.bots.push_back(Take(rng, floor));
     for (int i = 0; i < coins; ++i) l.coins.push_back(Take(rng, floor));
-    std::vector<int> indices;
-    for (int i = 0; i < bots; ++i) indices.push_back(i);
+    std::vector<int> indices(static_cast<size_t>(bots));
+    for (int i = 0; i < bots; ++i) indices[static_cast<size_t>(i)] = i;
     for (int n = std::min(Between(rng, r.sleepers), bots); n > 0; --n) {
         const auto at = static_cast<size_t>(rng.Range(0, static_cast<int>(indices.size())));
         l.sleepers.push_back(indices[at]);

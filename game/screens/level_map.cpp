@@ -94,7 +94,8 @@ void LevelMap::Build() {
         for (int i = chapter.begin; i < chapter.end; ++i) {
             engine::SceneObject* o = Place(i - chapter.begin, top, std::to_string(i));
             if (!o) return;
-            rowTops_.push_back(top + static_cast<float>((i - chapter.begin) / std::max(columns, 1)) * pitch.y);
+            const int row = (i - chapter.begin) / std::max(columns, 1);  // whole rows above its own
+            rowTops_.push_back(top + static_cast<float>(row) * pitch.y);
             o->SetName("Tile" + std::to_string(i + 1));
             Tile tile{o->GetComponent<engine::Image>(),        Part<engine::Text>(*o, "Number"),       {}, nullptr,
                       Part<engine::Text>(*o, "Pending/Label"), Part<engine::FigureImage>(*o, "Runner")};
