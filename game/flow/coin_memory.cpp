@@ -1,5 +1,7 @@
 #include "game/flow/coin_memory.h"
 
+#include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "game/flow/game.h"
@@ -30,6 +32,31 @@ void AddPendingCoin(const std::string& level) {
 void BankPendingCoins() {
     for (const LevelData& level : Game::Levels())
         if (PendingCoinsOf(level.name) != 0) Game::Data().Set(Keys::kCoinsPending, level.name, 0);
+}
+
+CoinsInPlay CoinsNow(const std::string& level) {
+    return {Game::Data().Get(Keys::kCoinsTaken, level, ""), PendingCoinsOf(level),
+            Game::Data().Get(Keys::kPendingCoins, 0), Game::Data().Get(Keys::kGuestCoins, 0)};
+}
+
+void RestoreCoins(const std::string& level, const CoinsInPlay& coins) {
+    Game::Data().Set(Keys::kCoinsTaken, level, coins.taken);
+    Game::Data().Set(Keys::kCoinsPending, level, coins.levelPending);
+    Game::Data().Set(Keys::kPendingCoins, coins.pending);
+    Game::Data().Set(Keys::kGuestCoins, coins.guest);
+    ShowCoins();
+}
+
+void ShowCoins() {
+    const int banked = Game::Prefs().coins;
+    const int pending = Game::Data().Get(Keys::kPendingCoins, 0);
+    Game::Data().Set(Keys::kBankedCoins, std::to_string(banked));
+    Game::Data().Set(Keys::kTotalCoins,
+                     std::to_string(std::min<long long>(static_cast<long long>(banked) + std::max(pending, 0),
+                                                        std::numeric_limits<int>::max())));
+    const int shown =
+        Game::Data().Get(Game::Data().Get(Keys::kGuestPlaying, false) ? Keys::kGuestCoins : Keys::kPendingCoins, 0);
+    Game::Data().Set(Keys::kPendingCoinsShown, shown > 0 ? "+" + std::to_string(shown) : std::string());
 }
 
 }  // namespace Tagalong

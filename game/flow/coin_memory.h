@@ -20,4 +20,21 @@ int PendingCoinsOf(const std::string& level);
 void AddPendingCoin(const std::string& level);
 void BankPendingCoins();
 
+// What the run counts of a level's coins: those taken there, the pending ones, and those a
+// guest's level has taken. A move taken back puts them back as they were before it.
+struct CoinsInPlay {
+    std::string taken;  // the memory's text
+    int levelPending = 0;
+    int pending = 0;
+    int guest = 0;
+};
+CoinsInPlay CoinsNow(const std::string& level);
+// Puts them back, and shows them.
+void RestoreCoins(const std::string& level, const CoinsInPlay& coins);
+
+// The coins as the screens show them: the banked ones alone, which never drop, and in play
+// those taken since the last win, which a new start of the program forgets; in a guest's
+// level, those it has taken, which it never banks.
+void ShowCoins();
+
 }  // namespace Tagalong

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 
@@ -24,10 +25,12 @@ bool Pay(engine::Engine& e, int price, const std::function<void(ShopData&)>& buy
     change.Merge(PrefsManager::kKey, prefs.SaveStep(&PrefsManager::Affords));
     change.Merge(ShopData::kKey, shop.SaveStep(&ShopData::NotBoughtElsewhere));
     const engine::SettingsWrite done = e.settings.Write(change);
-    if (done == engine::SettingsWrite::Failed) return true;  // kept in memory whole, written with the next write
-    prefs.TakeUp();
-    shop.TakeUp();
-    return done == engine::SettingsWrite::Written;
+    if (done != engine::SettingsWrite::Failed) {  // failed, it is kept in memory whole and written with the next write
+        prefs.TakeUp();
+        shop.TakeUp();
+    }
+    ShowCoins();  // what the counters show, in play too
+    return done != engine::SettingsWrite::CalledOff;
 }
 
 }  // namespace

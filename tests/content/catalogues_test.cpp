@@ -107,7 +107,11 @@ TEST_F(CataloguesTest, TheTextsTheGamePutsTogetherHaveWordsInEachLanguage) {
                                      "12 MORE COINS",
                                      "2 MORE COINS NEEDED",
                                      "3 READY",
-                                     "+5 MOVES"};
+                                     "+5 MOVES",
+                                     "FREE",
+                                     "3 COINS",
+                                     "1 COIN",
+                                     "6 COINS, YOU HAVE 40"};
     for (const std::string& praise : KestrelTools::Utils::KestrelHelpers::msg_win) made.push_back(praise);
     for (bool tab : {false, true})
         for (auto kind : {engine::SettingsNotice::Kind::AnotherWindow, engine::SettingsNotice::Kind::NotSaving})
