@@ -55,6 +55,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kResultTitle, std::string, "result_title", kWrites)                                               \
     KEY(kResultButtonText, std::string, "result_button_text", kWrites)                                    \
     KEY(kResultEarned, std::string, "result_earned", kWrites)                                             \
+    /* what the coins are close to buying: "12 MORE FOR THE FOX" */                                      \
+    KEY(kResultGoal, std::string, "result_goal", kWrites)                                                 \
     /* what ResultHold shows once the last caught bot has flown */                                      \
     KEY(kResultPanelVisible, bool, "result_panel_visible", 0)                                             \
     KEY(kHudVisible, bool, "hud_visible", 0)                                                              \

@@ -78,4 +78,17 @@ bool TakeBooster(engine::Engine& engine, Booster booster) {
 
 int BoostersInStock(engine::Engine& engine, Booster booster) { return Game::Shop(engine).Stock(booster); }
 
+std::string CoinsGoal(engine::Engine& engine) {
+    const int coins = Game::Prefs(engine).coins;
+    const SkinInfo *cheapest = nullptr, *dearest = nullptr;
+    for (const SkinInfo& s : Game::Catalogue(engine).skins) {
+        if (s.price == 0 || Game::Shop(engine).Owns(s.id)) continue;
+        if (!cheapest || s.price < cheapest->price) cheapest = &s;
+        if (s.price <= coins && (!dearest || s.price > dearest->price)) dearest = &s;
+    }
+    if (dearest) return "ENOUGH FOR THE " + dearest->name;
+    if (cheapest) return std::to_string(cheapest->price - coins) + " MORE FOR THE " + cheapest->name;
+    return std::string();
+}
+
 }  // namespace Tagalong

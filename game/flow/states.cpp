@@ -212,6 +212,7 @@ void SPlay::Signal(const std::string& signal) {
     } else if (signal == Signals::kWin) {
         if (guest) {
             Game::Data().Set(Keys::kResultEarned, std::string());  // a guest banks nothing
+            Game::Data().Set(Keys::kResultGoal, std::string());
             GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : "NEXT");
             return;
         }
@@ -227,6 +228,7 @@ void SPlay::Signal(const std::string& signal) {
         Tagalong::BankPendingCoins();
         Tagalong::ShowCoins();
         prefs.Save();
+        Game::Data().Set(Keys::kResultGoal, Tagalong::CoinsGoal(Fsm->engine()));
         Fsm->engine().application.KeepSaves();
         KeepTheWin();
         const int n = static_cast<int>(Game::Levels().size());

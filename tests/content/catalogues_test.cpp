@@ -111,7 +111,9 @@ TEST_F(CataloguesTest, TheTextsTheGamePutsTogetherHaveWordsInEachLanguage) {
                                      "FREE",
                                      "3 COINS",
                                      "1 COIN",
-                                     "6 COINS, YOU HAVE 40"};
+                                     "6 COINS, YOU HAVE 40",
+                                     "12 MORE FOR THE FOX",
+                                     "ENOUGH FOR THE KING"};
     for (const std::string& praise : KestrelTools::Utils::KestrelHelpers::msg_win) made.push_back(praise);
     for (bool tab : {false, true})
         for (auto kind : {engine::SettingsNotice::Kind::AnotherWindow, engine::SettingsNotice::Kind::NotSaving})
