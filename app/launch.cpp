@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/editor/editor_session.h"
 #include "game/editor/level_file.h"
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 #include "game/flow/game.h"
 #include "game/flow/guest_level.h"
 #include "toolkit/core/ez.h"
@@ -34,7 +34,7 @@ void Launch::Install(engine::Engine& engine) const {
     engine.AddBeforeFirstSceneHook([code, &engine] {
         std::string why;
         if (auto level = Tagalong::LevelFromLink(code, "SHARED", Game::Settings().suicideChance, why)) {
-            Tagalong::SetGuest(engine, Tagalong::GuestLevel{std::move(*level), false});
+            Tagalong::SetGuest(engine, Tagalong::GuestLevel{std::move(*level), false, std::nullopt});
             return;
         }
         engine.console.Error("The level link in the address is refused: " + why);

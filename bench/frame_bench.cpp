@@ -268,7 +268,7 @@ BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
 // the game's own size, then more cells, then more bots
 BENCHMARK(BM_PlayStandingStill)
     ->Apply([](auto* b) {
-        Levels(b, {{15, 20, 12}, {30, 40, 12}, {60, 80, 12}, {15, 20, 24}, {15, 20, 48}});
+        Levels(b, {{15, 20, 12}, {30, 40, 12}, {64, 64, 12}, {15, 20, 24}, {15, 20, 48}});
     }) -> Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayMoving)
     ->Apply([](auto* b) {
@@ -276,7 +276,7 @@ BENCHMARK(BM_PlayMoving)
                {{15, 20, 12, 10, 1},
                 {15, 20, 12, 0, 1},
                 {30, 40, 12, 10, 1},
-                {60, 80, 12, 10, 1},
+                {64, 64, 12, 10, 1},
                 {15, 20, 24, 22, 1},
                 {15, 20, 48, 46, 1},
                 {15, 20, 12, 10, 0},

@@ -3,7 +3,7 @@
 # TAGALONG_UNITY_BATCH sources of one folder by their path from the source root, so its
 # text is the same in every clone and a compiler cache shared between clones serves it.
 # A new source joins its folder's batches at the next configure (the folders are globbed).
-# The clang tree builds without batches, so each source still compiles on its own.
+# Each header still compiles on its own in the header_check target.
 option(TAGALONG_UNITY "Compile the sources in batches of one folder's files" ON)
 set(TAGALONG_UNITY_BATCH 8 CACHE STRING "Most sources in one batch")
 

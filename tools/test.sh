@@ -79,15 +79,15 @@ stage() {
 }
 
 table() {
-  local status=$? total=0 i
+  local status=$? width=5 i name
+  for name in "${names[@]}" "$current"; do [ ${#name} -le $width ] || width=${#name}; done
   echo
-  printf '%-52s %6s\n' "stage" "s"
+  printf '%-*s %6s\n' "$width" "stage" "s"
   for i in "${!names[@]}"; do
-    printf '%-52s %6d\n' "${names[$i]}" "${seconds[$i]}"
-    total=$((total + seconds[i]))
+    printf '%-*s %6d\n' "$width" "${names[$i]}" "${seconds[$i]}"
   done
-  [ -z "$current" ] || printf '%-52s %6s\n' "$current" "FAILED after $((SECONDS - started))"
-  printf '%-52s %6d  (%d min %d s, %d cores)\n' "total" "$SECONDS" $((SECONDS / 60)) $((SECONDS % 60)) "$jobs"
+  [ -z "$current" ] || printf '%-*s %6s\n' "$width" "$current" "FAILED after $((SECONDS - started))"
+  printf '%-*s %6d  (%d min %d s, %d cores)\n' "$width" "total" "$SECONDS" $((SECONDS / 60)) $((SECONDS % 60)) "$jobs"
   exit $status
 }
 trap table EXIT

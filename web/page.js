@@ -2,8 +2,8 @@
 // and the emscripten module's hooks. The game calls window.tagalongPage.ready() once
 // its first frame is drawn, .fail(text) when it cannot run, .notice(text) for a
 // short word over the canvas (empty to take it away), .keepSaves() once the player has
-// won something worth keeping, .share(link) to pass a link on and .language(code) when
-// the game speaks another language.
+// won something worth keeping, .share(link, text) to pass a link on and .language(code)
+// when the game speaks another language.
 "use strict";
 (function () {
   var loading = document.getElementById("loading");
@@ -182,20 +182,22 @@
                          : "log: the browser keeps the saves in storage it may clear");
       }, function () {});
     },
-    // Passes `link` on: the system's share sheet where there is one, else the clipboard;
-    // the installed app also shows it. Says which: "shared", "copied" or "none", with
-    // "+shown" when it is shown.
-    share: function (link) {
+    // Passes `link` on, after `text` when there is one (a result): the system's share sheet
+    // where there is one, else the clipboard; the installed app also shows the link. Says
+    // which: "shared", "copied" or "none", with "+shown" when it is shown.
+    share: function (link, text) {
       var shown = installed();
       if (shown) showLink(link);
       var how;
       if (navigator.share) {
-        navigator.share({ title: document.title, url: link }).catch(function (e) {
+        var what = { title: document.title, url: link };
+        if (text) what.text = text;
+        navigator.share(what).catch(function (e) {
           if (e && e.name !== "AbortError") console.warn("warning: the link was not shared (" + e + ")");
         });
         how = "shared";
       } else {
-        how = copy(link) ? "copied" : "none";
+        how = copy(text ? text + "\n" + link : link) ? "copied" : "none";
       }
       return how + (shown ? "+shown" : "");
     },

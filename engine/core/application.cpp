@@ -101,6 +101,11 @@ std::optional<std::string> Application::ShareLink(const std::string& fragment) {
     return shareLinkHook(fragment);
 }
 
+std::optional<std::string> Application::ShareText(const std::string& text, const std::string& fragment) {
+    if (!shareTextHook) return std::nullopt;
+    return shareTextHook(text, fragment);
+}
+
 void Application::KeepSaves() {
     ++keepSavesAsked;
     if (keepSavesHook) keepSavesHook();

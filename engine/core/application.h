@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/civil_date.h"
+
 namespace engine {
 
 class Console;
@@ -23,6 +25,9 @@ public:
     void Vibrate(int milliseconds);
 
     bool vibrationEnabled = true;
+    // The player's local date now, or the one the run was given (a test's, a screenshot's).
+    CivilDate Today() const { return fixedToday ? *fixedToday : LocalToday(); }
+    std::optional<CivilDate> fixedToday;
     // The system's languages, most preferred first ("de-DE", "en"), as the host finds them;
     // none headless, so that a run reads the same everywhere.
     std::vector<std::string> preferredLanguages;
@@ -32,6 +37,11 @@ public:
     // the web page puts it in its address and copies it, the headless runner prints it.
     // What the player is told of it ("link copied"), or none when the host has no way.
     std::optional<std::string> ShareLink(const std::string& fragment);
+    // Passes on `text` (a result, a line or two) with a link to this game with `fragment`
+    // after its '#', leaving the page's address as it is: the web page through the system's
+    // share sheet, else the clipboard; the desktop copies both, the headless runner prints
+    // them. What the player is told of it, or none when the host has no way.
+    std::optional<std::string> ShareText(const std::string& text, const std::string& fragment);
     // The stored settings now hold something the player would miss: asks the platform to
     // keep them when it runs short of room (a browser may clear a site's storage).
     void KeepSaves();
@@ -39,6 +49,7 @@ public:
     std::function<void(const std::string&)> openUrlHook;
     std::function<void(int)> vibrateHook;
     std::function<std::string(const std::string&)> shareLinkHook;
+    std::function<std::string(const std::string& text, const std::string& fragment)> shareTextHook;
     std::function<void()> keepSavesHook;
     std::vector<std::string> openedUrls;  // every address handed to the platform
     // the vibrations handed to the platform, in milliseconds: the last kKeptVibrations at least

@@ -14,7 +14,7 @@
 #include "game/flow/custom_levels.h"
 #include "game/editor/editor_session.h"
 #include "game/editor/level_file.h"
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"

@@ -21,6 +21,7 @@ struct Game::Context {
     KestrelTools::Core::ObservableData data;
     std::unique_ptr<PrefsManager> prefs;
     std::unique_ptr<StarsData> stars;
+    std::unique_ptr<DailyData> daily;
     std::unique_ptr<Tagalong::ShopData> shop;
     KestrelTools::Utils::GameSettings settings;
     Tagalong::ShopCatalogue catalogue;
@@ -55,6 +56,12 @@ StarsData& Game::Stars() {
     return *c.stars;
 }
 
+DailyData& Game::Daily() {
+    auto& c = context();
+    if (!c.daily) c.daily = std::make_unique<DailyData>(c.engine);
+    return *c.daily;
+}
+
 Tagalong::ShopData& Game::Shop() { return Shop(engine::Engine::Current()); }
 
 Tagalong::ShopData& Game::Shop(engine::Engine& engine) {
@@ -87,6 +94,7 @@ void Game::Load(engine::Engine& e) {
 
     c.prefs = std::make_unique<PrefsManager>(e);
     c.stars = std::make_unique<StarsData>(e);
+    c.daily = std::make_unique<DailyData>(e);
     c.shop = std::make_unique<Tagalong::ShopData>(e);
     Tagalong::UseChosenLanguage(e);
 

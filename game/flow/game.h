@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/daily_data.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_data.h"
 #include "game/flow/prefs_manager.h"
@@ -35,6 +36,7 @@ public:
     static PrefsManager& Prefs();
     static PrefsManager& Prefs(engine::Engine& engine);
     static StarsData& Stars();
+    static DailyData& Daily();
     // What the player has bought, and what the shop sells (content/Shop.json).
     static Tagalong::ShopData& Shop();
     static Tagalong::ShopData& Shop(engine::Engine& engine);

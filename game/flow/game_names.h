@@ -109,6 +109,21 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     /* the level map */                                                                                 \
     KEY(kMapRound, std::string, "map_round", kWrites)                                                     \
     KEY(kMapStars, std::string, "map_stars", kWrites)                                                     \
+    /* the daily board: its date "YYYY-MM-DD", the days played in a row, today's word and stars */      \
+    KEY(kCanvasDailyVisible, bool, "canvas_daily_visible", kWrites | kReads)                              \
+    KEY(kDailyDate, std::string, "daily_date", kWrites)                                                   \
+    KEY(kDailyStreak, std::string, "daily_streak", kWrites)                                               \
+    KEY(kDailyStatus, std::string, "daily_status", kWrites)                                               \
+    KEY(kDailyStars, int, "daily_stars", kWrites)                                                         \
+    KEY(kDailyPlayText, std::string, "daily_play_text", kWrites)                                          \
+    /* today's board is still to play: the lobby's DAILY says NEW */                                    \
+    KEY(kDailyNew, bool, "daily_new", kWrites)                                                            \
+    /* the day has a result to pass on: SHARE shows (the result's, after a scored try) */               \
+    KEY(kDailyShareable, bool, "daily_shareable", kWrites)                                                \
+    KEY(kResultDaily, bool, "result_daily", kWrites)                                                      \
+    KEY(kDailyMonth, std::string, "daily_month", kWrites)                                                 \
+    /* the lobby opens on the daily screen once, coming back from the daily */                          \
+    KEY(kDailyReturn, bool, "daily_return", kWrites | kReads)                                             \
     /* the shop: the look picked and what its button does, each booster's price and stock by name */    \
     KEY(kCanvasShopVisible, bool, "canvas_shop_visible", kWrites | kReads)                                \
     KEY(kShopSelected, std::string, "shop_selected", kWrites)                                             \
@@ -152,6 +167,9 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     EVENT(kPlayUndo, std::string, "play_undo", kReceives)                                                 \
     EVENT(kPlayHint, std::string, "play_hint", kReceives)                                                 \
     EVENT(kLevelContinue, int, "level_continue", kRaises | kReceives)                                     \
+    /* the daily screen's buttons (and the result's SHARE) */                                          \
+    EVENT(kDailyPlay, std::string, "daily_play", kRaises | kReceives)                                     \
+    EVENT(kDailyShare, std::string, "daily_share", kReceives)                                             \
     /* the shop's buttons: a look's id, a booster's name */                                             \
     EVENT(kShopSkin, std::string, "shop_skin", kReceives)                                                 \
     EVENT(kShopBooster, std::string, "shop_booster", kReceives)                                           \

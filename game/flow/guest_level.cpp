@@ -44,9 +44,9 @@ std::string BarTitle(const std::string& name) {
     return chars <= kTitleChars ? name : name.substr(0, keep) + "...";
 }
 
-void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor) {
+void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor, std::optional<engine::CivilDate> daily) {
     level.name = BarTitle(level.name);
-    SetGuest(engine, GuestLevel{std::move(level), fromEditor});
+    SetGuest(engine, GuestLevel{std::move(level), fromEditor, daily});
     Load();
 }
 

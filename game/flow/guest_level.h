@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/civil_date.h"
 #include "game/flow/level_data.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ namespace Tagalong {
 
 struct GuestLevel {
     LevelData level;
-    bool fromEditor = false;  // a win, a loss and HOME go back to the editor
+    bool fromEditor = false;                 // a win, a loss and HOME go back to the editor
+    std::optional<engine::CivilDate> daily;  // the daily board of this date (game/flow/daily.h)
 };
 
 // The guest the game scene plays when it next loads, or null: then the level list is played.
@@ -29,8 +31,9 @@ constexpr size_t kTitleChars = 12;
 std::string BarTitle(const std::string& name);
 
 // Plays `level` as a guest, under its name as a bar shows it: loading, then play at once,
-// past the lobby.
-void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor);
+// past the lobby; a daily board with its date.
+void PlayGuest(engine::Engine& engine, LevelData level, bool fromEditor,
+               std::optional<engine::CivilDate> daily = std::nullopt);
 // The editor's scene, from wherever the flow is (the map's MAKE), with `level` on its board
 // when one is given (a saved level opened again), else the board it had.
 void OpenEditor(engine::Engine& engine, std::optional<LevelData> level = std::nullopt);

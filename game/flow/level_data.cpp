@@ -54,6 +54,7 @@ bool LevelData::Omits(const LevelData& s, std::string_view field) {
     if (field == "portals") return s.portals.empty();
     if (field == "sleepers") return s.sleepers.empty();
     if (field == "hint") return s.hint.empty();
+    if (field == "seed") return s.seed == 0;
     return false;
 }
 

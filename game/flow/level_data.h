@@ -61,6 +61,9 @@ struct LevelData {
     std::vector<LevelPortal> portals;
     std::vector<int> sleepers;  // indices into bots: these move only every second move
     std::string hint;           // one line shown when the level first opens
+    // The bots' draws start from this seed at every try, so the same swipes meet the same
+    // replies on every machine (a daily board); 0: they go on from the run's generator.
+    int seed = 0;
 
     bool HasPieces() const { return !stops.empty() || !arrows.empty() || !portals.empty() || !sleepers.empty(); }
 
@@ -78,9 +81,10 @@ struct LevelData {
         field("portals", s.portals);
         field("sleepers", s.sleepers);
         field("hint", s.hint);
+        field("seed", s.seed);
     }
-    // The pieces and the hint are left out where a level has none, so a level without
-    // them reads and writes as it always has.
+    // The pieces, the hint and the seed are left out where a level has none, so a level
+    // without them reads and writes as it always has.
     static bool Omits(const LevelData& s, std::string_view field);
     // Refuses what no move can handle: a grid outside 1 to kMaxSide cells a side, a
     // cell far off the grid, more walls, bots or coins than the grid has cells.

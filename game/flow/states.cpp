@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "game/flow/coin_memory.h"
 #include "game/flow/cosmetic_random.h"
+#include "game/flow/daily.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
 #include "game/flow/shop.h"
@@ -34,6 +35,14 @@ int Sum(long long a, long long b) {
 }
 
 const Tagalong::GuestLevel* Guest(const AState& state) { return Tagalong::CurrentGuest(state.Fsm->engine()); }
+
+// From a daily board to the lobby, which opens on the daily screen again.
+void BackToTheDaily(AState& from) {
+    Tagalong::SetGuest(from.Fsm->engine(), std::nullopt);
+    Game::Data().Set(Keys::kSkipLobby, false);
+    Game::Data().Set(Keys::kDailyReturn, true);
+    from.Fsm->Go(std::make_shared<SLoad>());
+}
 
 template <class S, class... A>
 void GoTo(AState& from, A&&... args) {
@@ -109,6 +118,7 @@ void SLoad::Enter() {
     Fsm->engine().settings.Refresh();
     Game::Prefs().TakeUp();
     Game::Stars().TakeUp();
+    Game::Daily().TakeUp();
     if (intoPlay) Game::Data().Set(Keys::kSkipLobbyOnce, true);  // the lobby lets the next level through once
     // a guest's coins are never banked, so none stays taken: every try has them all, counted afresh
     const Tagalong::GuestLevel* guest = Guest(*this);
@@ -126,11 +136,13 @@ void SLoad::Exit() {
     Game::Event().Invoke(Events::kResetLevel);
     const int level = Game::Prefs().level;
     const Tagalong::GuestLevel* guest = Guest(*this);
-    Game::Data().Set(Keys::kLevelTitle, guest ? guest->level.name : "LEVEL " + Decimal(level));
+    // a daily board's tries after the day's scored one are practice, and say so
+    const bool practice = guest && guest->daily && !Tagalong::StartDailyTry(Fsm->engine());
+    const std::string guestName = guest ? (practice ? "PRACTICE" : guest->level.name) : "";
+    Game::Data().Set(Keys::kLevelTitle, guest ? guestName : "LEVEL " + Decimal(level));
     // numbered from 1 for players, and by the level's place in the cycle; a guest by its name
     const int index = Game::PlayIndex();
-    Game::Data().Set(Keys::kLevelDisplay,
-                     guest ? guest->level.name : "LEVEL " + Decimal((index < 0 ? level : index) + 1));
+    Game::Data().Set(Keys::kLevelDisplay, guest ? guestName : "LEVEL " + Decimal((index < 0 ? level : index) + 1));
     Game::Data().Set(Keys::kLevelCur, Decimal(level));
     Game::Data().Set(Keys::kLevelNext, Decimal(Sum(level, 1)));
     Game::Data().Set(Keys::kLoaderVisible, false);
@@ -147,16 +159,25 @@ void SLobby::Enter() {
         return;
     }
     Game::Data().Set(Keys::kCanvasLobbyVisible, true);
+    Tagalong::ShowDaily(Fsm->engine(), Fsm->engine().application.Today());
+    if (Game::Data().Get(Keys::kDailyReturn, false)) {
+        Game::Data().Set(Keys::kDailyReturn, false);
+        Game::Data().Set(Keys::kCanvasDailyVisible, true);
+    }
 }
 
 void SLobby::Exit() {
     Game::Data().Set(Keys::kCanvasLobbyVisible, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
+    Game::Data().Set(Keys::kCanvasDailyVisible, false);
     Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
 
 void SLobby::Signal(const std::string& signal) {
-    if (signal == Signals::kBtnPlay)
+    // Return and Space on the daily screen play its board, not the next level under it
+    if (signal == Signals::kBtnPlay && Game::Data().Get(Keys::kCanvasDailyVisible, false))
+        Game::Event().Invoke(Events::kDailyPlay, KestrelTools::Core::Text(std::string()));
+    else if (signal == Signals::kBtnPlay)
         GoTo<SPlay>(*this);
     else if (signal == Signals::kMapPlay)
         PlayPickedLevel(*this);
@@ -213,7 +234,11 @@ void SPlay::Signal(const std::string& signal) {
         if (guest) {
             Game::Data().Set(Keys::kResultEarned, std::string());  // a guest banks nothing
             Game::Data().Set(Keys::kResultGoal, std::string());
-            GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : "NEXT");
+            const bool scored = guest->daily &&
+                Tagalong::EndDailyTry(Fsm->engine(), Game::Data().Get(Keys::kResultStars, 0),
+                                      Game::Data().Get(Keys::kMovesUsed, 0));
+            Game::Data().Set(Keys::kResultDaily, scored);
+            GoTo<SResult>(*this, "YOU WIN", trial ? "EDIT" : guest->daily ? "DONE" : "NEXT");
             return;
         }
         PrefsManager& prefs = Game::Prefs();
@@ -237,6 +262,7 @@ void SPlay::Signal(const std::string& signal) {
         GoTo<SResult>(*this, "YOU WIN", "NEXT");
     } else if (signal == Signals::kLose) {
         const std::string why = Game::Data().Get(Keys::kLoseReason, "");
+        if (guest && guest->daily) Tagalong::EndDailyTry(Fsm->engine(), 0, guest->level.moves);
         if (trial)
             GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>(), false, why);
         else
@@ -283,6 +309,10 @@ void SMessage::Signal(const std::string& signal) {
             GoTo<SEdit>(*this);
             return;
         }
+        if (guest && guest->daily) {
+            BackToTheDaily(*this);
+            return;
+        }
         Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // home from a shared level is the player's own game
         Game::Data().Set(Keys::kSkipLobby, false);
         Game::Data().Set(Keys::kReplayLevel, -1);  // the lobby plays on from the progress
@@ -303,6 +333,7 @@ void SResult::Enter() {
 void SResult::Exit() {
     SetTimeScale(*this, 0.0f);
     Game::Data().Set(Keys::kCanvasResultVisible, false);
+    Game::Data().Set(Keys::kResultDaily, false);
     Game::Data().Set(Keys::kCanvasMapVisible, false);
     Game::Data().Set(Keys::kCanvasShopVisible, false);
 }
@@ -316,6 +347,10 @@ void SResult::Signal(const std::string& signal) {
     const Tagalong::GuestLevel* guest = Guest(*this);
     if (guest && guest->fromEditor) {
         GoTo<SEdit>(*this);
+        return;
+    }
+    if (guest && guest->daily) {
+        BackToTheDaily(*this);
         return;
     }
     Tagalong::SetGuest(Fsm->engine(), std::nullopt);  // a shared level played, the game goes on where the player was

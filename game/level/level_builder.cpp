@@ -77,6 +77,7 @@ bool LevelBuilder::ChooseLevel() {
     }
     // the asset itself stays as loaded, so a reload replays the level from its start
     rules_.emplace(*data, Game::Settings().suicideChance);
+    if (data->seed != 0) engine().random.Seed(static_cast<std::uint64_t>(data->seed));
     return true;
 }
 

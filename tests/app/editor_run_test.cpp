@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/json_record.h"
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 #include "game/level/level_check.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/temp_dir.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 #include "game/flow/guest_level.h"
 #include "tests/game/flow/flow_fixture.h"
 #include "tests/game/level/level_fixture.h"

@@ -25,6 +25,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game.h"
+#include "game/flow/game_names.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
 
@@ -147,6 +148,9 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Game::Data().Set("canvas_map_visible", true);
     Check("map");
     Game::Data().Set("canvas_map_visible", false);
+    Game::Data().Set("canvas_daily_visible", true);
+    Check("daily");
+    Game::Data().Set("canvas_daily_visible", false);
     Game::Data().Set("canvas_shop_visible", true);
     Check("shop");
     Game::Data().Set("canvas_shop_visible", false);
@@ -166,6 +170,15 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Frames(1);
     Signal("win");
     Check("result");
+    // the daily board's first try, won: its result offers SHARE
+    Game::Event().Invoke(Tagalong::Events::kDailyPlay, KestrelTools::Core::Text(""));
+    Frames(3);
+    Game::Event().Invoke(Tagalong::Events::kMoveBlocked, glm::ivec2(1, 0));
+    Signal("win");
+    Check("daily result");
+    Signal("result_ok");
+    Frames(3);
+    Check("daily, played");
 }
 
 TEST_F(ScreenTextsTest, TheLevelEditor) {

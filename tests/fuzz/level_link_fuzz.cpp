@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/json_record.h"
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 #include "game/level/level_check.h"
 #include "tests/fuzz/fuzz_run.h"
 

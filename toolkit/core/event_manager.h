@@ -160,7 +160,9 @@ private:
     }
 
     template <class A>
-    static void DeliverTo(HandlerListBase* list, const Name& name, const A& arg) {
+    // inlined into Deliver, as the compiler would not: a name's call then costs about what one
+    // std::function call does
+    [[gnu::always_inline]] static void DeliverTo(HandlerListBase* list, const Name& name, const A& arg) {
         // held for the whole delivery: handlers may rebind the name or drop the map
         const Held held(list);
         if (list->argType() == detail::TypeKeyOf<A>()) [[likely]]

@@ -106,6 +106,11 @@ const OptionSpec kOptions[] = {
      [](RunOptions& o, const std::string&, const std::string& v) { o.screenshot = v; }},
     {"--record", "FILE", "the window: writes the session's input as a script that replays it",
      [](RunOptions& o, const std::string&, const std::string& v) { o.record = v; }},
+    {"--date", "YYYY-MM-DD", "today's date for the run: the daily board and its streak (the clock's)",
+     [](RunOptions& o, const std::string&, const std::string& v) {
+         o.date = ParseDate(v);
+         if (!o.date) throw UsageError("--date: expected a date as YYYY-MM-DD, got \"" + v + "\"");
+     }},
     {"--edit", "LEVEL.json", "opens a level file in the level editor and saves back to it",
      [](RunOptions& o, const std::string&, const std::string& v) { o.edit = v; }},
 };
@@ -115,7 +120,8 @@ const OptionSpec kOptions[] = {
 const char* RunUsage() {
     return "usage: tagalong [--headless] [--fps N] [--seed N] [--frames N] [--screen WxH] [--dpi D]\n"
            "                [--safe-area X,Y,W,H] [--content DIR] [--save FILE] [--scene NAME]\n"
-           "                [--script FILE] [--screenshot FILE] [--record FILE] [--edit LEVEL.json]\n"
+           "                [--script FILE] [--screenshot FILE] [--record FILE] [--date YYYY-MM-DD]\n"
+           "                [--edit LEVEL.json]\n"
            "       tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n"
            "       tagalong --tidy-scenes [--check] [--content DIR] [FILE.json ...]\n"
            "       tagalong --describe-scene [--content DIR] NAME\n"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/civil_date.h"
 #include "engine/core/screen.h"
 
 namespace engine {
@@ -28,8 +29,9 @@ struct RunOptions {
     std::string scene;                   // empty: the game's first scene
     std::string edit;                    // a level file the game opens in its editor, and saves back to
     std::string script;
-    std::string screenshot;  // desktop: write a PNG after `frames` frames
-    std::string record;      // desktop: write the session's input as a script
+    std::string screenshot;         // desktop: write a PNG after `frames` frames
+    std::string record;             // desktop: write the session's input as a script
+    std::optional<CivilDate> date;  // today's date for the run; absent: the clock's
 };
 
 class UsageError : public std::runtime_error {

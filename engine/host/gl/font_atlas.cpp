@@ -49,7 +49,15 @@ FontAtlas FontAtlas::FromMemory(const std::vector<unsigned char>& ttf, const std
     for (int c : kTranslationsGlyphs)
         if (stbtt_FindGlyphIndex(&info, c) != 0) codepoints.push_back(c);
     std::vector<stbtt_packedchar> packed(codepoints.size());
+    // a side whose area is less than the glyphs' boxes take is not tried: it could only fail
+    double area = 0.0;
+    for (int c : codepoints) {
+        int x0, y0, x1, y1;
+        stbtt_GetCodepointBitmapBox(&info, c, scale, scale, &x0, &y0, &x1, &y1);
+        area += static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
+    }
     for (int side : {512, 1024, 2048}) {
+        if (side < 2048 && area > static_cast<double>(side) * static_cast<double>(side)) continue;
         std::vector<unsigned char> alpha(static_cast<size_t>(side) * static_cast<size_t>(side));
         stbtt_pack_context ctx;
         if (!stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr)) break;

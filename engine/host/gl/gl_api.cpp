@@ -4,6 +4,7 @@ namespace engine::gl {
 
 #define ENGINE_GL_DEFINE(type, name) type name = nullptr;
 ENGINE_GL_FUNCTIONS(ENGINE_GL_DEFINE)
+ENGINE_GL_OPTIONAL_FUNCTIONS(ENGINE_GL_DEFINE)
 #undef ENGINE_GL_DEFINE
 
 bool LoadFunctions(ProcLoader loader, const char** missing) {
@@ -15,6 +16,9 @@ bool LoadFunctions(ProcLoader loader, const char** missing) {
     }
     ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
 #undef ENGINE_GL_LOAD
+#define ENGINE_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(loader("gl" #name));
+    ENGINE_GL_OPTIONAL_FUNCTIONS(ENGINE_GL_LOAD_OPTIONAL)
+#undef ENGINE_GL_LOAD_OPTIONAL
     return true;
 }
 

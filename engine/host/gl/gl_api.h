@@ -68,11 +68,20 @@ namespace engine::gl {
     X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                   \
     X(PFNGLDELETESYNCPROC, DeleteSync)
 
+// Entry points a driver may lack (WebGL has none of these): null when it does.
+#define ENGINE_GL_OPTIONAL_FUNCTIONS(X)              \
+    X(PFNGLGETPROGRAMBINARYPROC, GetProgramBinary)   \
+    X(PFNGLPROGRAMBINARYPROC, ProgramBinary)         \
+    X(PFNGLPROGRAMPARAMETERIPROC, ProgramParameteri) \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)
+
 #define ENGINE_GL_DECLARE(type, name) extern type name;
 ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)
+ENGINE_GL_OPTIONAL_FUNCTIONS(ENGINE_GL_DECLARE)
 #undef ENGINE_GL_DECLARE
 
 // Looks every entry point up; false (with the first missing name) when one is absent.
+// The optional ones are looked up too and left null when absent.
 using ProcLoader = void* (*)(const char* name);
 bool LoadFunctions(ProcLoader loader, const char** missing);
 

@@ -18,11 +18,11 @@ glm::vec4 Tinted(glm::vec4 color, glm::vec4 tint) {
 
 }  // namespace
 
-Renderer::Renderer(Dialect dialect, const std::string& fontPath, Console& console)
-    : scene_(dialect),
-      sprite_(dialect, "sprite", shaders::kSpriteVertex, shaders::kSpriteFragment),
-      plain_(dialect, "plain", shaders::kSpriteVertex, shaders::kPlainFragment),
-      text_(dialect, "text", shaders::kSpriteVertex, shaders::kCoverageFragment),
+Renderer::Renderer(Dialect dialect, const std::string& fontPath, Console& console, ProgramCache* cache)
+    : scene_(dialect, cache),
+      sprite_(dialect, "sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, cache),
+      plain_(dialect, "plain", shaders::kSpriteVertex, shaders::kPlainFragment, cache),
+      text_(dialect, "text", shaders::kSpriteVertex, shaders::kCoverageFragment, cache),
       programs_{sprite_, plain_, text_} {
     try {
         fonts_ = std::make_unique<FontSet>(fontPath);

@@ -25,8 +25,8 @@ public:
 
     // Needs a current context with the GL functions loaded. Throws ShaderError
     // when a shader does not build; a font that cannot be read is reported on
-    // `console` and text is left out.
-    Renderer(Dialect dialect, const std::string& fontPath, Console& console);
+    // `console` and text is left out. Its programs come from `cache` when it has them.
+    Renderer(Dialect dialect, const std::string& fontPath, Console& console, ProgramCache* cache = nullptr);
     ~Renderer();
 
     // One frame of engine.screen's size into the current framebuffer, its corner at

@@ -34,9 +34,9 @@ const std::string& MeshName(const engine::Renderer& r) {
 
 }  // namespace
 
-ScenePass::ScenePass(Dialect dialect)
-    : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment),
-      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kParticleFragment),
+ScenePass::ScenePass(Dialect dialect, ProgramCache* cache)
+    : lit_(dialect, "lit", shaders::kLitVertex, shaders::kLitFragment, cache),
+      particle_(dialect, "particle", shaders::kParticleVertex, shaders::kParticleFragment, cache),
       at_{lit_.Uniform("uModel"),          lit_.Uniform("uViewProjection"), lit_.Uniform("uNormalMatrix"),
           lit_.Uniform("uTiling"),         lit_.Uniform("uColor"),          lit_.Uniform("uTexture"),
           lit_.Uniform("uLightDirection"), lit_.Uniform("uLightColor"),     lit_.Uniform("uAmbient"),
@@ -95,6 +95,7 @@ void ScenePass::Draw(Engine& engine, TextureCache& textures, glm::vec4 tint) {
     UseLit(viewProjection, tint, 0.18f);
     for (const engine::Renderer* r : renderers_) DrawRenderer(engine, *r, textures);
 
+    Enable(GL_BLEND);
     DepthMask(GL_FALSE);
     DrawShadows(textures);
     DrawParticles(view, viewProjection, textures, tint);
@@ -139,6 +140,7 @@ void ScenePass::DrawFigureImage(Engine& engine, const FigureImage& image, Textur
     shadows_.clear();
     DrawFigure(engine, figures_.FigureNamed(engine, image.mesh), image.object().GetComponent<Animator>(), world, color,
                texture, textures.white(), m ? m->GetTextureScale("_MainTex") : glm::vec2(1.0f));
+    Enable(GL_BLEND);
     DepthMask(GL_FALSE);
     DrawShadows(textures);
     shadows_.clear();
@@ -157,7 +159,8 @@ void ScenePass::DrawRenderer(Engine& engine, const engine::Renderer& r, TextureC
     texture.Bind(0);
     const std::string& mesh = MeshName(r);
     if (mesh.empty()) return;
-    if (const auto primitive = PrimitiveNamed(mesh)) return DrawMesh(MeshOf(*primitive, false), world, color, tiling);
+    if (const auto primitive = PrimitiveNamed(mesh))
+        return DrawMesh(MeshOf(*primitive, false), world, color, tiling, texture.opaque());
     DrawFigure(engine, figures_.FigureNamed(engine, mesh), r.object().GetComponentInParent<Animator>(), world, color,
                texture, textures.white(), tiling);
 }
@@ -185,9 +188,10 @@ void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const Animator*
     posed = glm::scale(posed, glm::vec3(wide, pose.squash, wide));
     for (const FigurePart& part : figure.parts) {
         const FigureTone& tone = figure.tones[part.tone];
-        (tone.textured ? texture : plain).Bind(0);
+        const Texture& bound = tone.textured ? texture : plain;
+        bound.Bind(0);
         const bool small = glm::length(glm::vec3(part.local[1])) < 0.2f;
-        DrawMesh(MeshOf(part.mesh, small), posed * part.local, tone.Of(color), tiling);
+        DrawMesh(MeshOf(part.mesh, small), posed * part.local, tone.Of(color), tiling, bound.opaque());
     }
     const glm::vec3 at(world[3]);
     const float scale = glm::length(glm::vec3(world[0]));
@@ -196,7 +200,12 @@ void ScenePass::DrawFigure(Engine& engine, const Figure& figure, const Animator*
         {{at.x, 0.0f, at.z}, figure.shadowRadius * scale / (1.0f + 0.5f * height), 0.3f / (1.0f + 0.8f * height)});
 }
 
-void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling) {
+void ScenePass::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling, bool opaque) {
+    // an opaque surface blends nothing: the rasteriser then writes it without reading what is behind
+    if (opaque && color.a >= 1.0f)
+        Disable(GL_BLEND);
+    else
+        Enable(GL_BLEND);
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     UniformMatrix4fv(at_.model, 1, GL_FALSE, &model[0][0]);
     UniformMatrix3fv(at_.normalMatrix, 1, GL_FALSE, &normal[0][0]);
@@ -213,7 +222,7 @@ void ScenePass::DrawShadows(const TextureCache& textures) {
         // just above the floor, so the floor never wins the depth test
         glm::mat4 model = glm::translate(glm::mat4(1.0f), s.at + glm::vec3(0.0f, 0.015f, 0.0f));
         model = glm::scale(model, glm::vec3(2.0f * s.radius, 1.0f, 2.0f * s.radius));
-        DrawMesh(plane_, model, {kShadowColor.r, kShadowColor.g, kShadowColor.b, s.alpha}, glm::vec2(1.0f));
+        DrawMesh(plane_, model, {kShadowColor.r, kShadowColor.g, kShadowColor.b, s.alpha}, glm::vec2(1.0f), false);
     }
     Uniform1f(at_.emissive, 0.0f);
 }

@@ -30,7 +30,7 @@ class Texture;
 
 class ScenePass {
 public:
-    explicit ScenePass(Dialect dialect);
+    explicit ScenePass(Dialect dialect, ProgramCache* cache = nullptr);
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
@@ -67,7 +67,8 @@ private:
     // Small spheres (eyes, trim) take the coarser one: the software rasteriser
     // transforms every vertex on our thread.
     const GpuMesh& MeshOf(Primitive primitive, bool small) const;
-    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling);
+    // `opaque`: the texture bound has no see-through texel.
+    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, glm::vec4 color, glm::vec2 tiling, bool opaque);
     void DrawShadows(const TextureCache& textures);
     void DrawParticles(const TiltedCamera& view, const glm::mat4& viewProjection, const TextureCache& textures,
                        glm::vec4 tint);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/host/gl/program_cache.h"
+
 namespace engine::gl {
 
 std::string VersionedSource(Dialect dialect, std::string_view body) {
@@ -34,16 +36,27 @@ GLuint Compile(GLenum kind, const std::string& source, const std::string& name) 
 
 }  // namespace
 
-Program::Program(Dialect dialect, const std::string& name, std::string_view vertex, std::string_view fragment) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, VersionedSource(dialect, vertex), name);
+Program::Program(Dialect dialect, const std::string& name, std::string_view vertex, std::string_view fragment,
+                 ProgramCache* cache) {
+    const std::string vertexSource = VersionedSource(dialect, vertex);
+    const std::string fragmentSource = VersionedSource(dialect, fragment);
+    const std::string sources = vertexSource + '\0' + fragmentSource;
+    if (cache && cache->enabled()) {
+        id_ = CreateProgram();
+        if (cache->Load(name, sources, id_)) return;
+        DeleteProgram(id_);  // refused: a fresh program is compiled
+        id_ = 0;
+    }
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, name);
     GLuint fs;
     try {
-        fs = Compile(GL_FRAGMENT_SHADER, VersionedSource(dialect, fragment), name);
+        fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, name);
     } catch (...) {
         DeleteShader(vs);
         throw;
     }
     id_ = CreateProgram();
+    if (cache && cache->enabled()) ProgramParameteri(id_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     AttachShader(id_, vs);
     AttachShader(id_, fs);
     LinkProgram(id_);
@@ -57,6 +70,7 @@ Program::Program(Dialect dialect, const std::string& name, std::string_view vert
         DeleteProgram(id_);
         throw ShaderError(name + " shader did not link: " + log);
     }
+    if (cache) cache->Store(name, sources, id_);
 }
 
 Program::~Program() {

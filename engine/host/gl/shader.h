@@ -25,10 +25,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A linked program; throws ShaderError with the driver's log, naming the shader.
+class ProgramCache;
+
+// A linked program; throws ShaderError with the driver's log, naming the shader. With a
+// cache it is linked from the binary a run before kept, and kept there once compiled.
 class Program {
 public:
-    Program(Dialect dialect, const std::string& name, std::string_view vertex, std::string_view fragment);
+    Program(Dialect dialect, const std::string& name, std::string_view vertex, std::string_view fragment,
+            ProgramCache* cache = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -60,10 +60,13 @@ Pixels Halve(const Pixels& image) {
     half.height = std::max(1, image.height / 2);
     Bytes(half).resize(At(0, half.height, 0, half.width, n));
     auto texel = [&](int x, int y, int c) { return Bytes(image)[At(x, y, c, image.width, n)]; };
+    // a column's taps are the same on every row: worked out once, not once a texel
+    std::vector<Tap> columns(static_cast<std::size_t>(half.width));
+    for (int x = 0; x < half.width; ++x) columns[static_cast<std::size_t>(x)] = TapFor(x, image.width, half.width);
     for (int y = 0; y < half.height; ++y) {
         const Tap ty = TapFor(y, image.height, half.height);
         for (int x = 0; x < half.width; ++x) {
-            const Tap tx = TapFor(x, image.width, half.width);
+            const Tap tx = columns[static_cast<std::size_t>(x)];
             for (int c = 0; c < n; ++c) {
                 const int top = Lerp(texel(tx.first, ty.first, c), texel(tx.second, ty.first, c), tx.weight);
                 const int bottom = Lerp(texel(tx.first, ty.second, c), texel(tx.second, ty.second, c), tx.weight);
@@ -80,6 +83,8 @@ Image HalfSize(const Image& image) { return Halve(image); }
 AlphaImage HalfSize(const AlphaImage& image) { return Halve(image); }
 
 Texture::Texture(const Image& image, Wrap wrap, bool smooth) : width_(image.width), height_(image.height) {
+    opaque_ = true;
+    for (std::size_t i = 3; i < image.rgba.size() && opaque_; i += 4) opaque_ = image.rgba[i] == 255;
     Upload(image, GL_RGBA8, GL_RGBA, wrap, smooth);
 }
 

@@ -47,6 +47,8 @@ public:
     GLuint id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Every texel fully opaque: a surface of it in an opaque colour covers what is behind.
+    bool opaque() const { return opaque_; }
 
 private:
     template <class Pixels>
@@ -54,6 +56,7 @@ private:
 
     GLuint id_ = 0;
     int width_, height_;
+    bool opaque_ = false;
 };
 
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -65,6 +66,12 @@ int RunHeadless(const RunOptions& options, const ProgramHooks& setup, const std:
     engine.application.shareLinkHook = [&out](const std::string& fragment) {
         out << "link: #" << fragment << "\n";
         return std::string("link printed");
+    };
+    engine.application.shareTextHook = [&out](const std::string& text, const std::string& fragment) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) out << "share: " << line << "\n";
+        out << "link: #" << fragment << "\n";
+        return std::string("printed");
     };
     if (setup.install) setup.install(engine);
     engine.Boot(o.scene.empty() ? setup.firstScene : o.scene);

@@ -20,8 +20,10 @@
 #include "engine/host/gl/capture.h"
 #include "engine/host/gl/frame_fence.h"
 #include "engine/host/gl/gl_api.h"
+#include "engine/host/gl/program_cache.h"
 #include "engine/host/gl/renderer.h"
 #include "engine/host/sdl/audio_device.h"
+#include "engine/host/sdl/cache_folder.h"
 #include "engine/host/sdl/display_facts.h"
 #include "engine/host/sdl/event_mapper.h"
 #include "engine/host/sdl/gl_window.h"
@@ -229,17 +231,27 @@ int SetUpEngine(Desktop& d, const std::string& content, const std::string& defau
     engine.application.openUrlHook = [&engine](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) engine.console.Warning("cannot open " + url + ": " + SDL_GetError());
     };
+    // the desktop has no address of its own: the link's part after the web game's address
+    engine.application.shareTextHook = [&engine](const std::string& text, const std::string& fragment) {
+        if (SDL_SetClipboardText((text + "\n#" + fragment).c_str()) == 0) return std::string("copied");
+        engine.console.Warning(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+        return std::string("not copied");
+    };
 
     AudioDevice& audio = d.audio.emplace(engine.Service<Mixer>());
     if (!audio.open()) once.Log("audio", "audio: no output device (" + audio.error() + "); running muted");
 
+    gl::ProgramCache programs(CacheFolder("gl"));
     try {
-        d.renderer = std::make_unique<gl::Renderer>(gl::Dialect::Desktop330,
-                                                    FontPath(content, defaultContent, engine.console), engine.console);
+        d.renderer = std::make_unique<gl::Renderer>(
+            gl::Dialect::Desktop330, FontPath(content, defaultContent, engine.console), engine.console, &programs);
     } catch (const gl::ShaderError& e) {
         d.err << "tagalong: " << e.what() << "\n";
         return 1;
     }
+    if (programs.enabled())
+        engine.console.Log("GL programs: " + std::to_string(programs.loaded()) + " linked from the cache, " +
+                           std::to_string(programs.stored()) + " compiled and kept");
     engine.AddPhaseHook(FramePhase::Draw, [&d] { DrawFrame(d); });
     return 0;
 }

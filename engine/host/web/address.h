@@ -11,5 +11,8 @@ std::string AddressFragment();
 // there is one, else the clipboard; the installed app, which has no address bar, also
 // shows it. Returns what the player is told of it.
 std::string ShareFragment(const std::string& fragment);
+// Passes on `text` and the page's address with `fragment`, the same ways, leaving the
+// address as it is; the installed app shows both. Returns what the player is told of it.
+std::string ShareText(const std::string& text, const std::string& fragment);
 
 }  // namespace engine::page

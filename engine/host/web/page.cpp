@@ -69,15 +69,23 @@ EM_JS(void, tagalong_page_placement, (const char* canvas, float* out), {
 // clang-format on
 
 // clang-format off
-EM_JS(char*, tagalong_page_seed, (), {
-    var seed = new URLSearchParams(window.location.search).get("seed");
-    if (seed === null) return 0;
-    var size = lengthBytesUTF8(seed) + 1;
+EM_JS(char*, tagalong_page_parameter, (const char* name), {
+    var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    if (value === null) return 0;
+    var size = lengthBytesUTF8(value) + 1;
     var out = _malloc(size);
-    stringToUTF8(seed, out, size);
+    stringToUTF8(value, out, size);
     return out;
 });
 // clang-format on
+
+std::optional<std::string> Parameter(const char* name) {
+    char* raw = tagalong_page_parameter(name);
+    if (!raw) return std::nullopt;
+    std::string text(raw);
+    std::free(raw);
+    return text;
+}
 
 // clang-format off
 EM_JS(void, tagalong_page_first_frame, (), {
@@ -155,14 +163,18 @@ Placement CanvasPlacement(const char* canvas) {
 }
 
 std::optional<unsigned long long> SeedParameter() {
-    char* raw = tagalong_page_seed();
-    if (!raw) return std::nullopt;
-    std::string text(raw);
-    std::free(raw);
+    const std::optional<std::string> given = Parameter("seed");
+    if (!given) return std::nullopt;
+    const std::string& text = *given;
     unsigned long long seed = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return seed;
+}
+
+std::optional<CivilDate> DateParameter() {
+    const std::optional<std::string> given = Parameter("date");
+    return given ? ParseDate(*given) : std::nullopt;
 }
 
 void FirstFrameDrawn() { tagalong_page_first_frame(); }

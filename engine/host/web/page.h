@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/civil_date.h"
 #include "engine/core/console.h"
 
 namespace engine::page {
@@ -34,6 +35,8 @@ Placement CanvasPlacement(const char* canvas);
 
 // The page's `seed` query parameter, when it holds a whole number.
 std::optional<unsigned long long> SeedParameter();
+// The page's `date` query parameter (YYYY-MM-DD), when it holds a date: today's, for tests.
+std::optional<CivilDate> DateParameter();
 
 // The first frame is drawn: the loading screen goes, and the moment is marked
 // for measurements as "tagalong-first-frame".

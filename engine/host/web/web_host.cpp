@@ -242,6 +242,7 @@ int RunWeb(const ProgramHooks& setup, const std::string& content) {
 
     FitCanvas(*run);
     engine.random.Seed(page::SeedParameter().value_or(1));
+    engine.application.fixedToday = page::DateParameter();
     engine.resources.SetRoot(content);
     engine.settings.Open(std::make_unique<LocalStorageBackend>(kStorageKey), &engine.console);
     WatchOtherTabs(engine.settings, kStorageKey);
@@ -253,6 +254,9 @@ int RunWeb(const ProgramHooks& setup, const std::string& content) {
     };
     engine.application.openUrlHook = [](const std::string& url) { page::OpenInNewTab(url); };
     engine.application.shareLinkHook = [](const std::string& fragment) { return page::ShareFragment(fragment); };
+    engine.application.shareTextHook = [](const std::string& text, const std::string& fragment) {
+        return page::ShareText(text, fragment);
+    };
     engine.application.keepSavesHook = [] { page::KeepSaves(); };
     engine.application.preferredLanguages = page::Languages();
     engine.application.prefersReducedMotion = page::PrefersReducedMotion();

@@ -53,8 +53,9 @@ TEST(LevelStatus, TheSharesAreThoseWithinTheBudget) {
     status.Check(level, 0.5f);
     while (!status.done()) status.Step(1000);
     const auto whole = Tagalong::CheckLevel(level, 0.5f, 100);
-    EXPECT_EQ(status.Line(), "a careful player wins " + std::to_string(whole.autoplay->WonWithin(level.moves)) +
-                                 "%, in about " + std::to_string(whole.autoplay->Median()) + " swipes");
+    EXPECT_EQ(status.Line(),
+              "a careful player wins " + std::to_string(whole.autoplay->WonWithin(level.moves)) + "%, in about " +
+                  std::to_string(whole.autoplay->Median()) + " swipes");
     EXPECT_EQ(status.LineRest(),
               "random swiping wins " + std::to_string(whole.randomSwipes->WonWithin(level.moves)) + "%");
 }

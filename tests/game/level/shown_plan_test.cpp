@@ -18,7 +18,8 @@ public:
     explicit Session(bool plans) { showPlans = plans; }
     void TestBody() override {}
 
-    void Start(const std::string& level, std::uint64_t seed) { Play(Shipped(level), 0.5f, 0.1f, seed); }
+    void Start(const std::string& level, std::uint64_t seed) { Start(Shipped(level), seed); }
+    void Start(const Tagalong::LevelData& level, std::uint64_t seed) { Play(level, 0.5f, 0.1f, seed); }
     void Swipe(glm::ivec2 dir) { LevelTest::Swipe(glm::vec2(dir)); }
     void Wait(int frames) { Frames(frames); }
     bool Playing() const { return State() == "States.SPlay"; }
@@ -51,7 +52,7 @@ Hand Deal(std::uint64_t seed, int swipes) {
     return hand;
 }
 
-std::vector<std::string> CellsAfterEverySwipe(const std::string& level, std::uint64_t seed, bool plans,
+std::vector<std::string> CellsAfterEverySwipe(const Tagalong::LevelData& level, std::uint64_t seed, bool plans,
                                               const Hand& hand) {
     Session game(plans);
     game.Start(level, seed);
@@ -68,9 +69,20 @@ TEST(ShownPlan, DrawnEarlyOrAtTheSwipeEveryMoveEndsOnTheSameCells) {
     for (const char* level : {"Level13", "Level21", "Level30", "Level42"})
         for (std::uint64_t seed : {1u, 2u}) {
             const Hand hand = Deal(seed, 30);
-            EXPECT_EQ(CellsAfterEverySwipe(level, seed, true, hand), CellsAfterEverySwipe(level, seed, false, hand))
+            EXPECT_EQ(CellsAfterEverySwipe(Shipped(level), seed, true, hand),
+                      CellsAfterEverySwipe(Shipped(level), seed, false, hand))
                 << level << " seed " << seed;
         }
+}
+
+// A level with a seed of its own (a daily board) plays the same for the same swipes in every
+// run, whatever the run's generator has drawn; without one, the run's seed decides.
+TEST(ShownPlan, ALevelsOwnSeedGivesTheSameRepliesInEveryRun) {
+    const Hand hand = Deal(3, 12);
+    Tagalong::LevelData level = Shipped("Level30");
+    EXPECT_NE(CellsAfterEverySwipe(level, 1, true, hand), CellsAfterEverySwipe(level, 2, true, hand));
+    level.seed = 20240315;
+    EXPECT_EQ(CellsAfterEverySwipe(level, 1, true, hand), CellsAfterEverySwipe(level, 2, false, hand));
 }
 
 // Through the store, as a headless script reads it: "bot_plans" before a swipe is "bot_cells"

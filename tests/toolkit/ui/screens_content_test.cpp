@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
     EXPECT_EQ(panels,
               (std::set<std::string>{"canvas_lobby_visible", "hud_visible", "canvas_gameplay_visible",
                                      "canvas_message_visible", "result_panel_visible", "canvas_map_visible",
-                                     "canvas_trial_visible", "canvas_shop_visible"}));
+                                     "canvas_daily_visible", "canvas_trial_visible", "canvas_shop_visible"}));
     auto* hold = engine.FindFirstObjectOfType<Tagalong::ResultHold>();
     ASSERT_NE(hold, nullptr);
     EXPECT_EQ(hold->key + " -> " + hold->panelKey, "canvas_result_visible -> result_panel_visible");
@@ -93,16 +94,19 @@ TEST_F(ScreensTest, TheFlowsScreenKeysAndSignalsAllHaveTheirElements) {
         EXPECT_EQ(fsm->key, key);
         EXPECT_EQ(soundOf(*o), "sound_play/button") << name;
     }
-    // the map opens from every screen between levels and closes from its own
-    for (const auto& [name, open] : {std::pair{"MapButton", true},
-                                     {"MessageMapButton", true},
-                                     {"ResultMapButton", true},
-                                     {"MapBackButton", false}}) {
+    // the map opens from every screen between levels and closes from its own; the daily
+    // screen from the lobby
+    for (const auto& [name, key, open] : {std::tuple{"MapButton", "canvas_map_visible", true},
+                                          {"MessageMapButton", "canvas_map_visible", true},
+                                          {"ResultMapButton", "canvas_map_visible", true},
+                                          {"MapBackButton", "canvas_map_visible", false},
+                                          {"DailyButton", "canvas_daily_visible", true},
+                                          {"DailyBackButton", "canvas_daily_visible", false}}) {
         auto* o = engine.FindObject(name);
         ASSERT_NE(o, nullptr) << name;
         auto* data = o->GetComponent<KestrelTools::Controls::ZButtonData>();
         ASSERT_NE(data, nullptr) << name;
-        EXPECT_EQ(data->key, "canvas_map_visible");
+        EXPECT_EQ(data->key, key);
         EXPECT_EQ(data->value, open) << name;
         EXPECT_EQ(soundOf(*o), "sound_play/button") << name;
     }

@@ -64,6 +64,8 @@ TEST(RunOptions, DefaultsAndErrors) {
     EXPECT_EQ(engine::ParseRunOptions({"--screen", "16384x1"}).width, 16384) << "the largest side taken";
     EXPECT_TRUE(engine::ParseRunOptions({"--safe-area", "-5,-5,10000,10000"}).safeArea) << "clipped to the screen";
     EXPECT_TRUE(engine::ParseRunOptions({"--safe-area", "389,843,1,1", "--screen", "390x844"}).safeArea);
+    EXPECT_FALSE(o.date) << "the clock's date unless given";
+    EXPECT_EQ(engine::ParseRunOptions({"--date", "2024-02-29"}).date, (engine::CivilDate{2024, 2, 29}));
     for (auto bad : std::vector<std::vector<std::string>>{{"--fps", "0"},
                                                           {"--fps"},
                                                           {"--screen", "720"},
@@ -79,6 +81,8 @@ TEST(RunOptions, DefaultsAndErrors) {
                                                           {"--safe-area", "0,-100,720,100", "--screen", "720x1280"},
                                                           {"--safe-area", "-10,0,10,1280"},
                                                           {"--frames", "-1"},
+                                                          {"--date", "2023-02-29"},
+                                                          {"--date", "24-02-01"},
                                                           {"--wat"}}) {
         EXPECT_THROW(engine::ParseRunOptions(bad), engine::UsageError) << bad[0];
     }

@@ -39,10 +39,26 @@ TEST(HeadlessRun, HelpDescribesEveryOptionOfEveryModeAndExitsWithZero) {
         EXPECT_EQ(r.status, 0) << help;
         EXPECT_EQ(r.out.rfind("usage: tagalong [--headless]", 0), 0u) << r.out;
         EXPECT_NE(r.out.find("tagalong --check-levels [--seeds N]"), std::string::npos) << r.out;
-        for (const char* option :
-             {"--headless", "--fps N", "--seed N", "--frames N", "--screen WxH", "--dpi D", "--safe-area X,Y,W,H",
-              "--content DIR", "--save FILE", "--scene NAME", "--script FILE", "--screenshot FILE", "--record FILE",
-              "--edit LEVEL.json", "--version", "--help, -h", "--seeds N", "--json", "--settings FILE"})
+        for (const char* option : {"--headless",
+                                   "--fps N",
+                                   "--seed N",
+                                   "--frames N",
+                                   "--screen WxH",
+                                   "--dpi D",
+                                   "--safe-area X,Y,W,H",
+                                   "--content DIR",
+                                   "--save FILE",
+                                   "--scene NAME",
+                                   "--script FILE",
+                                   "--screenshot FILE",
+                                   "--record FILE",
+                                   "--date YYYY-MM-DD",
+                                   "--edit LEVEL.json",
+                                   "--version",
+                                   "--help, -h",
+                                   "--seeds N",
+                                   "--json",
+                                   "--settings FILE"})
             EXPECT_TRUE(std::regex_search(r.out, std::regex("\n  " + std::string(option) + " +[a-z]")))
                 << option << " has a line of its own:\n"
                 << r.out;

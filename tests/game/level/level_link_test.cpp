@@ -1,4 +1,4 @@
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 
 #include <string>
 
@@ -25,13 +25,16 @@ TEST(LevelLink, Base64UrlBothWays) {
 }
 
 TEST(LevelLink, ALevelComesBackWholeUnderTheNameGiven) {
-    const Tagalong::LevelData level = level_test::Grid({"..0", "#..", "R.1"});
+    Tagalong::LevelData level = level_test::Grid({"..0", "#..", "R.1"});
+    EXPECT_EQ(engine::ToJsonText(level).find("seed"), std::string::npos) << "no seed, none written";
+    level.seed = 19797;  // the bots' draws travel with the board
     const std::string fragment = Tagalong::LevelLinkFragment(level);
     ASSERT_EQ(fragment.rfind("level=", 0), 0u);
     std::string why;
     auto back = LevelFromLink(fragment.substr(6), "SHARED LEVEL", 0.5f, why);
     ASSERT_TRUE(back) << why;
     EXPECT_EQ(back->name, "SHARED LEVEL");
+    EXPECT_EQ(back->seed, 19797);
     EXPECT_EQ(engine::ToJsonText(*back), engine::ToJsonText(level));
 }
 

@@ -1,4 +1,4 @@
-#include "game/editor/level_link.h"
+#include "game/level/level_link.h"
 
 #include <array>
 #include <cstdint>
