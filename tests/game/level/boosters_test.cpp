@@ -43,6 +43,15 @@ protected:
             if (auto* coin = group->GetChild(i)->object().GetComponent<Tagalong::ZCoin>()) n += !coin->taken();
         return n;
     }
+    // A level of one move whose bot is walled in, lost with `coins` banked: the loss message shows.
+    void LoseWith(int coins) {
+        Tagalong::LevelData level = Grid({"0#..", "##..", "...R"});
+        level.moves = 1;
+        Play(level, coins);
+        Swipe({0.0f, 1.0f});
+        Frames(120);
+        ASSERT_EQ(State(), "States.SMessage");
+    }
     void Undo() {
         Game::Event().Invoke("play_undo", std::string());
         Frames(2);
@@ -149,13 +158,7 @@ TEST_F(Boosters, AHintShowsThePlannersSwipeFreeOnceInTheFirstLevelsThenForCoins)
 }
 
 TEST_F(Boosters, ALostLevelContinuesOnceWithMoreMovesOnTheSameBoard) {
-    WriteContent("scenes/Play.json", R"({"objects": [{"template": "templates/PlayWorld"}]})");
-    Tagalong::LevelData level = Grid({"0#..", "##..", "...R"});  // a bot walled in: lost
-    level.moves = 1;
-    Play(level, 7);
-    Swipe({0.0f, 1.0f});
-    Frames(120);
-    ASSERT_EQ(State(), "States.SMessage");
+    LoseWith(7);
     EXPECT_TRUE(Game::Data().Get<bool>("message_continue", false));
     EXPECT_EQ(Data("continue_text"), "6 COINS, YOU HAVE 7");
     EXPECT_TRUE(Active("msg_continue"));
@@ -180,12 +183,7 @@ TEST_F(Boosters, ALostLevelContinuesOnceWithMoreMovesOnTheSameBoard) {
 }
 
 TEST_F(Boosters, AContinueTheCoinsDoNotPayForIsOfferedButItsButtonRests) {
-    Tagalong::LevelData level = Grid({"0#..", "##..", "...R"});  // a bot walled in: lost
-    level.moves = 1;
-    Play(level, 5);
-    Swipe({0.0f, 1.0f});
-    Frames(120);
-    ASSERT_EQ(State(), "States.SMessage");
+    LoseWith(5);
     EXPECT_EQ(Data("continue_text"), "6 COINS, YOU HAVE 5");
     EXPECT_FALSE(Active("msg_continue"));
     Game::Fsm().Signal("msg_continue");
