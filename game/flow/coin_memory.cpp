@@ -34,14 +34,18 @@ void BankPendingCoins() {
         if (PendingCoinsOf(level.name) != 0) Game::Data().Set(Keys::kCoinsPending, level.name, 0);
 }
 
-CoinsInPlay CoinsNow(const std::string& level) {
-    return {Game::Data().Get(Keys::kCoinsTaken, level, ""), PendingCoinsOf(level),
-            Game::Data().Get(Keys::kPendingCoins, 0), Game::Data().Get(Keys::kGuestCoins, 0)};
+CoinKeys CoinKeysOf(const std::string& level) { return {Keys::kCoinsTaken.Of(level), Keys::kCoinsPending.Of(level)}; }
+
+void CoinsNow(const CoinKeys& level, CoinsInPlay& coins) {
+    coins.taken = Game::Data().Get<std::string>(level.taken, "");
+    coins.levelPending = Game::Data().Get<int>(level.pending, 0);
+    coins.pending = Game::Data().Get(Keys::kPendingCoins, 0);
+    coins.guest = Game::Data().Get(Keys::kGuestCoins, 0);
 }
 
-void RestoreCoins(const std::string& level, const CoinsInPlay& coins) {
-    Game::Data().Set(Keys::kCoinsTaken, level, coins.taken);
-    Game::Data().Set(Keys::kCoinsPending, level, coins.levelPending);
+void RestoreCoins(const CoinKeys& level, const CoinsInPlay& coins) {
+    Game::Data().Set<std::string>(level.taken, coins.taken);
+    Game::Data().Set<int>(level.pending, coins.levelPending);
     Game::Data().Set(Keys::kPendingCoins, coins.pending);
     Game::Data().Set(Keys::kGuestCoins, coins.guest);
     ShowCoins();

@@ -28,9 +28,15 @@ struct CoinsInPlay {
     int pending = 0;
     int guest = 0;
 };
-CoinsInPlay CoinsNow(const std::string& level);
+// The store's keys of a level's coins, made once for a level played.
+struct CoinKeys {
+    std::string taken, pending;
+};
+CoinKeys CoinKeysOf(const std::string& level);
+// Into `coins`, whose text keeps its storage.
+void CoinsNow(const CoinKeys& level, CoinsInPlay& coins);
 // Puts them back, and shows them.
-void RestoreCoins(const std::string& level, const CoinsInPlay& coins);
+void RestoreCoins(const CoinKeys& level, const CoinsInPlay& coins);
 
 // The coins as the screens show them: the banked ones alone, which never drop, and in play
 // those taken since the last win, which a new start of the program forgets; in a guest's

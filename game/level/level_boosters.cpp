@@ -1,5 +1,6 @@
 // What coins buy in a level: the last move taken back whole, the planner's swipe shown on
 // the runner, and more moves for a lost level. Each acts on a board at rest.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -39,10 +40,8 @@ void LevelBuilder::ShowBoosters() const {
     Game::Data().Set(Keys::kUndosLeft, std::to_string(freeUndos_ + BoostersInStock(e, Booster::Undo)));
     Game::Data().Set(Keys::kUndoCost, CostText(e, freeUndos_ > 0, Booster::Undo));
     Game::Data().Set(Keys::kHintCost, CostText(e, freeHint_, Booster::Hint));
-    Game::Data().Set(Keys::kButtonActive, Events::kPlayUndo.text(),
-                     CanUndo() && Affordable(e, freeUndos_ > 0, Booster::Undo));
-    Game::Data().Set(Keys::kButtonActive, Events::kPlayHint.text(),
-                     CanHint() && Affordable(e, freeHint_, Booster::Hint));
+    Game::Data().Set(undoActive_, CanUndo() && Affordable(e, freeUndos_ > 0, Booster::Undo));
+    Game::Data().Set(hintActive_, CanHint() && Affordable(e, freeHint_, Booster::Hint));
 }
 
 void LevelBuilder::OnUndo(const KestrelTools::Core::Text&) {
@@ -51,9 +50,44 @@ void LevelBuilder::OnUndo(const KestrelTools::Core::Text&) {
         --freeUndos_;
     else if (!TakeBooster(engine(), Booster::Undo))
         return;
-    const Before before = std::move(before_.back());
-    before_.pop_back();
-    Restore(before);
+    const size_t last = newest_;
+    newest_ = (newest_ + before_.size() - 1) % before_.size();
+    --undoable_;
+    Restore(before_[last]);
+}
+
+void LevelBuilder::MakeRoomToUndo() {
+    before_.assign(kUndoDepth, Before{*rules_, plan_, planned_, 0, 0, {}, {}, {}, {}});
+    // lists as long as a move may make them (a copy keeps none of its original's room), so that
+    // keeping a board finds room
+    const size_t bots = Bots.size();
+    knockedOut_.reserve(bots);
+    for (Before& b : before_) {
+        b.plan.bots.reserve(bots);
+        for (auto* list : {&b.plan.stuck, &b.plan.asleep, &b.plan.boxed}) list->reserve(bots);
+        b.plan.routes.first.reserve(bots + 1);
+        b.plan.routes.legs.reserve(4 * bots);
+        b.sleepMarks.reserve(bots);
+        b.recent.reserve(kRecalled + 1);
+    }
+}
+
+void LevelBuilder::KeepBefore() {
+    if (before_.empty()) return;
+    // over the oldest, into a slot made at the level's start: its lists' storage serves every move
+    newest_ = (newest_ + 1) % before_.size();
+    undoable_ = std::min(undoable_ + 1, before_.size());
+    Before& b = before_[newest_];
+    b.rules = *rules_;
+    b.plan = plan_;
+    b.planned = planned_;
+    b.random = engine().random.state();
+    b.movesUsed = movesUsed;
+    b.sleepMarks.clear();
+    for (const engine::Ref<engine::SceneObject>& zzz : sleepMarks_) b.sleepMarks.push_back(static_cast<bool>(zzz));
+    b.runnerTurn = Player ? Player->localRotation : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    CoinsNow(coinKeys_, b.coins);
+    b.recent = recent_;
 }
 
 void LevelBuilder::Restore(const Before& before) {
@@ -87,7 +121,7 @@ void LevelBuilder::Restore(const Before& before) {
                                                                                       : nullptr);
     }
     // the coins it took lie where they lay, and count as they counted
-    RestoreCoins(data->name, before.coins);
+    RestoreCoins(coinKeys_, before.coins);
     if (engine::Transform* coins = transform().Find("CoinsGroup")) {
         coins->SetParent(nullptr, true);
         e.Destroy(coins->object());

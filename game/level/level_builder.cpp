@@ -36,6 +36,8 @@ void LevelBuilder::OnStart() {
     freeUndos_ = shop.freeUndos;
     const int index = Game::PlayIndex();
     freeHint_ = !CurrentGuest(engine()) && index >= 0 && index < shop.freeHintLevels;
+    coinKeys_ = CoinKeysOf(data->name);
+    MakeRoomToUndo();
     Game::Data().Set(Keys::kHintSwipe, std::string());
     ShowCounts();
     OnSettled();

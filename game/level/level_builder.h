@@ -13,6 +13,7 @@
 #include "engine/core/scene_file.h"
 #include "engine/core/transform.h"
 #include "game/flow/coin_memory.h"
+#include "game/flow/game_names.h"
 #include "game/flow/level_data.h"
 #include "game/level/autoplayer.h"
 #include "game/level/grid_rules.h"
@@ -110,6 +111,13 @@ private:
         CoinsInPlay coins;
         std::vector<glm::ivec2> recent;
     };
+    // The room for the boards kept before the last kUndoDepth moves, made as the level starts,
+    // so that a move keeps its board without the heap.
+    void MakeRoomToUndo();
+    static constexpr size_t kUndoDepth = 16;
+    void KeepBefore();
+    // The runner's last cells a person recalls, for a hint that does not go round in circles.
+    static constexpr size_t kRecalled = 8;
     void OnUndo(const KestrelTools::Core::Text&);
     void OnHint(const KestrelTools::Core::Text&);
     void OnContinue(const int& moves);
@@ -117,7 +125,7 @@ private:
     void Restore(const Before& before);
     // At rest with a bot left: a move's late win test may still be due, but finds one left.
     bool Settled() const { return settled_ && !isMoving && !won_ && !Bots.empty(); }
-    bool CanUndo() const { return Settled() && !before_.empty() && !OutOfMoves(); }
+    bool CanUndo() const { return Settled() && undoable_ > 0 && !OutOfMoves(); }
     bool CanHint() const { return Settled() && !OutOfMoves() && hint_.empty(); }
     // "undos_left", "undo_cost", "hint_cost" and the two buttons' activity.
     void ShowBoosters() const;
@@ -183,10 +191,16 @@ private:
     std::shared_ptr<KestrelTools::Core::EZ::EZQueue> settling_;
     bool isMoving = false;  // from a swipe's move until the runner has arrived
     bool moveDone = false;
-    int pendingWinTests = 0;                                    // moves whose win test has not run yet
-    int movesUsed = 0;                                          // swipes taken, each a move against the budget
-    int catches = 0;                                            // bots knocked out since the current move began
-    std::vector<Before> before_;                                // one a move, the last one last
+    int pendingWinTests = 0;      // moves whose win test has not run yet
+    int movesUsed = 0;            // swipes taken, each a move against the budget
+    int catches = 0;              // bots knocked out since the current move began
+    std::vector<Before> before_;  // a ring: the boards before the last moves
+    size_t newest_ = 0;           // of before_, the last move's
+    size_t undoable_ = 0;         // how many moves back an undo may go
+    CoinKeys coinKeys_;           // the level's coins in the store
+    // the boosters' buttons' activity keys, made once: a settle writes them without the heap
+    std::string undoActive_ = KestrelTools::Keys::kButtonActive.Of(Events::kPlayUndo.text());
+    std::string hintActive_ = KestrelTools::Keys::kButtonActive.Of(Events::kPlayHint.text());
     std::vector<engine::Ref<engine::SceneObject>> knockedOut_;  // by the current move, still flying
     std::vector<glm::ivec2> recent_;                            // the runner's last cells, as a person recalls them
     std::optional<Autoplayer> planner_;                         // the hint's, made at the first hint

@@ -35,8 +35,7 @@ constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
 constexpr float kLoseGrace = 0.25f;
 // Then the bots left cheer this long before the loss is shown.
 constexpr float kCheerTime = 0.8f;
-// The runner's last cells a person recalls, for a hint that does not go round in circles.
-constexpr size_t kRecalled = 8;
+
 const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 // "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells, written
@@ -117,18 +116,7 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     Log::DebugFormat("Move({0})", isMoving);
     if (isMoving) return;
     if (won_ || OutOfMoves()) return;
-    // what an undo brings back, before anything of this move is decided or drawn
-    before_.push_back({*rules_,
-                       plan_,
-                       planned_,
-                       engine().random.state(),
-                       movesUsed,
-                       {},
-                       Player ? Player->localRotation : glm::quat(1, 0, 0, 0),
-                       CoinsNow(data->name),
-                       recent_});
-    for (const engine::Ref<engine::SceneObject>& zzz : sleepMarks_)
-        before_.back().sleepMarks.push_back(static_cast<bool>(zzz));
+    KeepBefore();  // what an undo brings back, before anything of this move is decided or drawn
     knockedOut_.clear();
     HideHint();
     recent_.push_back(rules_->runner());
