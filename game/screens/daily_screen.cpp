@@ -11,6 +11,7 @@
 #include "game/level/level_link.h"
 #include "toolkit/core/alert_params.h"
 #include "toolkit/core/handler.h"
+#include "toolkit/core/locale.h"
 
 namespace Tagalong {
 
@@ -53,7 +54,9 @@ void DailyScreen::OnShare(const Text&) {
     const DailyData::Day* day = Game::Daily().Find(date);
     const std::optional<LevelData> board = DailyBoard(date);
     if (!day || !board) return;  // nothing played that day: SHARE is not shown
-    const std::string text = DailyShareText(date, *day, board->moves, Game::Daily().StreakOn(date));
+    // in the player's language: whoever it goes to most likely reads it too
+    const std::string text = KestrelTools::Core::Locale::Get(
+        engine(), DailyShareText(date, *day, board->moves, Game::Daily().StreakOn(date)));
     const std::optional<std::string> told = engine().application.ShareText(text, LevelLinkFragment(*board));
     if (!told) {
         engine().console.Error("This build has no way to pass the daily's result on");

@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #if TAGALONG_DESKTOP
 #include "engine/host/gl/font_atlas.h"
 #endif
+#include "game/flow/daily.h"
 #include "game/flow/save_notices.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
@@ -124,6 +126,8 @@ TEST_F(CataloguesTest, TheTextsTheGamePutsTogetherHaveWordsInEachLanguage) {
     for (const char* month : {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
                               "OCTOBER", "NOVEMBER", "DECEMBER"})
         made.push_back(std::string(month) + " 2024");
+    for (const auto& [stars, moves, budget] : {std::tuple{2, 7, 9}, {3, 1, 0}, {0, 9, 9}})
+        made.push_back(Tagalong::DailyShareText({2024, 3, 15}, {"2024-03-15", stars, moves}, budget, 4));
     for (const std::string& praise : KestrelTools::Utils::KestrelHelpers::msg_win) made.push_back(praise);
     for (bool tab : {false, true})
         for (auto kind : {engine::SettingsNotice::Kind::AnotherWindow, engine::SettingsNotice::Kind::NotSaving})
