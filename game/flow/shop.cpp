@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 
@@ -24,10 +25,12 @@ bool Pay(engine::Engine& e, int price, const std::function<void(ShopData&)>& buy
     change.Merge(PrefsManager::kKey, prefs.SaveStep(&PrefsManager::Affords));
     change.Merge(ShopData::kKey, shop.SaveStep(&ShopData::NotBoughtElsewhere));
     const engine::SettingsWrite done = e.settings.Write(change);
-    if (done == engine::SettingsWrite::Failed) return true;  // kept in memory whole, written with the next write
-    prefs.TakeUp();
-    shop.TakeUp();
-    return done == engine::SettingsWrite::Written;
+    if (done != engine::SettingsWrite::Failed) {  // failed, it is kept in memory whole and written with the next write
+        prefs.TakeUp();
+        shop.TakeUp();
+    }
+    ShowCoins();  // what the counters show, in play too
+    return done != engine::SettingsWrite::CalledOff;
 }
 
 }  // namespace
@@ -74,5 +77,18 @@ bool TakeBooster(engine::Engine& engine, Booster booster) {
 }
 
 int BoostersInStock(engine::Engine& engine, Booster booster) { return Game::Shop(engine).Stock(booster); }
+
+std::string CoinsGoal(engine::Engine& engine) {
+    const int coins = Game::Prefs(engine).coins;
+    const SkinInfo *cheapest = nullptr, *dearest = nullptr;
+    for (const SkinInfo& s : Game::Catalogue(engine).skins) {
+        if (s.price == 0 || Game::Shop(engine).Owns(s.id)) continue;
+        if (!cheapest || s.price < cheapest->price) cheapest = &s;
+        if (s.price <= coins && (!dearest || s.price > dearest->price)) dearest = &s;
+    }
+    if (dearest) return "ENOUGH FOR THE " + dearest->name;
+    if (cheapest) return std::to_string(cheapest->price - coins) + " MORE FOR THE " + cheapest->name;
+    return std::string();
+}
 
 }  // namespace Tagalong

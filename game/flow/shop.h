@@ -30,4 +30,9 @@ bool TakeBooster(engine::Engine& engine, Booster booster);
 // The boosters of a kind paid for and not used yet.
 int BoostersInStock(engine::Engine& engine, Booster booster);
 
+// What the banked coins are close to buying, for a won level's result: "12 MORE FOR THE FOX"
+// (the cheapest look not owned), or "ENOUGH FOR THE KING" (the dearest the coins pay for);
+// empty once every look is owned.
+std::string CoinsGoal(engine::Engine& engine);
+
 }  // namespace Tagalong

@@ -53,7 +53,7 @@ TEST(CheckShippedLevels, PrintsTheTableWithoutErrors) {
     EXPECT_EQ(
         r.out.rfind("level    size  walls  bots  coins                                  pieces  moves   won  in moves  "
                     "random  median  p90    suggested\n"
-                    "Level01   5x5     15     1      1                                       -      4  100%      100%  "
+                    "Level01   5x5     15     1      2                                       -      4  100%      100%  "
                     "   33%       3    3     4 (3, 4)\n",
                     0),
         0u)
@@ -111,7 +111,7 @@ TEST_F(CheckLevels, JsonForTools) {
     const auto& good = j["levels"][0];
     EXPECT_EQ(good["name"], "Good");
     EXPECT_EQ(good["size"], nlohmann::json({{"x", 3}, {"y", 1}}));
-    EXPECT_EQ(good["autoplay"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"median", 1}, {"p90", 1}}));
+    EXPECT_EQ(good["autoplay"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"median", 1}, {"p90", 1}, {"coins", 0}}));
     EXPECT_EQ(good["suggested"], nlohmann::json::parse(R"({"moves": 2, "stars": [1, 2]})"));
     EXPECT_EQ(good["randomSwipes"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"wonInOne", 2}}))
         << "swiping right at last wins";

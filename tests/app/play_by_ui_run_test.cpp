@@ -34,7 +34,7 @@ TEST(PlayByUi, FromTheLobbyToTheNextLevelByTapsAndSwipes) {
     ASSERT_NE(win, std::string::npos) << "the swipes won the level";
     EXPECT_LT(play, move);
     EXPECT_LT(move, win);
-    EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: total_coins = 1\ndata: is_playing = True\n", win),
+    EXPECT_NE(r.out.find("data: level_title = LEVEL 1\ndata: total_coins = 2\ndata: is_playing = True\n", win),
               std::string::npos)
         << "NEXT leads straight into the next level";
     EXPECT_EQ(r.out.find("error: "), std::string::npos) << r.out.substr(r.out.find("error: "), 300);

@@ -132,6 +132,24 @@ TEST_F(Shop, ALookBoughtInAnotherWindowIsNotPaidForTwice) {
     EXPECT_TRUE(Game::Shop(engine).Owns("fox")) << "taken up from the other window";
 }
 
+// A won level's result says what the coins are close to: the cheapest look not owned, or
+// the dearest they already pay for.
+TEST_F(Shop, TheCoinsGoalIsTheNextLookOrTheDearestTheyPayFor) {
+    const struct {
+        int coins;
+        const char* shop;
+        const char* goal;
+    } cases[] = {
+        {13, "", "12 MORE FOR THE FOX"},          {27, "", "ENOUGH FOR THE FOX"},
+        {30, "", "ENOUGH FOR THE BEE"},           {13, R"({"owned": ["fox"]})", "17 MORE FOR THE BEE"},
+        {99, R"({"owned": ["fox", "bee"]})", ""},
+    };
+    for (const auto& c : cases) {
+        Start(c.coins, c.shop);
+        EXPECT_EQ(Tagalong::CoinsGoal(engine), c.goal) << c.coins << " " << c.shop;
+    }
+}
+
 TEST(ShopMerge, LooksAreKeptByEitherAndStocksMergeAsEachWindowsChange) {
     engine::Engine e;
     ShopData base(e), stored(e), mine(e);
