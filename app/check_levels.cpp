@@ -189,6 +189,7 @@ void PrintJson(const Args& args, const Source& settings, const std::vector<Level
             l["autoplay"] = {
                 {"seeds", a->seeds}, {"won", a->Won()}, {"median", a->Median()}, {"p90", a->Percentile90()}};
             if (c.level && c.level->moves > 0) l["autoplay"]["wonWithinMoves"] = a->WonWithin(c.level->moves);
+            l["autoplay"]["coins"] = a->MedianCoins();
         } else {
             l["autoplay"] = nullptr;
         }

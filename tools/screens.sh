@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders what a player sees into build/screens/: the lobby, play, a swipe into a wall,
-# a catch, the result, the pause screen, a level's bots' plan, the daily screen and,
-# where the build has one, the level map.
+# a catch, the result, the pause screen, a level's bots' plan, the shop, a hint, a loss that
+# offers more moves, the daily screen and, where the build has one, the level map.
 #   tools/screens.sh [WxH] [more options of the game, e.g. --safe-area 0,60,1080,2250]
 # Each picture is a scripted run of the first level from a fresh save, played exactly
 # 1/60 s a frame, so the same build makes the same pictures.
@@ -43,6 +43,12 @@ fi
 # Level 13, four bots in a trap: their next slides drawn as arrows, the star marks beside MOVES LEFT.
 printf '{"prefs_data": "{\\"level\\":12,\\"coins\\":0}"}' >"$tmp/plan.json"
 shot plan 30 '3 tap PlayButton\n'
+# Coins spent on level 13 with 40 banked: the shop with the fox picked; the fox bought and worn in
+# play with a hint's arrow on it; the level lost after eight swipes into the wall, offering more moves.
+for s in shop hint continue; do printf '{"prefs_data": "{\\"level\\":12,\\"coins\\":40}"}' >"$tmp/$s.json"; done
+shot shop 45 '3 tap ShopButton\n40 tap Skin5\n'
+shot hint 110 '3 tap ShopButton\n40 tap Skin5\n41 tap ShopAction\n42 tap ShopBackButton\n70 tap PlayButton\n100 tap HintButton\n'
+shot continue 330 "3 tap PlayButton\n$(for f in 40 60 80 100 120 140 160 180; do printf '%d key-down DownArrow\\n%d key-up DownArrow\\n' $f $((f + 2)); done)"
 # The daily screen on 2024-03-15 after a week of daily boards: five won, one lost, one missed.
 cat >"$tmp/daily.json" <<'EOF'
 {"daily_data": "{\"days\": [{\"date\": \"2024-03-08\", \"stars\": 3, \"moves\": 4}, {\"date\": \"2024-03-09\", \"stars\": 2, \"moves\": 6}, {\"date\": \"2024-03-10\", \"stars\": 0, \"moves\": 9}, {\"date\": \"2024-03-12\", \"stars\": 3, \"moves\": 5}, {\"date\": \"2024-03-13\", \"stars\": 1, \"moves\": 9}, {\"date\": \"2024-03-14\", \"stars\": 2, \"moves\": 7}]}"}

@@ -3,7 +3,7 @@
 # the unit tests (g++), every header compiled alone, clang-tidy's checks, the level checker
 # on the shipped levels, the benchmarks briefly as a smoke check, the packages installed and
 # started, the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang), the audio mixer's thread under ThreadSanitizer, the game killed while it saves,
+# (clang), the audio mixer's thread under ThreadSanitizer, the game killed while it saves and buys,
 # two games on one save and one soaked through 200 levels, the fuzz targets briefly, the web
 # game in a phone-sized headless browser, and Lighthouse's audit of its page. Ends with a
 # table of each stage's wall time.

@@ -11,6 +11,8 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
+    // Where the stream stands: Seed with it, and the same numbers follow again.
+    std::uint64_t state() const { return state_; }
 
     // Uniform in [0, 1], both ends possible.
     float Value();

@@ -171,7 +171,11 @@ std::string TextCatalogue::Shown(std::string_view text) const {
             while (close < t.size() && std::isdigit(static_cast<unsigned char>(t[close]))) ++close;
             if (close > i + 1 && close < t.size() && t[close] == '}') {
                 const auto n = static_cast<size_t>(std::stoi(t.substr(i + 1, close - i - 1)));
-                if (n < captured.size()) out += captured[n];
+                if (n < captured.size()) {
+                    // a word the catalogue has, a look's name, reads in the language too
+                    const auto word = exact_.find(std::string(captured[n]));
+                    out += word != exact_.end() ? std::string_view(word->second) : captured[n];
+                }
                 i = close;
                 continue;
             }

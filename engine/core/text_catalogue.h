@@ -6,8 +6,9 @@
 //
 // A catalogue file: {"name": "DEUTSCH", "texts": {"PLAY": "SPIELEN", "LEVEL {0}": "LEVEL {0}"}}.
 // An entry with numbered placeholders is a pattern: "LEVEL 3" is shown by "LEVEL {0}"'s
-// translation with "3" in its place. Exact entries come first, then patterns, those with
-// more fixed text first.
+// translation with "3" in its place, and a placeholder that holds a text with an exact
+// entry of its own shows that entry's words ("12 MORE FOR THE FOX": the fox's name too).
+// Exact entries come first, then patterns, those with more fixed text first.
 #include <string>
 #include <string_view>
 #include <unordered_map>

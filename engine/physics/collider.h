@@ -46,6 +46,12 @@ public:
     // It is about to be carried `by` (in world terms) in one jump from where it stands: the
     // next step's sweep leaves out the way between, so a jump touches nothing on the way.
     void Jumping(const glm::vec3& by);
+    // It is put where it now stands, not carried there: the next step sweeps no way behind
+    // it, as for a collider that has just come into play (a figure put back by an undo).
+    void Placed() {
+        tracked_ = false;
+        jumps_.clear();
+    }
     struct Jump {
         glm::vec3 at;  // the centre it jumped from
         glm::vec3 by;

@@ -20,4 +20,27 @@ int PendingCoinsOf(const std::string& level);
 void AddPendingCoin(const std::string& level);
 void BankPendingCoins();
 
+// What the run counts of a level's coins: those taken there, the pending ones, and those a
+// guest's level has taken. A move taken back puts them back as they were before it.
+struct CoinsInPlay {
+    std::string taken;  // the memory's text
+    int levelPending = 0;
+    int pending = 0;
+    int guest = 0;
+};
+// The store's keys of a level's coins, made once for a level played.
+struct CoinKeys {
+    std::string taken, pending;
+};
+CoinKeys CoinKeysOf(const std::string& level);
+// Into `coins`, whose text keeps its storage.
+void CoinsNow(const CoinKeys& level, CoinsInPlay& coins);
+// Puts them back, and shows them.
+void RestoreCoins(const CoinKeys& level, const CoinsInPlay& coins);
+
+// The coins as the screens show them: the banked ones alone, which never drop, and in play
+// those taken since the last win, which a new start of the program forgets; in a guest's
+// level, those it has taken, which it never banks.
+void ShowCoins();
+
 }  // namespace Tagalong

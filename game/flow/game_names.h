@@ -55,6 +55,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kResultTitle, std::string, "result_title", kWrites)                                               \
     KEY(kResultButtonText, std::string, "result_button_text", kWrites)                                    \
     KEY(kResultEarned, std::string, "result_earned", kWrites)                                             \
+    /* what the coins are close to buying: "12 MORE FOR THE FOX" */                                      \
+    KEY(kResultGoal, std::string, "result_goal", kWrites)                                                 \
     /* what ResultHold shows once the last caught bot has flown */                                      \
     KEY(kResultPanelVisible, bool, "result_panel_visible", 0)                                             \
     KEY(kHudVisible, bool, "hud_visible", 0)                                                              \
@@ -76,6 +78,17 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     /* the bots' cells once a move has settled, and the plan shown for the next: "x,y;x,y" */          \
     KEY(kBotCells, std::string, "bot_cells", kWrites)                                                     \
     KEY(kBotPlans, std::string, "bot_plans", kWrites)                                                     \
+    /* the boosters in play: the swipe a hint shows ("up"…, empty for none), the undos to be had */    \
+    /* without paying, and what the next undo and hint cost ("FREE", "2 READY", "3 COINS") */            \
+    KEY(kHintSwipe, std::string, "hint_swipe", kWrites)                                                   \
+    KEY(kUndosLeft, std::string, "undos_left", kWrites)                                                   \
+    KEY(kUndoCost, std::string, "undo_cost", kWrites)                                                     \
+    KEY(kHintCost, std::string, "hint_cost", kWrites)                                                     \
+    /* a lost level: whether this try may still continue, what the loss offers and its price */        \
+    KEY(kCanContinue, bool, "can_continue", kWrites | kReads)                                             \
+    KEY(kMessageContinue, bool, "message_continue", kWrites)                                              \
+    KEY(kContinueText, std::string, "continue_text", kWrites)                                             \
+    KEY(kContinueMoves, std::string, "continue_moves", kWrites)                                           \
     /* a level's coins taken since it was last won, by level name: "2 5" */                             \
     FAMILY(kCoinsTaken, std::string, "coins_taken_*", kWrites | kReads)                                   \
     /* of those, how many the next win banks, by level name */                                          \
@@ -117,6 +130,7 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     /* the figure file of the look worn, once the player chooses another */                             \
     KEY(kWornFigure, std::string, "worn_figure", kWrites | kReads)                                        \
     KEY(kShopActionText, std::string, "shop_action_text", kWrites)                                        \
+    FAMILY(kShopName, std::string, "shop_name_*", kWrites)                                                \
     FAMILY(kShopPrice, std::string, "shop_price_*", kWrites)                                              \
     FAMILY(kShopStock, std::string, "shop_stock_*", kWrites)                                              \
     /* the level editor */                                                                              \
@@ -149,6 +163,10 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     EVENT(kMapMake, std::string, "map_make", kReceives)                                                   \
     EVENT(kMapMineMode, std::string, "map_mine_mode", kReceives)                                          \
     EVENT(kMapDelete, std::string, "map_delete", kReceives)                                               \
+    /* the boosters in play, and the moves a continue adds */                                          \
+    EVENT(kPlayUndo, std::string, "play_undo", kReceives)                                                 \
+    EVENT(kPlayHint, std::string, "play_hint", kReceives)                                                 \
+    EVENT(kLevelContinue, int, "level_continue", kRaises | kReceives)                                     \
     /* the daily screen's buttons (and the result's SHARE) */                                          \
     EVENT(kDailyPlay, std::string, "daily_play", kRaises | kReceives)                                     \
     EVENT(kDailyShare, std::string, "daily_share", kReceives)                                             \
@@ -180,6 +198,7 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     SIGNAL(kMsgOk, std::string, "msg_ok", kAnswers)                                                       \
     SIGNAL(kMsgRestart, std::string, "msg_restart", kAnswers)                                             \
     SIGNAL(kMsgHome, std::string, "msg_home", kAnswers)                                                   \
+    SIGNAL(kMsgContinue, std::string, "msg_continue", kAnswers)                                           \
     SIGNAL(kResultOk, std::string, "result_ok", kAnswers)                                                 \
     SIGNAL(kMapPlay, std::string, "map_play", kSends | kAnswers)                                          \
     /* a racer's figure has met something: its record */                                                \

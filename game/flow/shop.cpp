@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 
@@ -24,10 +25,12 @@ bool Pay(engine::Engine& e, int price, const std::function<void(ShopData&)>& buy
     change.Merge(PrefsManager::kKey, prefs.SaveStep(&PrefsManager::Affords));
     change.Merge(ShopData::kKey, shop.SaveStep(&ShopData::NotBoughtElsewhere));
     const engine::SettingsWrite done = e.settings.Write(change);
-    if (done == engine::SettingsWrite::Failed) return true;  // kept in memory whole, written with the next write
-    prefs.TakeUp();
-    shop.TakeUp();
-    return done == engine::SettingsWrite::Written;
+    if (done != engine::SettingsWrite::Failed) {  // failed, it is kept in memory whole and written with the next write
+        prefs.TakeUp();
+        shop.TakeUp();
+    }
+    ShowCoins();  // what the counters show, in play too
+    return done != engine::SettingsWrite::CalledOff;
 }
 
 }  // namespace
@@ -59,10 +62,9 @@ bool WearSkin(engine::Engine& engine, const std::string& id) {
 }
 
 bool BuyBooster(engine::Engine& engine, Booster booster) {
-    return Pay(engine, Game::Catalogue(engine).PriceOf(booster), [booster](ShopData& shop) {
-        int& stock = shop.Stock(booster);
-        if (stock < std::numeric_limits<int>::max()) ++stock;  // saved counts stop at the limit
-    });
+    // saved counts stop at the limit: a stock there takes no more, and no coins for one
+    if (Game::Shop(engine).Stock(booster) == std::numeric_limits<int>::max()) return false;
+    return Pay(engine, Game::Catalogue(engine).PriceOf(booster), [booster](ShopData& shop) { ++shop.Stock(booster); });
 }
 
 bool TakeBooster(engine::Engine& engine, Booster booster) {
@@ -74,5 +76,18 @@ bool TakeBooster(engine::Engine& engine, Booster booster) {
 }
 
 int BoostersInStock(engine::Engine& engine, Booster booster) { return Game::Shop(engine).Stock(booster); }
+
+std::string CoinsGoal(engine::Engine& engine) {
+    const int coins = Game::Prefs(engine).coins;
+    const SkinInfo *cheapest = nullptr, *dearest = nullptr;
+    for (const SkinInfo& s : Game::Catalogue(engine).skins) {
+        if (s.price == 0 || Game::Shop(engine).Owns(s.id)) continue;
+        if (!cheapest || s.price < cheapest->price) cheapest = &s;
+        if (s.price <= coins && (!dearest || s.price > dearest->price)) dearest = &s;
+    }
+    if (dearest) return "ENOUGH FOR THE " + dearest->name;
+    if (cheapest) return std::to_string(cheapest->price - coins) + " MORE FOR THE " + cheapest->name;
+    return std::string();
+}
 
 }  // namespace Tagalong

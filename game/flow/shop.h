@@ -22,12 +22,18 @@ bool BuySkin(engine::Engine& engine, const std::string& id);
 // Wears an owned look (the free one always is); false for one not owned.
 bool WearSkin(engine::Engine& engine, const std::string& id);
 
-// Buys one booster into the stock; false when the coins do not pay for it.
+// Buys one booster into the stock; false when the coins do not pay for it, or the stock is
+// at the integer limit.
 bool BuyBooster(engine::Engine& engine, Booster booster);
 // Takes one booster from the stock, buying it first when there is none; false when the
 // stock is empty and the coins do not pay for one.
 bool TakeBooster(engine::Engine& engine, Booster booster);
 // The boosters of a kind paid for and not used yet.
 int BoostersInStock(engine::Engine& engine, Booster booster);
+
+// What the banked coins are close to buying, for a won level's result: "12 MORE FOR THE FOX"
+// (the cheapest look not owned), or "ENOUGH FOR THE KING" (the dearest the coins pay for);
+// empty once every look is owned.
+std::string CoinsGoal(engine::Engine& engine);
 
 }  // namespace Tagalong

@@ -10,6 +10,7 @@
 #include "game/flow/daily.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
+#include "game/flow/shop.h"
 #include "toolkit/core/alert_params.h"
 #include "toolkit/core/ez.h"
 #include "toolkit/core/kestrel_helpers.h"
@@ -67,14 +68,17 @@ void KeepTheWin() {
     Game::Stars().Save();
 }
 
-// The coins as the screens show them: the banked ones alone, which never drop, and in play
-// those taken since the last win, which a new start of the program forgets; in a guest's
-// level, those it has taken, which it never banks.
-void ShowCoins() {
-    Game::Data().Set(Keys::kBankedCoins, Decimal(Game::Prefs().coins));
-    const int pending =
-        Game::Data().Get(Game::Data().Get(Keys::kGuestPlaying, false) ? Keys::kGuestCoins : Keys::kPendingCoins, 0);
-    Game::Data().Set(Keys::kPendingCoinsShown, pending > 0 ? "+" + Decimal(pending) : std::string());
+// A lost level's offer of more moves: whether there is one, its price and the balance, and
+// its button live only while the balance pays (or a continue waits in the stock).
+void ShowContinue(engine::Engine& e, bool offered) {
+    Game::Data().Set(Keys::kMessageContinue, offered);
+    if (!offered) return;
+    const int stock = Tagalong::BoostersInStock(e, Tagalong::Booster::Continue);
+    const int price = Game::Catalogue().PriceOf(Tagalong::Booster::Continue);
+    const int coins = Game::Prefs().coins;
+    Game::Data().Set(Keys::kContinueText,
+                     stock > 0 ? Decimal(stock) + " READY" : Decimal(price) + " COINS, YOU HAVE " + Decimal(coins));
+    Game::Data().Set(Keys::kButtonActive, Signals::kMsgContinue.text(), stock > 0 || coins >= price);
 }
 
 // The levels start over: said in two alerts, short enough for a phone's width, under the
@@ -103,7 +107,8 @@ void SInit::Enter() {
     Game::Data().Set(Keys::kGameTitle, title);
     Game::Data().Set(Keys::kPendingCoins, 0);
     Game::Data().Set(Keys::kTotalCoins, Decimal(Game::Prefs().coins));
-    ShowCoins();
+    Game::Data().Set(Keys::kContinueMoves, "+" + Decimal(Game::Catalogue().continueMoves) + " MOVES");
+    Tagalong::ShowCoins();
     GoTo<SLoad>(*this);
 }
 
@@ -120,7 +125,7 @@ void SLoad::Enter() {
     if (guest) Tagalong::ForgetTakenCoins(guest->level.name);
     Game::Data().Set(Keys::kGuestPlaying, guest != nullptr);
     Game::Data().Set(Keys::kGuestCoins, 0);
-    ShowCoins();
+    Tagalong::ShowCoins();
     Game::Data().Set(Keys::kLoaderVisible, true);
     Game::StateMachine* fsm = Fsm;
     fsm->engine().scenes.LoadSceneAsync("Play", [fsm] { fsm->Go(std::make_shared<SLobby>()); });
@@ -213,14 +218,14 @@ void SPlay::Signal(const std::string& signal) {
         if (guest) {
             // a guest level's coins are not the player's to keep, but they count as it plays
             Game::Data().Set(Keys::kGuestCoins, Sum(Game::Data().Get(Keys::kGuestCoins, 0), 1));
-            ShowCoins();
+            Tagalong::ShowCoins();
             return;
         }
         const int pending = Game::Data().Get(Keys::kPendingCoins, 0);
         Game::Data().Set(Keys::kPendingCoins, Sum(pending, 1));
         Game::Data().Set(Keys::kTotalCoins, KestrelHelpers::Format("{0}", Sum(Game::Prefs().coins, Sum(pending, 1))));
         Tagalong::AddPendingCoin(Game::Data().Get(Keys::kLevelName, std::string()));
-        ShowCoins();
+        Tagalong::ShowCoins();
     } else if (signal == Signals::kPause) {
         GoTo<SMessage>(*this, "PAUSED", "CONTINUE", std::make_shared<SPlay>(), true);
     } else if (signal == Signals::kRestart) {
@@ -228,6 +233,7 @@ void SPlay::Signal(const std::string& signal) {
     } else if (signal == Signals::kWin) {
         if (guest) {
             Game::Data().Set(Keys::kResultEarned, std::string());  // a guest banks nothing
+            Game::Data().Set(Keys::kResultGoal, std::string());
             const bool scored = guest->daily &&
                 Tagalong::EndDailyTry(Fsm->engine(), Game::Data().Get(Keys::kResultStars, 0),
                                       Game::Data().Get(Keys::kMovesUsed, 0));
@@ -245,8 +251,9 @@ void SPlay::Signal(const std::string& signal) {
         prefs.coins = Sum(prefs.coins, earned);
         Game::Data().Set(Keys::kPendingCoins, 0);
         Tagalong::BankPendingCoins();
-        ShowCoins();
+        Tagalong::ShowCoins();
         prefs.Save();
+        Game::Data().Set(Keys::kResultGoal, Tagalong::CoinsGoal(Fsm->engine()));
         Fsm->engine().application.KeepSaves();
         KeepTheWin();
         const int n = static_cast<int>(Game::Levels().size());
@@ -259,13 +266,15 @@ void SPlay::Signal(const std::string& signal) {
         if (trial)
             GoTo<SMessage>(*this, "YOU LOSE", "EDIT", std::make_shared<SEdit>(), false, why);
         else
-            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>(true), false, why);
+            GoTo<SMessage>(*this, "YOU LOSE", "RESTART", std::make_shared<SLoad>(true), false, why,
+                           Game::Data().Get(Keys::kCanContinue, false));
     } else if (signal == Signals::kHome && trial) {
         GoTo<SEdit>(*this);
     }
 }
 
 void SMessage::Enter() {
+    ShowContinue(Fsm->engine(), offersContinue);
     Game::Data().Set(Keys::kMessageText, msgText);
     Game::Data().Set(Keys::kMessageDetail, detail);
     Game::Data().Set(Keys::kMessageButtonText, btnText);
@@ -286,6 +295,10 @@ void SMessage::Signal(const std::string& signal) {
         Fsm->Go(next);
     } else if (signal == Signals::kMapPlay) {
         PlayPickedLevel(*this);
+    } else if (signal == Signals::kMsgContinue && offersContinue) {
+        if (!Tagalong::TakeBooster(Fsm->engine(), Tagalong::Booster::Continue)) return;  // its button says why
+        Game::Event().Invoke(Events::kLevelContinue, Game::Catalogue().continueMoves);
+        GoTo<SPlay>(*this);
     } else if (!paused) {
         return;
     } else if (signal == Signals::kMsgRestart) {

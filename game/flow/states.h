@@ -50,16 +50,19 @@ public:
 
 // A message with one button that leads to `next`. The pause message (`pausing`) also
 // closes on "pause", restarts the level on "msg_restart" and goes home to the lobby on
-// "msg_home"; it says so in "message_paused" for the screen's extra buttons.
+// "msg_home"; it says so in "message_paused" for the screen's extra buttons. A lost level's
+// message may offer more moves (`continuing`, "message_continue"): "msg_continue" takes a
+// continue from the stock or pays for one, and plays on with the same board.
 class SMessage : public AState, public ISignalHandler<std::string> {
 public:
     SMessage(std::string messageText, std::string buttonText, std::shared_ptr<AState> nextState, bool pausing = false,
-             std::string detailText = "")
+             std::string detailText = "", bool continuing = false)
         : msgText(std::move(messageText)),
           btnText(std::move(buttonText)),
           next(std::move(nextState)),
           paused(pausing),
-          detail(std::move(detailText)) {}
+          detail(std::move(detailText)),
+          offersContinue(continuing) {}
     void Enter() override;
     void Exit() override;
     void Signal(const std::string& signal) override;
@@ -70,6 +73,7 @@ public:
     std::shared_ptr<AState> next;
     bool paused;
     std::string detail;  // a line under the text: why a level was lost
+    bool offersContinue;
 };
 
 class SResult : public AState, public ISignalHandler<std::string> {

@@ -14,6 +14,17 @@ constexpr int kImagined = 4;          // replies to the move after that a swipe 
 constexpr size_t kRemembered = 8;     // the runner's last cells the player keeps in mind
 constexpr std::uint8_t kNever = 255;  // a cell no sequence of swipes crosses
 
+// Every cell a slide along `legs` crosses or ends on: a portal's far end too, the cell it
+// starts from not.
+template <class F>
+void EachCellCrossed(const std::vector<GridRules::Leg>& legs, F&& f) {
+    for (size_t k = 0; k < legs.size(); ++k) {
+        const GridRules::Leg& leg = legs[k];
+        const glm::ivec2 step = glm::sign(leg.to - leg.from);
+        for (glm::ivec2 c = k == 0 ? leg.from + step : leg.from; c != leg.to + step; c += step) f(c);
+    }
+}
+
 int Distance2(glm::ivec2 a, glm::ivec2 b) {
     const glm::ivec2 d = a - b;
     return d.x * d.x + d.y * d.y;
@@ -21,7 +32,20 @@ int Distance2(glm::ivec2 a, glm::ivec2 b) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(const LevelData& level, float suicideChance) : start_(level, suicideChance), after_(start_) {}
+Autoplayer::Autoplayer(const LevelData& level, float suicideChance)
+    : start_(level, suicideChance), after_(start_), coins_(level.coins) {}
+
+int Autoplayer::TakeCoins(const std::vector<GridRules::Leg>& route, std::vector<bool>& taken) const {
+    int n = 0;
+    EachCellCrossed(route, [&](glm::ivec2 cell) {
+        for (size_t i = 0; i < coins_.size(); ++i)
+            if (!taken[i] && coins_[i] == cell) {
+                taken[i] = true;
+                ++n;
+            }
+    });
+    return n;
+}
 
 const std::vector<std::uint8_t>& Autoplayer::SwipesFrom(glm::ivec2 stop) {
     const int key = start_.CellIndex(stop);
@@ -38,15 +62,10 @@ const std::vector<std::uint8_t>& Autoplayer::SwipesFrom(glm::ivec2 stop) {
         for (const glm::ivec2& from : ring)
             for (const glm::ivec2& d : GridRules::moveDirs) {
                 const glm::ivec2 cur = start_.RunnerSlide(from, d, scanLegs_);
-                for (size_t k = 0; k < scanLegs_.size(); ++k) {
-                    const GridRules::Leg& leg = scanLegs_[k];
-                    const glm::ivec2 step = glm::sign(leg.to - leg.from);
-                    // a portal's far end is crossed too; the cell it starts from is not
-                    for (glm::ivec2 c = k == 0 ? leg.from + step : leg.from; c != leg.to + step; c += step) {
-                        auto& k = crossed[static_cast<size_t>(start_.CellIndex(c))];
-                        if (k > swipes) k = swipes;
-                    }
-                }
+                EachCellCrossed(scanLegs_, [&](glm::ivec2 c) {
+                    auto& k = crossed[static_cast<size_t>(start_.CellIndex(c))];
+                    if (k > swipes) k = swipes;
+                });
                 auto& r = reached[static_cast<size_t>(start_.CellIndex(cur))];
                 if (r == kNever) {
                     r = swipes;
@@ -106,8 +125,10 @@ std::optional<glm::ivec2> Autoplayer::Choose(const GridRules& rules, const GridR
     return best;
 }
 
-std::optional<int> Autoplayer::Play(std::uint64_t seed, int maxSwipes) {
+std::optional<int> Autoplayer::Play(std::uint64_t seed, int maxSwipes, int* coins) {
     GridRules rules = start_;
+    std::vector<bool> taken(coins_.size(), false);
+    if (coins) *coins = 0;
     engine::Random dice(seed);
     engine::Random guesses(~seed);
     GridRules::Plan plan;
@@ -119,7 +140,8 @@ std::optional<int> Autoplayer::Play(std::uint64_t seed, int maxSwipes) {
         if (!dir) return std::nullopt;
         if (recent.size() == kRemembered) recent.erase(recent.begin());
         recent.push_back(rules.runner());
-        rules.Move(*dir, plan);
+        const GridRules::Outcome moved = rules.Move(*dir, plan);
+        if (coins) *coins += TakeCoins(moved.runnerRoute, taken);
         if (rules.Won()) return swipe;
     }
     return std::nullopt;

@@ -30,8 +30,9 @@ public:
                                      const std::vector<glm::ivec2>& recent = {});
 
     // Plays the level from its start, the game's draws made from `seed`, with every figure
-    // settled before the next swipe: the swipes it took to win, or none after `maxSwipes`.
-    std::optional<int> Play(std::uint64_t seed, int maxSwipes);
+    // settled before the next swipe: the swipes it took to win, or none after `maxSwipes`;
+    // and in `coins` the level's coins its slides crossed, when asked.
+    std::optional<int> Play(std::uint64_t seed, int maxSwipes, int* coins = nullptr);
     // The same by a player who swipes any of the four ways at random, walls or not.
     std::optional<int> PlayAtRandom(std::uint64_t seed, int maxSwipes) const;
 
@@ -39,12 +40,16 @@ private:
     // For every cell, the fewest swipes from standing on `stop` until a slide crosses it.
     const std::vector<std::uint8_t>& SwipesFrom(glm::ivec2 stop);
 
+    // The coins not `taken` yet that the runner's slide along `route` crosses, now taken.
+    int TakeCoins(const std::vector<GridRules::Leg>& route, std::vector<bool>& taken) const;
+
     GridRules start_;  // the level as it starts; the runner's slides depend on its walls alone
     // what a swipe leaves, and an imagined reply to it: their storage kept between swipes
     GridRules after_;
     std::vector<GridRules::Leg> legs_, replyLegs_, scanLegs_;
     GridRules::Plan reply_;
     std::unordered_map<int, std::vector<std::uint8_t>> swipesFrom_;
+    std::vector<glm::ivec2> coins_;  // the level's
 };
 
 }  // namespace Tagalong

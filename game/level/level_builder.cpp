@@ -31,11 +31,22 @@ void LevelBuilder::OnStart() {
     Game::Data().Set(Keys::kResultStars, 0);
     Game::Data().Set(Keys::kLoseReason, std::string());
     Game::Data().Set(Keys::kMovesLimited, data->moves > 0);
+    // each try has its own free undos, and in the first chapter its free first hint
+    const ShopCatalogue& shop = Game::Catalogue();
+    freeUndos_ = shop.freeUndos;
+    const int index = Game::PlayIndex();
+    freeHint_ = !CurrentGuest(engine()) && index >= 0 && index < shop.freeHintLevels;
+    coinKeys_ = CoinKeysOf(data->name);
+    MakeRoomToUndo();
+    Game::Data().Set(Keys::kHintSwipe, std::string());
     ShowCounts();
     OnSettled();
     Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
     Game::Data().Bind(Keys::kWornFigure, Handler<std::string>::Of<&LevelBuilder::Wear>(this));
     Game::Event().Bind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
+    Game::Event().Bind(Events::kPlayUndo, Handler<std::string>::Of<&LevelBuilder::OnUndo>(this));
+    Game::Event().Bind(Events::kPlayHint, Handler<std::string>::Of<&LevelBuilder::OnHint>(this));
+    Game::Event().Bind(Events::kLevelContinue, Handler<int>::Of<&LevelBuilder::OnContinue>(this));
 }
 
 void LevelBuilder::OnDestroyed() {
@@ -43,6 +54,9 @@ void LevelBuilder::OnDestroyed() {
     Game::Event().Unbind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
     Game::Data().Unbind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
     Game::Data().Unbind(Keys::kWornFigure, Handler<std::string>::Of<&LevelBuilder::Wear>(this));
+    Game::Event().Unbind(Events::kPlayUndo, Handler<std::string>::Of<&LevelBuilder::OnUndo>(this));
+    Game::Event().Unbind(Events::kPlayHint, Handler<std::string>::Of<&LevelBuilder::OnHint>(this));
+    Game::Event().Unbind(Events::kLevelContinue, Handler<int>::Of<&LevelBuilder::OnContinue>(this));
 }
 
 void LevelBuilder::Wear(const KestrelTools::Core::Text& figure) {
@@ -101,13 +115,9 @@ bool LevelBuilder::BuildLevel() {
     unitsGroup.transform().SetParent(&transform(), true);
     unitsGroup.transform().SetPosition({-cx, 0.0f, -cy});
     Bots.clear();
-    for (const glm::ivec2& b : data->bots) {
-        engine::SceneObject* bot = e.Instantiate(*botPrefab, &unitsGroup.transform());
-        if (!bot) return false;  // the contact handler's indices would no longer match
-        bot->transform().localPosition = OnCell(b);
-        Bots.emplace_back(&bot->transform());
-        bot->transform().localScale = glm::vec3(0.7f);
-    }
+    for (const glm::ivec2& b : data->bots)
+        if (!MakeBot(b, static_cast<int>(Bots.size())))
+            return false;  // the contact handler's indices would no longer match
     engine::SceneObject* runner = e.Instantiate(*playerPrefab, &unitsGroup.transform());
     if (!runner) return false;
     Player = &runner->transform();
@@ -119,7 +129,8 @@ bool LevelBuilder::BuildLevel() {
     auto& plans = e.CreateObject("PlanGroup");
     plans.transform().SetParent(&transform(), true);
     plans.transform().SetPosition({-cx, 0.0f, -cy});
-    marks_.emplace(e, plans.transform(), PlanMarks::Looks{planSlidePrefab, planStayPrefab, planBoxedPrefab});
+    marks_.emplace(e, plans.transform(),
+                   PlanMarks::Looks{planSlidePrefab, planStayPrefab, planBoxedPrefab, hintPrefab});
     return true;
 }
 
@@ -161,14 +172,35 @@ void LevelBuilder::BuildPieces(float cx, float cy) {
                 for (auto* r : portal->GetComponentsInChildren<engine::Renderer>())
                     r->material().color = portalColors[k % portalColors.size()];
     if (data->sleepers.empty()) return;
-    engine::Transform& marks = group("SleepGroup");
+    group("SleepGroup");
+    if (!sleepPrefab) {
+        e.console.Error("LevelBuilder: the level has pieces but the field \"sleepPrefab\" names no template",
+                        &object());
+        return;
+    }
     for (const int i : data->sleepers)
         if (i >= 0 && static_cast<size_t>(i) < Bots.size())
-            if (engine::SceneObject* zzz =
-                    place(sleepPrefab, "sleepPrefab", data->bots[static_cast<size_t>(i)], marks)) {
-                zzz->SetActive(false);
-                sleepMarks_[static_cast<size_t>(i)] = zzz;
-            }
+            sleepMarks_[static_cast<size_t>(i)] = MakeSleepMark(data->bots[static_cast<size_t>(i)]);
+}
+
+engine::SceneObject* LevelBuilder::MakeBot(glm::ivec2 cell, int index) {
+    engine::Transform* units = transform().Find("UnitsGroup");
+    engine::SceneObject* bot = units ? engine().Instantiate(*botPrefab, units) : nullptr;
+    if (!bot) return nullptr;
+    bot->transform().SetSiblingIndex(index);  // before the runner, who stays last
+    bot->transform().localPosition = OnCell(cell);
+    bot->transform().localScale = glm::vec3(0.7f);
+    Bots.insert(Bots.begin() + index, &bot->transform());
+    return bot;
+}
+
+engine::SceneObject* LevelBuilder::MakeSleepMark(glm::ivec2 cell) {
+    engine::Transform* marks = transform().Find("SleepGroup");
+    engine::SceneObject* zzz = marks && sleepPrefab ? engine().Instantiate(*sleepPrefab, marks) : nullptr;
+    if (!zzz) return nullptr;
+    zzz->transform().localPosition = OnCell(cell);
+    zzz->SetActive(false);
+    return zzz;
 }
 
 void LevelBuilder::ShowAsleep(const std::vector<int>& asleep) {
@@ -206,7 +238,8 @@ void LevelBuilder::ShowCounts() const {
     const int total = static_cast<int>(data->bots.size());
     Game::Data().Set(Keys::kBotsLeft,
                      std::to_string(total - static_cast<int>(Bots.size())) + "/" + std::to_string(total));
-    Game::Data().Set(Keys::kMovesLeft, data->moves > 0 ? std::to_string(std::max(data->moves - movesUsed, 0)) : "");
+    Game::Data().Set(Keys::kMovesLeft,
+                     data->moves > 0 ? std::to_string(std::max(data->moves + extraMoves_ - movesUsed, 0)) : "");
 }
 
 void LevelBuilder::ShowStarsInReach() const {

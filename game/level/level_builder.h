@@ -1,15 +1,21 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/transform.h"
+#include "game/flow/coin_memory.h"
+#include "game/flow/game_names.h"
 #include "game/flow/level_data.h"
+#include "game/level/autoplayer.h"
 #include "game/level/grid_rules.h"
 #include "game/level/plan_marks.h"
 #include "game/level/slide_way.h"
@@ -23,6 +29,9 @@ namespace Tagalong {
 // gives each bot one move of its own, and a move that leaves no bot wins the level; when
 // the level's move budget is used up with a bot left, it is lost.
 // Every decision is the grid rules' on their copy of the level; the figures only follow.
+// The boosters (level_boosters.cpp) act on the settled board: "play_undo" takes the last
+// move back whole, "play_hint" shows the planner's swipe ("hint_swipe"), and
+// "level_continue" gives a lost level more moves.
 class LevelBuilder : public engine::Component {
     ENGINE_COMPONENT("Tagalong.LevelBuilder")
 public:
@@ -35,6 +44,8 @@ public:
     std::shared_ptr<const engine::Template> planSlidePrefab;
     std::shared_ptr<const engine::Template> planStayPrefab;
     std::shared_ptr<const engine::Template> planBoxedPrefab;
+    // A hint's arrow along the runner's way, as planSlidePrefab; without it a hint is only in the store.
+    std::shared_ptr<const engine::Template> hintPrefab;
     // The board's pieces, needed only by levels that have them: a stop's pad, an arrow's look
     // (facing +z), a portal's end (tinted by its pair's colour, in turn), a sleeper's "Zzz".
     std::shared_ptr<const engine::Template> stopPrefab;
@@ -55,6 +66,7 @@ public:
         field("planSlidePrefab", &LevelBuilder::planSlidePrefab);
         field("planStayPrefab", &LevelBuilder::planStayPrefab);
         field("planBoxedPrefab", &LevelBuilder::planBoxedPrefab);
+        field("hintPrefab", &LevelBuilder::hintPrefab);
         field("stopPrefab", &LevelBuilder::stopPrefab);
         field("arrowPrefab", &LevelBuilder::arrowPrefab);
         field("portalPrefab", &LevelBuilder::portalPrefab);
@@ -82,7 +94,42 @@ private:
     void BuildPieces(float cx, float cy);
     // A "Zzz" over each bot of `asleep` (indices into Bots), none over the others.
     void ShowAsleep(const std::vector<int>& asleep);
+    // A bot's figure on `cell`, the `index`th of the group's children; a sleeper's mark for it.
+    engine::SceneObject* MakeBot(glm::ivec2 cell, int index);
+    engine::SceneObject* MakeSleepMark(glm::ivec2 cell);
 
+    // The board as it stood when a move began: all an undo needs to bring it back exactly,
+    // the next draws of the random stream included.
+    struct Before {
+        GridRules rules;
+        GridRules::Plan plan;
+        bool planned = false;
+        std::uint64_t random = 0;
+        int movesUsed = 0;
+        std::vector<bool> sleepMarks;  // beside the bots
+        glm::quat runnerTurn{1.0f, 0.0f, 0.0f, 0.0f};
+        CoinsInPlay coins;
+        std::vector<glm::ivec2> recent;
+    };
+    // The room for the boards kept before the last kUndoDepth moves, made as the level starts,
+    // so that a move keeps its board without the heap.
+    void MakeRoomToUndo();
+    static constexpr size_t kUndoDepth = 16;
+    void KeepBefore();
+    // The runner's last cells a person recalls, for a hint that does not go round in circles.
+    static constexpr size_t kRecalled = 8;
+    void OnUndo(const KestrelTools::Core::Text&);
+    void OnHint(const KestrelTools::Core::Text&);
+    void OnContinue(const int& moves);
+    // Every figure, mark and coin as `before` has them.
+    void Restore(const Before& before);
+    // At rest with a bot left: a move's late win test may still be due, but finds one left.
+    bool Settled() const { return settled_ && !isMoving && !won_ && !Bots.empty(); }
+    bool CanUndo() const { return Settled() && undoable_ > 0 && !OutOfMoves(); }
+    bool CanHint() const { return Settled() && !OutOfMoves() && hint_.empty(); }
+    // "undos_left", "undo_cost", "hint_cost" and the two buttons' activity.
+    void ShowBoosters() const;
+    void HideHint();
     // The look the player wears, chosen again while the board is shown (the lobby's shop).
     void Wear(const KestrelTools::Core::Text& figure);
     void ProcessInput(const KestrelTools::Controls::JoystickSignal& obj);
@@ -103,7 +150,7 @@ private:
     void OnSettled();
     // The figure's side of a knock-out: detached, flying, grey, and removed after a while.
     void KnockOut(engine::Transform& bot);
-    bool OutOfMoves() const { return data->moves > 0 && movesUsed >= data->moves; }
+    bool OutOfMoves() const { return data->moves > 0 && movesUsed >= data->moves + extraMoves_; }
     // "moves_left" and "bots_left" for the gameplay screen.
     void ShowCounts() const;
     // The stars a win can still earn, beside MOVES LEFT: shown when the board settles, so a
@@ -144,9 +191,24 @@ private:
     std::shared_ptr<KestrelTools::Core::EZ::EZQueue> settling_;
     bool isMoving = false;  // from a swipe's move until the runner has arrived
     bool moveDone = false;
-    int pendingWinTests = 0;  // moves whose win test has not run yet
-    int movesUsed = 0;        // swipes taken, each a move against the budget
-    int catches = 0;          // bots knocked out since the current move began
+    int pendingWinTests = 0;      // moves whose win test has not run yet
+    int movesUsed = 0;            // swipes taken, each a move against the budget
+    int catches = 0;              // bots knocked out since the current move began
+    std::vector<Before> before_;  // a ring: the boards before the last moves
+    size_t newest_ = 0;           // of before_, the last move's
+    size_t undoable_ = 0;         // how many moves back an undo may go
+    CoinKeys coinKeys_;           // the level's coins in the store
+    // the boosters' buttons' activity keys, made once: a settle writes them without the heap
+    std::string undoActive_ = KestrelTools::Keys::kButtonActive.Of(Events::kPlayUndo.text());
+    std::string hintActive_ = KestrelTools::Keys::kButtonActive.Of(Events::kPlayHint.text());
+    std::vector<engine::Ref<engine::SceneObject>> knockedOut_;  // by the current move, still flying
+    std::vector<glm::ivec2> recent_;                            // the runner's last cells, as a person recalls them
+    std::optional<Autoplayer> planner_;                         // the hint's, made at the first hint
+    std::string hint_;        // the swipe a hint shows, until the next move; empty when none
+    int freeUndos_ = 0;       // undos this try gives before they cost
+    bool freeHint_ = false;   // this try's first hint costs nothing
+    int extraMoves_ = 0;      // added after a loss
+    bool continued_ = false;  // once a try
 };
 
 }  // namespace Tagalong

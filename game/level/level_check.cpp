@@ -169,6 +169,14 @@ std::string IssueText(const LevelIssue& issue) {
 }
 
 int AutoplayStats::Median() const { return swipes.empty() ? 0 : swipes[(swipes.size() - 1) / 2]; }
+
+int AutoplayStats::MedianCoins() const {
+    if (coins.empty()) return 0;
+    std::vector<int> sorted = coins;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>((sorted.size() - 1) / 2),
+                     sorted.end());
+    return sorted[(sorted.size() - 1) / 2];
+}
 int AutoplayStats::Percentile90() const { return Rank(swipes, 90); }
 
 int AutoplayStats::WonWithin(int moves) const {
@@ -212,8 +220,11 @@ LevelReport CheckLevel(const LevelData& level, float suicideChance, int seeds) {
     AutoplayStats stats{seeds, {}}, random{seeds, {}};
     Autoplayer player(level, suicideChance);
     for (int seed = 1; seed <= seeds; ++seed) {
-        if (const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
+        int coins = 0;
+        if (const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes, &coins)) {
             stats.swipes.push_back(*swipes);
+            if (level.moves <= 0 || *swipes <= level.moves) stats.coins.push_back(coins);
+        }
         if (const auto swipes = player.PlayAtRandom(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
             random.swipes.push_back(*swipes);
     }

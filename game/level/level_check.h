@@ -26,9 +26,12 @@ std::string IssueText(const LevelIssue& issue);
 
 struct AutoplayStats {
     int seeds = 0;
-    std::vector<int> swipes;  // of every game won, ascending
+    std::vector<int> swipes;   // of every game won, ascending
+    std::vector<int> coins{};  // the coins taken in each game won within the level's budget (any, without one)
 
     int Won() const { return static_cast<int>(swipes.size()); }
+    // The coins a game won within the budget takes (lower median); 0 when none was.
+    int MedianCoins() const;
     // Over the games won (lower median; nearest rank); 0 when none was won.
     int Median() const;
     int Percentile90() const;

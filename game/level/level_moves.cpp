@@ -35,6 +35,7 @@ constexpr float kFade = 0.1f;  // seconds of every animator cross-fade
 constexpr float kLoseGrace = 0.25f;
 // Then the bots left cheer this long before the loss is shown.
 constexpr float kCheerTime = 0.8f;
+
 const glm::vec4 kKnockedOutColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 // "x,y;x,y", in the bots' order: what the headless runner's `dump` shows of cells, written
@@ -115,6 +116,11 @@ void LevelBuilder::Move(glm::ivec2 dir) {
     Log::DebugFormat("Move({0})", isMoving);
     if (isMoving) return;
     if (won_ || OutOfMoves()) return;
+    KeepBefore();  // what an undo brings back, before anything of this move is decided or drawn
+    knockedOut_.clear();
+    HideHint();
+    recent_.push_back(rules_->runner());
+    if (recent_.size() > kRecalled) recent_.erase(recent_.begin());
     isMoving = true;
     catches = 0;
     ++movesUsed;
@@ -199,6 +205,7 @@ void LevelBuilder::HidePlan() {
 
 void LevelBuilder::OnSettled() {
     settled_ = true;
+    ShowBoosters();
     Game::Data().Set(Keys::kBotCells, CellsText(cellsText_, rules_->bots()));
     if (!won_ && !Bots.empty()) ShowStarsInReach();  // a move that caught the last bot keeps its marks
     asleep_.clear();
@@ -210,7 +217,7 @@ void LevelBuilder::OnSettled() {
         HidePlan();
         return;
     }
-    DrawPlan();
+    if (!planned_) DrawPlan();  // one kept from before an undo is the one to show
     ShowPlan();
 }
 
@@ -230,6 +237,7 @@ void LevelBuilder::QueueEndOfMove(EZ::EZQueue& q, float after) {
         if (!self) return;
         --self->pendingWinTests;
         self->EndOfMove();
+        self->ShowBoosters();
     });
 }
 
@@ -250,6 +258,7 @@ void LevelBuilder::EndOfMove() {
         ->Add([self] {
             if (!self || self->Bots.empty()) return;
             const size_t left = self->Bots.size();
+            Game::Data().Set(Keys::kCanContinue, !self->continued_);
             Game::Data().Set(Keys::kLoseReason,
                              "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
             Game::Fsm().Signal(Signals::kLose);
@@ -343,6 +352,7 @@ void LevelBuilder::KnockOut(engine::Transform& bot) {
     engine::SceneObject& figure = bot.object();
     // detached, so the bots after it move down one place among the group's children too
     bot.SetParent(nullptr, true);
+    knockedOut_.emplace_back(&figure);  // an undo of this move takes it off the board
     if (bot.childCount() > 0) bot.GetChild(0)->object().SetActive(true);
     if (auto* anim = figure.GetComponent<engine::Animator>()) anim->SetEnabled(false);
     if (auto* body = figure.GetComponentInChildren<engine::Body>()) {

@@ -16,6 +16,7 @@ constexpr float kShaftStart = 0.32f;
 constexpr float kHeadLength = 0.42f;
 constexpr float kTipBeyond = 0.12f;
 constexpr float kAboveFloor = 0.02f;  // over the floor and the figures' shadows
+constexpr float kAbovePlan = 0.04f;   // a hint's arrow, over the bots' where their ways cross
 
 bool Listed(const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); }
 
@@ -26,7 +27,8 @@ PlanMarks::PlanMarks(engine::Engine& engine, engine::Transform& group, Looks loo
       group_(&group),
       slide_{std::move(looks.slide), {}, 0},
       stay_{std::move(looks.stay), {}, 0},
-      boxed_{std::move(looks.boxed), {}, 0} {}
+      boxed_{std::move(looks.boxed), {}, 0},
+      hint_{std::move(looks.hint), {}, 0} {}
 
 void PlanMarks::Show(const std::vector<glm::ivec2>& from, const GridRules::Plan& plan) {
     Hide();
@@ -39,7 +41,7 @@ void PlanMarks::Show(const std::vector<glm::ivec2>& from, const GridRules::Plan&
             for (const GridRules::Leg* leg = first; leg <= last; ++leg)
                 if (leg->from != leg->to)
                     if (engine::SceneObject* arrow = Next(slide_))
-                        PlaceArrow(*arrow, leg->from, leg->to, leg == first, leg == last);
+                        PlaceArrow(*arrow, leg->from, leg->to, leg == first, leg == last, kAboveFloor);
             continue;
         }
         // a sleeper's own look says it stays
@@ -48,6 +50,14 @@ void PlanMarks::Show(const std::vector<glm::ivec2>& from, const GridRules::Plan&
         if (engine::SceneObject* mark = Next(kind))
             mark->transform().localPosition = OnCell(to) + glm::vec3(0.0f, kAboveFloor, 0.0f);
     }
+}
+
+void PlanMarks::ShowHint(const std::vector<GridRules::Leg>& way) {
+    HideHint();
+    for (size_t i = 0; i < way.size(); ++i)
+        if (way[i].from != way[i].to)
+            if (engine::SceneObject* arrow = Next(hint_))
+                PlaceArrow(*arrow, way[i].from, way[i].to, i == 0, i + 1 == way.size(), kAbovePlan);
 }
 
 void PlanMarks::Hide() {
@@ -74,14 +84,15 @@ engine::SceneObject* PlanMarks::Next(Kind& kind) {
     return mark;
 }
 
-void PlanMarks::PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to, bool first, bool last) const {
+void PlanMarks::PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to, bool first, bool last,
+                           float lift) const {
     const glm::ivec2 step = to - from;
     const float cells = static_cast<float>(std::abs(step.x) + std::abs(step.y));
     // a leg after a turn starts on its cell, and one before a turn reaches the next one's start
     const float start = first ? kShaftStart : 0.0f;
     const float length = last ? cells + kTipBeyond : cells;
     engine::Transform& t = arrow.transform();
-    t.localPosition = OnCell(from) + glm::vec3(0.0f, kAboveFloor, 0.0f);
+    t.localPosition = OnCell(from) + glm::vec3(0.0f, lift, 0.0f);
     t.localRotation = engine::LookRotation(glm::vec3(static_cast<float>(step.x), 0.0f, static_cast<float>(step.y)),
                                            {0.0f, 1.0f, 0.0f});
     if (engine::Transform* shaft = t.Find("Shaft")) {

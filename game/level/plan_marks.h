@@ -14,7 +14,8 @@ namespace Tagalong {
 
 // The bots' plan drawn on the board: for every bot an arrow along its way to the cell it
 // will slide to (one a leg, round the arrows and on past the portals it takes), a ring
-// round one that will stay, a lock on one walled in; a sleeper's own look says it sleeps. A mark is made
+// round one that will stay, a lock on one walled in; a sleeper's own look says it sleeps; and
+// the runner's way for a hint. A mark is made
 // from its template the first time so many are shown and kept for the level, so a move
 // makes no objects once the board has shown a few.
 class PlanMarks {
@@ -23,6 +24,7 @@ public:
         std::shared_ptr<const engine::Template> slide;  // children "Shaft" and "Head", facing +z
         std::shared_ptr<const engine::Template> stay;
         std::shared_ptr<const engine::Template> boxed;
+        std::shared_ptr<const engine::Template> hint;  // as `slide`: the swipe a hint gives
     };
 
     // The marks go under `group`, which lies as the figures' group does: a cell (x, y) at (x, 0, y).
@@ -31,6 +33,9 @@ public:
     // `from` holds the bots' cells, `plan` their plan for the next move, in the same order.
     void Show(const std::vector<glm::ivec2>& from, const GridRules::Plan& plan);
     void Hide();
+    // The runner's way for the swipe a hint gives, an arrow a leg; apart from the plan's marks.
+    void ShowHint(const std::vector<GridRules::Leg>& way);
+    void HideHint() { HideAll(hint_); }
 
 private:
     struct Kind {
@@ -41,12 +46,13 @@ private:
     // The next mark of a kind, active; none without a template or when it cannot be made.
     engine::SceneObject* Next(Kind& kind);
     static void HideAll(Kind& kind);
-    // One leg of a bot's way: the first starts clear of the figure, the last carries the head.
-    void PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to, bool first, bool last) const;
+    // One leg of a way: the first starts clear of the figure, the last carries the head; `lift` above the floor.
+    void PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to, bool first, bool last,
+                    float lift) const;
 
     engine::Engine& engine_;
     engine::Ref<engine::Transform> group_;
-    Kind slide_, stay_, boxed_;
+    Kind slide_, stay_, boxed_, hint_;
 };
 
 }  // namespace Tagalong

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
+#include "game/flow/coin_memory.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/shop.h"
@@ -28,14 +29,6 @@ const char* NameOf(Booster b) {
             break;
     }
     return "continue";
-}
-
-// The coins as every screen shows them, after a spend.
-void ShowCoins() {
-    const int coins = Game::Prefs().coins;
-    Game::Data().Set(Keys::kBankedCoins, std::to_string(coins));
-    const long long total = static_cast<long long>(coins) + Game::Data().Get(Keys::kPendingCoins, 0);
-    Game::Data().Set(Keys::kTotalCoins, std::to_string(std::min<long long>(total, 2147483647)));
 }
 
 }  // namespace
@@ -119,6 +112,10 @@ void ShopScreen::Refresh() {
     Game::Data().Set(Keys::kShopActionText, action);
     Game::Data().Set(Keys::kButtonActive, Events::kShopAction.text(), action == "WEAR" || action.rfind("BUY", 0) == 0);
     for (Booster b : kBoosters) {
+        Game::Data().Set(Keys::kShopName, NameOf(b),
+                         b == Booster::Hint       ? std::string("HINT")
+                             : b == Booster::Undo ? std::string("UNDO")
+                                                  : Game::Data().Get(Keys::kContinueMoves, ""));
         Game::Data().Set(Keys::kShopPrice, NameOf(b), std::to_string(catalogue.PriceOf(b)));
         const int stock = shop.Stock(b);
         Game::Data().Set(Keys::kShopStock, NameOf(b), stock > 0 ? std::to_string(stock) + " READY" : std::string());

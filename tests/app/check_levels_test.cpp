@@ -88,7 +88,7 @@ TEST_F(CheckLevels, JsonForTools) {
     const auto& good = j["levels"][0];
     EXPECT_EQ(good["name"], "Good");
     EXPECT_EQ(good["size"], nlohmann::json({{"x", 3}, {"y", 1}}));
-    EXPECT_EQ(good["autoplay"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"median", 1}, {"p90", 1}}));
+    EXPECT_EQ(good["autoplay"], nlohmann::json({{"seeds", 4}, {"won", 4}, {"median", 1}, {"p90", 1}, {"coins", 0}}));
     EXPECT_EQ(good["suggested"], nlohmann::json::parse(R"({"moves": 2, "stars": [1, 2]})"));
     EXPECT_EQ(good["randomSwipes"], nlohmann::json({{"seeds", 4}, {"won", 4}})) << "swiping right at last wins";
     const auto& pocket = j["levels"][1];

@@ -161,6 +161,7 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Game::Data().Set("settings_sheet_visible", true);
     Check("the pause's settings");
     Signal("pause");
+    Game::Data().Set("can_continue", true);  // the loss offers more moves
     Signal("lose");
     Check("loss");
     Signal("msg_ok");

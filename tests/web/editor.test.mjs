@@ -63,7 +63,7 @@ async function makeLevel(context) {
     await tap(page, await cell(page, x, y));
   }
   // the checker's tries, seeded, on the phone as on the desktop
-  await waitForMatch(page, "editor_status", /^won by autoplay in 100% of 100 tries, about 1 swipe$/);
+  await waitForMatch(page, "editor_status", /^a careful player wins in about 1 swipe$/);
   return editor;
 }
 

@@ -23,7 +23,9 @@ TEST_F(TextCatalogueTest, EnglishIsTheTextAsWrittenAndALanguageShowsItsEntries) 
         "DELETE \"{0}\"?": "„{0}“ LÖSCHEN?",
         "{0} OF {1}": "{1}: {0}",
         "ROUND {0}": "RUNDE {0}",
-        "ROUND {0} OF CLEAR": "RUNDE {0} (GEMEISTERT)"}})j");
+        "ROUND {0} OF CLEAR": "RUNDE {0} (GEMEISTERT)",
+        "FOX": "FUCHS",
+        "{0} MORE FOR THE {1}": "NOCH {0} FÜR {1}"}})j");
     EXPECT_EQ(catalogue.Shown("PLAY"), "PLAY") << "English until a language is chosen";
     ASSERT_TRUE(catalogue.Use("de"));
     EXPECT_EQ(catalogue.language(), "de");
@@ -31,10 +33,12 @@ TEST_F(TextCatalogueTest, EnglishIsTheTextAsWrittenAndALanguageShowsItsEntries) 
         const char* written;
         const char* shown;
     };
-    for (const Case& c : {Case{"PLAY", "SPIELEN"}, Case{"OUT OF MOVES: 2 BOTS LEFT", "KEINE ZÜGE MEHR: NOCH 2 BOTS"},
-                          Case{"DELETE \"MY LEVEL 2\"?", "„MY LEVEL 2“ LÖSCHEN?"}, Case{"3 OF 9", "9: 3"},
-                          Case{"ROUND 12", "RUNDE 12"}, Case{"ROUND 2 OF CLEAR", "RUNDE 2 (GEMEISTERT)"},
-                          Case{"PLAYS", "PLAYS"}, Case{"LEVEL ", "LEVEL "}, Case{"ROUND  2", "ROUND  2"}, Case{"", ""}})
+    for (const Case& c :
+         {Case{"PLAY", "SPIELEN"}, Case{"OUT OF MOVES: 2 BOTS LEFT", "KEINE ZÜGE MEHR: NOCH 2 BOTS"},
+          Case{"DELETE \"MY LEVEL 2\"?", "„MY LEVEL 2“ LÖSCHEN?"}, Case{"3 OF 9", "9: 3"}, Case{"ROUND 12", "RUNDE 12"},
+          Case{"ROUND 2 OF CLEAR", "RUNDE 2 (GEMEISTERT)"}, Case{"12 MORE FOR THE FOX", "NOCH 12 FÜR FUCHS"},
+          Case{"1 MORE FOR THE OWL", "NOCH 1 FÜR OWL"}, Case{"PLAYS", "PLAYS"}, Case{"LEVEL ", "LEVEL "},
+          Case{"ROUND  2", "ROUND  2"}, Case{"", ""}})
         EXPECT_EQ(catalogue.Shown(c.written), c.shown) << c.written;
     EXPECT_TRUE(catalogue.Covers("LEVEL 7"));
     EXPECT_FALSE(catalogue.Covers("LEVELS"));

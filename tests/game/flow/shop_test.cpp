@@ -91,6 +91,10 @@ TEST_F(Shop, ABoosterIsTakenFromTheStockOrBoughtIntoItFirst) {
     EXPECT_EQ(CoinsOnDisk(), 2);
     EXPECT_EQ(OnDisk("shop_data")["continues"], 0);
     EXPECT_EQ(Tagalong::BoostersInStock(engine, Booster::Hint), 1);
+
+    Start(7, R"({"hints": 2147483647})");  // a stock at the limit takes no more coins
+    EXPECT_FALSE(Tagalong::BuyBooster(engine, Booster::Hint));
+    EXPECT_EQ(Game::Prefs(engine).coins, 7);
 }
 
 // Another window spends the coins after this one read them: the purchase is called off
@@ -130,6 +134,24 @@ TEST_F(Shop, ALookBoughtInAnotherWindowIsNotPaidForTwice) {
     EXPECT_FALSE(Tagalong::BuySkin(engine, "fox"));
     EXPECT_EQ(CoinsOnDisk(), 35);
     EXPECT_TRUE(Game::Shop(engine).Owns("fox")) << "taken up from the other window";
+}
+
+// A won level's result says what the coins are close to: the cheapest look not owned, or
+// the dearest they already pay for.
+TEST_F(Shop, TheCoinsGoalIsTheNextLookOrTheDearestTheyPayFor) {
+    const struct {
+        int coins;
+        const char* shop;
+        const char* goal;
+    } cases[] = {
+        {13, "", "12 MORE FOR THE FOX"},          {27, "", "ENOUGH FOR THE FOX"},
+        {30, "", "ENOUGH FOR THE BEE"},           {13, R"({"owned": ["fox"]})", "17 MORE FOR THE BEE"},
+        {99, R"({"owned": ["fox", "bee"]})", ""},
+    };
+    for (const auto& c : cases) {
+        Start(c.coins, c.shop);
+        EXPECT_EQ(Tagalong::CoinsGoal(engine), c.goal) << c.coins << " " << c.shop;
+    }
 }
 
 TEST(ShopMerge, LooksAreKeptByEitherAndStocksMergeAsEachWindowsChange) {

@@ -178,6 +178,18 @@ TEST(LevelCheckAutoplay, CountsTheSwipesOfEveryWin) {
     EXPECT_EQ(report.autoplay->Percentile90(), 1);
 }
 
+// The coins a careful player takes: those its slides cross in the games won within the
+// budget. Here every game's one swipe crosses both.
+TEST(LevelCheckAutoplay, CountsTheCoinsTheWonGamesTake) {
+    LevelData level = Grid({"R$$0"});
+    level.moves = 1;
+    const Tagalong::LevelReport report = Tagalong::CheckLevel(level, 0.5f, 20);
+    ASSERT_TRUE(report.autoplay);
+    ASSERT_EQ(report.autoplay->WonWithin(1), 20);
+    EXPECT_EQ(report.autoplay->coins, std::vector<int>(20, 2));
+    EXPECT_EQ(report.autoplay->MedianCoins(), 2);
+}
+
 TEST(LevelCheckAutoplay, ATightBudgetIsReportedWithABudgetThatWouldDo) {
     // the bot flees round a few walls, so the chase takes a few swipes, by luck
     LevelData level = Grid({".....0", ".#..#.", "...#..", ".#....", "...#.#", "R....."});
