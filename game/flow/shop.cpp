@@ -62,10 +62,9 @@ bool WearSkin(engine::Engine& engine, const std::string& id) {
 }
 
 bool BuyBooster(engine::Engine& engine, Booster booster) {
-    return Pay(engine, Game::Catalogue(engine).PriceOf(booster), [booster](ShopData& shop) {
-        int& stock = shop.Stock(booster);
-        if (stock < std::numeric_limits<int>::max()) ++stock;  // saved counts stop at the limit
-    });
+    // saved counts stop at the limit: a stock there takes no more, and no coins for one
+    if (Game::Shop(engine).Stock(booster) == std::numeric_limits<int>::max()) return false;
+    return Pay(engine, Game::Catalogue(engine).PriceOf(booster), [booster](ShopData& shop) { ++shop.Stock(booster); });
 }
 
 bool TakeBooster(engine::Engine& engine, Booster booster) {

@@ -22,7 +22,8 @@ bool BuySkin(engine::Engine& engine, const std::string& id);
 // Wears an owned look (the free one always is); false for one not owned.
 bool WearSkin(engine::Engine& engine, const std::string& id);
 
-// Buys one booster into the stock; false when the coins do not pay for it.
+// Buys one booster into the stock; false when the coins do not pay for it, or the stock is
+// at the integer limit.
 bool BuyBooster(engine::Engine& engine, Booster booster);
 // Takes one booster from the stock, buying it first when there is none; false when the
 // stock is empty and the coins do not pay for one.

@@ -37,7 +37,9 @@ bool Affordable(engine::Engine& e, bool free, Booster booster) {
 
 void LevelBuilder::ShowBoosters() const {
     auto& e = engine();
-    Game::Data().Set(Keys::kUndosLeft, std::to_string(freeUndos_ + BoostersInStock(e, Booster::Undo)));
+    Game::Data().Set(Keys::kUndosLeft,
+                     std::to_string(static_cast<long long>(freeUndos_) +
+                                    BoostersInStock(e, Booster::Undo)));  // a stock may be at the limit
     Game::Data().Set(Keys::kUndoCost, CostText(e, freeUndos_ > 0, Booster::Undo));
     Game::Data().Set(Keys::kHintCost, CostText(e, freeHint_, Booster::Hint));
     Game::Data().Set(undoActive_, CanUndo() && Affordable(e, freeUndos_ > 0, Booster::Undo));

@@ -44,7 +44,7 @@ public:
 
     void Go(std::shared_ptr<AState> newState) {
         if (!newState) return;
-        Log::Info("FSM.Go " + newState->ToString());
+        Log::InfoFormat("FSM.Go {0}", *newState);
         // kept alive here: a state may go on to another state from its own Enter
         std::shared_ptr<AState> old = currentState_;
         if (old) old->Exit();

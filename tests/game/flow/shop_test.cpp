@@ -91,6 +91,10 @@ TEST_F(Shop, ABoosterIsTakenFromTheStockOrBoughtIntoItFirst) {
     EXPECT_EQ(CoinsOnDisk(), 2);
     EXPECT_EQ(OnDisk("shop_data")["continues"], 0);
     EXPECT_EQ(Tagalong::BoostersInStock(engine, Booster::Hint), 1);
+
+    Start(7, R"({"hints": 2147483647})");  // a stock at the limit takes no more coins
+    EXPECT_FALSE(Tagalong::BuyBooster(engine, Booster::Hint));
+    EXPECT_EQ(Game::Prefs(engine).coins, 7);
 }
 
 // Another window spends the coins after this one read them: the purchase is called off
