@@ -6,6 +6,7 @@
 // which the maker's own judging of every board it keeps amounts to.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 // The value at rank `part` (0.5, 0.9, 1) of `values`, sorted here.
 double Rank(std::vector<double> values, double part) {
     std::sort(values.begin(), values.end());
-    const auto at = static_cast<size_t>(part * static_cast<double>(values.size() - 1) + 0.5);
+    const auto at = static_cast<size_t>(std::lround(part * static_cast<double>(values.size() - 1)));
     return values[at];
 }
 
