@@ -65,6 +65,8 @@ void LevelMap::OnStart() {
     Game::Event().Bind(Events::kMapMake, KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMake>(this));
     Game::Event().Bind(Events::kMapMineMode, KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnMineMode>(this));
     Game::Event().Bind(Events::kMapDelete, KestrelTools::Core::Handler<std::string>::Of<&LevelMap::OnDelete>(this));
+    // shown already as its scene came (the lobby before a shut chapter): a binding is not told that
+    if (Game::Data().Get(Keys::kCanvasMapVisible, false)) Show(true);
 }
 
 void LevelMap::Build() {

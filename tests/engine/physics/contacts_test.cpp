@@ -84,16 +84,23 @@ TEST(Contacts, LayerRulesComponentAppliesWhileAwake) {
     EXPECT_TRUE(world.LayersCollide(3, 2));
 }
 
+// A small trigger sphere at x = -1 that records what enters it: a runner's catch.
+SphereCollider& RunnerTrigger(engine::Engine& eng, SceneObject** runner) {
+    auto& trigger = AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, runner);
+    trigger.isTrigger = true;
+    trigger.radius = 0.2f;
+    (*runner)->AddComponent<ContactRecorder>();
+    return trigger;
+}
+
 // The runner's figure is moved several cells in one frame; both bots on the way are caught, nearest first.
 TEST(Contacts, FastTriggerReportsEveryColliderPassedInOrder) {
     engine::Engine eng;
     AddShape<SphereCollider>(eng, "far", {3, 0, 0}).radius = 0.2f;
     AddShape<SphereCollider>(eng, "near", {1, 0, 0.1f}).radius = 0.2f;
     SceneObject* runner;
-    auto& trigger = AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, &runner);
-    trigger.isTrigger = true;
-    trigger.radius = 0.2f;
-    auto& log = runner->AddComponent<ContactRecorder>();
+    RunnerTrigger(eng, &runner);
+    auto& log = *runner->GetComponent<ContactRecorder>();
     eng.Frame(kStep);
     runner->transform().localPosition.x = 6.0f;
     eng.Frame(kStep);
@@ -107,10 +114,8 @@ TEST(Contacts, AJumpSkipsTheWayBetween) {
     for (const bool botJumps : {false, true}) {
         engine::Engine eng;
         SceneObject* runner;
-        auto& trigger = AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, &runner);
-        trigger.isTrigger = true;
-        trigger.radius = 0.2f;
-        auto& log = runner->AddComponent<ContactRecorder>();
+        auto& trigger = RunnerTrigger(eng, &runner);
+        auto& log = *runner->GetComponent<ContactRecorder>();
         for (const auto& [name, x] : {std::pair{"before", 0.5f}, std::pair{"gap", 3.0f}, std::pair{"after", 5.5f}})
             AddShape<SphereCollider>(eng, name, {x, 0, 0}).radius = 0.2f;
         SceneObject* bot;
@@ -136,10 +141,8 @@ TEST(Contacts, AJumpSkipsTheWayBetween) {
 TEST(Contacts, AJumpLandingOnSomethingTouchesIt) {
     engine::Engine eng;
     SceneObject* runner;
-    auto& trigger = AddShape<SphereCollider>(eng, "runner", {-1, 0, 0}, &runner);
-    trigger.isTrigger = true;
-    trigger.radius = 0.2f;
-    auto& log = runner->AddComponent<ContactRecorder>();
+    auto& trigger = RunnerTrigger(eng, &runner);
+    auto& log = *runner->GetComponent<ContactRecorder>();
     AddShape<SphereCollider>(eng, "landing", {5.0f, 0, 0}).radius = 0.2f;
     eng.Frame(kStep);
     runner->transform().localPosition.x = 0.0f;

@@ -41,12 +41,15 @@ protected:
             n += f.path().extension() == ".json";
         return n;
     }
-    // The shipped game with saved progress at `level` and the stars given, booted into the lobby.
+    // The shipped game with saved progress at `level` and the stars given, booted into the lobby;
+    // a save from before chapters (all it reached open) unless it says what it holds open.
     void Boot(int level, const nlohmann::json& stars = nlohmann::json::array(),
-              const nlohmann::json& mine = nlohmann::json::array()) {
+              const nlohmann::json& mine = nlohmann::json::array(), std::optional<int> opened = std::nullopt) {
         const auto file = dir() / "save.json";
+        nlohmann::json starsData = {{"levels", stars}};
+        if (opened) starsData["opened"] = *opened;
         const nlohmann::json save = {{"prefs_data", nlohmann::json({{"level", level}, {"coins", 0}}).dump()},
-                                     {"stars_data", nlohmann::json({{"levels", stars}}).dump()},
+                                     {"stars_data", starsData.dump()},
                                      {"custom_levels", mine.dump()}};
         std::ofstream(file) << save.dump();
         engine.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &engine.console);
@@ -205,6 +208,41 @@ TEST_F(LevelMapTest, ScrollsByDragWheelAndKeysAndADragIsNoTap) {
     engine.input.QueueKey(engine::KeyCode::Escape, false);
     Frames(1);
     EXPECT_FALSE(Game::Data().Get<bool>("canvas_map_visible", true));
+}
+
+// Ten levels won with a star each, ten of the fifteen the second chapter needs: the lobby
+// opens on the map, whose headings name each chapter with the stars it holds or what opens
+// it, and whose shut chapter's next level says, tapped, how many stars are missing.
+TEST_F(LevelMapTest, TheLevelsStandUnderTheirChaptersAndAShutOneSaysWhatOpensIt) {
+    nlohmann::json stars = nlohmann::json::array();
+    for (int i = 1; i <= 10; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Level%02d", i);
+        stars.push_back({{"name", name}, {"stars", 1}, {"moves", 9}});
+    }
+    Boot(10, stars, nlohmann::json::array(), 0);
+    EXPECT_TRUE(Game::Data().Get<bool>("canvas_map_visible", false)) << "the next level lies behind a gate";
+    auto text = [&](const char* path) {
+        return *engine.FindObject("Tiles")->transform().Find(path)->object().GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text("Chapter1/Name"), "BASICS");
+    EXPECT_EQ(text("Chapter1/Gate"), "10 OF 30 STARS");
+    EXPECT_EQ(text("Chapter2/Name"), "STOPS");
+    EXPECT_EQ(text("Chapter2/Gate"), "15 STARS OPEN IT: YOU HAVE 10");
+    EXPECT_FALSE(Locked(10));
+    EXPECT_TRUE(Locked(11)) << "the next level, behind the gate";
+    Tap("Tile11");
+    EXPECT_EQ(alerts.back(), "5 MORE STARS NEEDED");
+    EXPECT_EQ(State(), "States.SLobby");
+    // a level won again for three stars instead of one: the chapter opens
+    Game::Stars().Record("Level01", 3, 2);
+    Game::Stars().Record("Level02", 3, 2);
+    Game::Stars().Record("Level03", 3, 2);
+    Tap("MapBackButton");
+    Tap("MapButton");
+    Frames(30);
+    EXPECT_EQ(text("Chapter2/Gate"), "0 OF 30 STARS");
+    EXPECT_FALSE(Locked(11));
 }
 
 TEST_F(LevelMapTest, ThePlayersOwnLevelsFollowTheShippedOnesAndMakeOpensTheEditor) {
