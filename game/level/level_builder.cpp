@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
 #include "game/flow/coin_memory.h"
+#include "game/flow/daily.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
@@ -36,6 +37,7 @@ void LevelBuilder::OnStart() {
     freeUndos_ = shop.freeUndos;
     const int index = Game::PlayIndex();
     freeHint_ = !CurrentGuest(engine()) && index >= 0 && index < shop.freeHintLevels;
+    unaided_ = DailyTryScored(engine());
     coinKeys_ = CoinKeysOf(data->name);
     MakeRoomToUndo();
     Game::Data().Set(Keys::kHintSwipe, std::string());

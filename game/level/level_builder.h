@@ -125,8 +125,8 @@ private:
     void Restore(const Before& before);
     // At rest with a bot left: a move's late win test may still be due, but finds one left.
     bool Settled() const { return settled_ && !isMoving && !won_ && !Bots.empty(); }
-    bool CanUndo() const { return Settled() && undoable_ > 0 && !OutOfMoves(); }
-    bool CanHint() const { return Settled() && !OutOfMoves() && hint_.empty(); }
+    bool CanUndo() const { return !unaided_ && Settled() && undoable_ > 0 && !OutOfMoves(); }
+    bool CanHint() const { return !unaided_ && Settled() && !OutOfMoves() && hint_.empty(); }
     // "undos_left", "undo_cost", "hint_cost" and the two buttons' activity.
     void ShowBoosters() const;
     void HideHint();
@@ -220,6 +220,9 @@ private:
     bool freeHint_ = false;   // this try's first hint costs nothing
     int extraMoves_ = 0;      // added after a loss
     bool continued_ = false;  // once a try
+    // the day's scored try of a daily board, played as everyone plays it: no booster helps
+    // (an undo would also move the bots' later draws along)
+    bool unaided_ = false;
 };
 
 }  // namespace Tagalong

@@ -281,7 +281,7 @@ void LevelBuilder::EndOfMove() {
         ->Add([self] {
             if (!self || self->Bots.empty()) return;
             const size_t left = self->Bots.size();
-            Game::Data().Set(Keys::kCanContinue, !self->continued_);
+            Game::Data().Set(Keys::kCanContinue, !self->continued_ && !self->unaided_);
             Game::Data().Set(Keys::kLoseReason,
                              "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
             Game::Fsm().Signal(Signals::kLose);
