@@ -39,7 +39,7 @@ void LevelBuilder::OnStart() {
     freeHint_ = !CurrentGuest(engine()) && index >= 0 && index < shop.freeHintLevels;
     unaided_ = DailyTryScored(engine());
     coinKeys_ = CoinKeysOf(data->name);
-    MakeRoomToUndo();
+    MakeRoom();
     Game::Data().Set(Keys::kHintSwipe, std::string());
     ShowCounts();
     OnSettled();
