@@ -83,9 +83,9 @@ void PlanMarks::Reserve(size_t slides, size_t stays, size_t boxed, size_t hints)
 
 bool PlanMarks::Make(Kind& kind) {
     if (!kind.look || !group_) return false;
-    engine::SceneObject* made = engine_.Instantiate(*kind.look, group_.get());
+    // inactive from the start: nothing of it wakes, or waits to start, until it is shown
+    engine::SceneObject* made = engine_.Instantiate(*kind.look, group_.get(), false);
     if (!made) return false;
-    made->SetActive(false);
     kind.made.emplace_back(made);
     return true;
 }
