@@ -129,6 +129,9 @@ private:
     bool CanHint() const { return Settled() && !OutOfMoves() && hint_.empty(); }
     // "undos_left", "undo_cost", "hint_cost" and the two buttons' activity.
     void ShowBoosters() const;
+    // The coins shown have changed (a purchase in the lobby's shop, over the board already
+    // built): what the boosters cost and whether they can be had follow them.
+    void OnCoinsShown(const KestrelTools::Core::Text&) { ShowBoosters(); }
     void HideHint();
     // The look the player wears, chosen again while the board is shown (the lobby's shop).
     void Wear(const KestrelTools::Core::Text& figure);
