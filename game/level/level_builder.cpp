@@ -130,6 +130,12 @@ bool LevelBuilder::BuildLevel() {
     runner->transform().localScale = glm::vec3(1.2f);
     if (!BuildCoins(cx, cy)) return false;
     BuildPieces(cx, cy);
+    // what is left of a slide, then a new one: a leg, and one more at each turn and jump it may take
+    wayRoom_ = 2 * (2 + data->arrows.size() + 2 * data->portals.size());
+    nextWay_.Reserve(wayRoom_);
+    runnerMotion_ = std::make_shared<Motion>();
+    runnerMotion_->way.Reserve(wayRoom_);
+    MakeBotSlides();
     auto& plans = e.CreateObject("PlanGroup");
     plans.transform().SetParent(&transform(), true);
     plans.transform().SetPosition({-cx, 0.0f, -cy});
