@@ -221,7 +221,7 @@ private:
     int extraMoves_ = 0;      // added after a loss
     bool continued_ = false;  // once a try
     // the day's scored try of a daily board, played as everyone plays it: no booster helps
-    // (an undo would also move the bots' later draws along)
+    // (undos would make a first try of many, and hints and more moves a score not all earn)
     bool unaided_ = false;
 };
 
