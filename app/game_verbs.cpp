@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/generate_levels.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game.h"
 #include "game/level/board_on_screen.h"
+#include "game/level/level_generator.h"
 #include "game/editor/level_editor.h"
 #include "toolkit/ui/buttons.h"
 #include "toolkit/ui/z_joystick.h"
@@ -72,6 +74,24 @@ void RegisterGameVerbs(engine::ScriptVerbs& verbs) {
                 auto text = Game::Data().TextAt(key);
                 host.out << "data: " << key << " = " << (text ? *text : std::string("(none)")) << "\n";
             }
+        };
+    });
+    // what the level maker makes here of a seed and a shipped recipe, as `--generate --json`
+    // prints it: a page's maker held to the desktop's
+    verbs.Register("generate", [](const std::vector<std::string>& args) -> engine::ScriptAction {
+        engine::ExpectArgs(args, 1, 2);
+        const long seed = engine::ParseIntArg(args[0], "SEED");
+        if (seed < 0) throw std::invalid_argument("SEED: a whole number, 0 or more");
+        const std::string recipe = args.size() > 1 ? args[1] : "medium";
+        return [seed, recipe](engine::ScriptHost& h) {
+            const auto read = h.engine.resources.LoadRecord<Tagalong::LevelRecipe>("recipes/" + recipe);
+            if (!read) {
+                h.engine.console.Error("generate: no recipe \"" + recipe + "\" in the content's recipes/");
+                return;
+            }
+            const auto s = static_cast<std::uint64_t>(seed);
+            const auto made = Tagalong::GenerateLevel(s, *read, Game::Settings().suicideChance);
+            h.out << "generated: " << GeneratedJson(s, recipe, made ? &*made : nullptr) << "\n";
         };
     });
     verbs.Register("tap-cell", [](const std::vector<std::string>& args) -> engine::ScriptAction {

@@ -3,9 +3,12 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/core/console.h"
 #include "engine/core/json_record.h"
+#include "engine/core/resources.h"
 #include "engine/core/utf8_text.h"
 #include "game/editor/level_file.h"
 #include "game/flow/game_settings.h"
@@ -93,6 +96,82 @@ std::string FiguresLine(const Tagalong::GeneratedLevel& g) {
 }
 
 }  // namespace
+
+std::string GeneratedJson(std::uint64_t seed, const std::string& recipe, const Tagalong::GeneratedLevel* made) {
+    engine::Json j = {{"seed", seed}, {"recipe", recipe}};
+    if (!made) {
+        j["level"] = nullptr;
+        return j.dump();
+    }
+    const Tagalong::LevelFigures& f = made->figures;
+    j["boards"] = made->tries;
+    j["figures"] = {
+        {"median", f.median}, {"careful", f.wonInBudget}, {"random", f.random}, {"firstSwipe", f.firstSwipe}};
+    j["level"] = engine::ToJson(made->level);
+    return j.dump();
+}
+
+std::string GenerateHelp() {
+    return "prints the level a seed makes of a recipe, one the level checker accepts whole.\n"
+           "  SEED                  a whole number (a daily board's is its day's)\n"
+           "  --recipe NAME         the content's recipes/NAME.json (medium)\n"
+           "  --json                the level and its figures as one line of JSON\n";
+}
+
+int RunGenerate(const std::vector<std::string>& argList, const std::string& contentDir, std::ostream& out,
+                std::ostream& err) {
+    constexpr const char* kUsage = "usage: tagalong --generate SEED [--recipe NAME] [--json]\n";
+    std::optional<std::uint64_t> seed;
+    std::string name = "medium";
+    bool json = false;
+    Tagalong::LevelRecipe recipe;
+    KestrelTools::Utils::GameSettings settings;
+    try {
+        for (size_t i = 0; i < argList.size(); ++i) {
+            const std::string& s = argList[i];
+            if (s == "--json") {
+                json = true;
+            } else if (s == "--recipe") {
+                if (i + 1 >= argList.size()) throw BadGenerateArgs{"--recipe needs a value"};
+                name = argList[++i];
+            } else if (s.rfind("--", 0) == 0 || seed) {
+                throw BadGenerateArgs{"unknown argument \"" + engine::TextOf(s) + "\""};
+            } else {
+                std::uint64_t n = 0;
+                auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+                if (ec != std::errc{} || end != s.data() + s.size())
+                    throw BadGenerateArgs{"SEED: expected a whole number, got \"" + engine::TextOf(s) + "\""};
+                seed = n;
+            }
+        }
+        if (!seed) throw BadGenerateArgs{"no SEED given"};
+        if (contentDir.empty()) throw BadGenerateArgs{"no content beside the program"};
+        // through the content's own resolver: a name may not lead out of its folder
+        engine::Console console;
+        std::string why;
+        console.SetSink([&why](const engine::ConsoleEntry& e) { why = e.text; });
+        engine::Resources resources;
+        resources.SetRoot(contentDir);
+        resources.SetConsole(&console);
+        const std::string path = "recipes/" + name;
+        if (!resources.Exists(path, ".json"))
+            throw BadGenerateArgs{why.empty() ? resources.DisplayPath(path, ".json") + " is no recipe" : why};
+        const auto read = resources.LoadRecord<Tagalong::LevelRecipe>(path);
+        if (!read) throw BadGenerateArgs{why};
+        recipe = *read;
+        settings = ReadRecord<KestrelTools::Utils::GameSettings>(fs::path(contentDir) / "GameSettings.json");
+    } catch (const BadGenerateArgs& e) {
+        err << "tagalong --generate: " << e.what << "\n" << kUsage;
+        return 2;
+    }
+    const auto made = Tagalong::GenerateLevel(*seed, recipe, settings.suicideChance);
+    if (json)
+        out << GeneratedJson(*seed, name, made ? &*made : nullptr) << "\n";
+    else if (made)
+        out << Tagalong::LevelFileText(made->level);
+    if (!made) err << "seed " << *seed << ": no board of the recipe's " << recipe.tries << " passes\n";
+    return made ? 0 : 1;
+}
 
 std::string GenerateLevelsHelp() {
     return "makes levels from a recipe, each one the level checker accepts whole, and writes them.\n"

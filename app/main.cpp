@@ -26,7 +26,8 @@ std::string Help() {
         "  --version             prints the version and exits\n"
         "  --help, -h            prints this and exits\n"
         "\n--check-levels " +
-        tagalong_app::CheckLevelsHelp() + "\n--generate-levels " + tagalong_app::GenerateLevelsHelp();
+        tagalong_app::CheckLevelsHelp() + "\n--generate-levels " + tagalong_app::GenerateLevelsHelp() +
+        "\n--generate " + tagalong_app::GenerateHelp();
 }
 
 }  // namespace
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     const std::string content = engine::ContentBesideProgram(engine::ProgramFolder(argc > 0 ? argv[0] : nullptr));
     if (!args.empty() && args[0] == "--check-levels")
         return tagalong_app::RunCheckLevels({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "--generate")
+        return tagalong_app::RunGenerate({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
     if (!args.empty() && args[0] == "--generate-levels")
         return tagalong_app::RunGenerateLevels({args.begin() + 1, args.end()}, content, std::cout, std::cerr);
     if (!args.empty() && args[0] == "--tidy-scenes")

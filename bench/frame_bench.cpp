@@ -25,6 +25,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The save lives in memory: a win writes the progress, and the run must not touch a file.
+// Every chapter is open in it, so that a run of many wins never comes to a gate.
 class MemorySettings : public engine::SettingsBackend {
 public:
     std::optional<std::string> Read() override { return text_; }
@@ -36,7 +37,7 @@ public:
     std::string Describe() const override { return "memory"; }
 
 private:
-    std::optional<std::string> text_;
+    std::optional<std::string> text_ = R"({"stars_data": "{\"levels\": [], \"opened\": 1000000}"})";
 };
 
 // A level of w x h cells: the runner at the bottom's middle, walls on about one cell in

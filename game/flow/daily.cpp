@@ -59,6 +59,8 @@ bool StartDailyTry(engine::Engine& engine) {
     return true;
 }
 
+bool DailyTryScored(engine::Engine& engine) { return DailyInPlay(engine) && engine.Service<DailyTry>().scored; }
+
 bool EndDailyTry(engine::Engine& engine, int stars, int moves) {
     DailyTry& now = engine.Service<DailyTry>();
     if (!now.scored) return false;

@@ -24,6 +24,9 @@ std::optional<engine::CivilDate> DailyInPlay(engine::Engine& engine);
 
 // As each try of the daily starts: whether it is the day's scored one.
 bool StartDailyTry(engine::Engine& engine);
+// Whether the try in play is a daily's scored one, which every player plays unaided: no
+// booster is offered in it.
+bool DailyTryScored(engine::Engine& engine);
 // The try has ended, won with `stars` (0 for a loss) in `moves`: a scored try keeps them as
 // the day's result. Whether it was scored.
 bool EndDailyTry(engine::Engine& engine, int stars, int moves);

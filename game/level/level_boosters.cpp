@@ -103,9 +103,13 @@ void LevelBuilder::Restore(const Before& before) {
     for (const engine::Ref<engine::SceneObject>& flying : knockedOut_)
         if (flying) e.Destroy(*flying);
     knockedOut_.clear();
-    for (const BotSlide& slide : botSlides_)
+    // the figures are made anew, standing: no slide goes on, and their motions serve again
+    for (BotSlide& slide : botSlides_) {
         if (slide.queue) slide.queue->Kill();
-    botSlides_.clear();
+        slide.queue = nullptr;
+        slide.motion->way.Clear();
+        slide.motion->done = 0.0f;
+    }
     for (const engine::Ref<engine::SceneObject>& zzz : sleepMarks_)
         if (zzz) e.Destroy(*zzz);
     Bots.clear();
@@ -122,6 +126,7 @@ void LevelBuilder::Restore(const Before& before) {
         sleepMarks_.emplace_back(i < before.sleepMarks.size() && before.sleepMarks[i] ? MakeSleepMark(rules_->bots()[i])
                                                                                       : nullptr);
     }
+    MakeBotSlides();
     // the coins it took lie where they lay, and count as they counted
     RestoreCoins(coinKeys_, before.coins);
     if (engine::Transform* coins = transform().Find("CoinsGroup")) {

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
 #include "game/flow/coin_memory.h"
+#include "game/flow/daily.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/flow/guest_level.h"
@@ -36,6 +37,7 @@ void LevelBuilder::OnStart() {
     freeUndos_ = shop.freeUndos;
     const int index = Game::PlayIndex();
     freeHint_ = !CurrentGuest(engine()) && index >= 0 && index < shop.freeHintLevels;
+    unaided_ = DailyTryScored(engine());
     coinKeys_ = CoinKeysOf(data->name);
     MakeRoomToUndo();
     Game::Data().Set(Keys::kHintSwipe, std::string());
@@ -130,6 +132,12 @@ bool LevelBuilder::BuildLevel() {
     runner->transform().localScale = glm::vec3(1.2f);
     if (!BuildCoins(cx, cy)) return false;
     BuildPieces(cx, cy);
+    // what is left of a slide, then a new one: a leg, and one more at each turn and jump it may take
+    wayRoom_ = 2 * (2 + data->arrows.size() + 2 * data->portals.size());
+    nextWay_.Reserve(wayRoom_);
+    runnerMotion_ = std::make_shared<Motion>();
+    runnerMotion_->way.Reserve(wayRoom_);
+    MakeBotSlides();
     auto& plans = e.CreateObject("PlanGroup");
     plans.transform().SetParent(&transform(), true);
     plans.transform().SetPosition({-cx, 0.0f, -cy});

@@ -125,8 +125,8 @@ private:
     void Restore(const Before& before);
     // At rest with a bot left: a move's late win test may still be due, but finds one left.
     bool Settled() const { return settled_ && !isMoving && !won_ && !Bots.empty(); }
-    bool CanUndo() const { return Settled() && undoable_ > 0 && !OutOfMoves(); }
-    bool CanHint() const { return Settled() && !OutOfMoves() && hint_.empty(); }
+    bool CanUndo() const { return !unaided_ && Settled() && undoable_ > 0 && !OutOfMoves(); }
+    bool CanHint() const { return !unaided_ && Settled() && !OutOfMoves() && hint_.empty(); }
     // "undos_left", "undo_cost", "hint_cost" and the two buttons' activity.
     void ShowBoosters() const;
     // The coins shown have changed (a purchase in the lobby's shop, over the board already
@@ -140,6 +140,8 @@ private:
     // Starts every bot's slide towards its planned cell, taking over a slide still running from
     // the move before, from where the figure stands; returns the longest slide in seconds.
     float AnimateBots();
+    // Beside Bots, a slide and its motion for each, whose way is made again at every move.
+    void MakeBotSlides();
     // The bots' replies to the next swipe, whatever its direction: drawn once the board has
     // settled, so they can be shown, or at a swipe that comes before.
     void DrawPlan();
@@ -186,12 +188,17 @@ private:
     struct Motion {
         SlideWay way;
         float done = 0.0f;
+        glm::vec3 facing{0.0f};  // the heading it was last turned to, and the rotation that gave
+        glm::quat turned{1.0f, 0.0f, 0.0f, 0.0f};
     };
     struct BotSlide {
         std::shared_ptr<KestrelTools::Core::EZ::EZQueue> queue;
         std::shared_ptr<Motion> motion;
     };
-    std::vector<BotSlide> botSlides_;                           // beside Bots: each one's last slide
+    std::vector<BotSlide> botSlides_;       // beside Bots: each one's last slide
+    size_t wayRoom_ = 0;                    // the stretches a way of this level may hold
+    SlideWay nextWay_;                      // a bot's next way, made here and swapped into its motion
+    std::shared_ptr<Motion> runnerMotion_;  // the runner's, used again once it has arrived
     std::vector<engine::Ref<engine::SceneObject>> sleepMarks_;  // beside Bots: a sleeper's "Zzz", or none
     std::vector<int> asleep_;  // the bots that sleep through the next move, once settled
     std::vector<GridRules::Leg> runnerLegs_;
@@ -216,6 +223,9 @@ private:
     bool freeHint_ = false;   // this try's first hint costs nothing
     int extraMoves_ = 0;      // added after a loss
     bool continued_ = false;  // once a try
+    // the day's scored try of a daily board, played as everyone plays it: no booster helps
+    // (undos would make a first try of many, and hints and more moves a score not all earn)
+    bool unaided_ = false;
 };
 
 }  // namespace Tagalong

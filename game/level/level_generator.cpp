@@ -1,15 +1,23 @@
 #include "game/level/level_generator.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/json_record.h"
 #include "engine/core/random.h"
+#include "game/level/autoplayer.h"
 
 namespace Tagalong {
 
 namespace {
 
 constexpr int kSeeds = 100;  // the checker's games, as --check-levels plays them
+// The careful games that judge a board before the rest are played, and how far their median
+// and the random swiper's wins may stray from the recipe's band before a board is turned
+// away on their word.
+constexpr int kSample = 12;
+constexpr int kSampleSlack = 1;
+constexpr int kRandomSlack = 5;  // percent
 
 int Between(engine::Random& rng, const std::vector<int>& range) { return rng.Range(range[0], range[1] + 1); }
 
@@ -58,6 +66,96 @@ std::optional<LevelData> Draw(engine::Random& rng, const LevelRecipe& r) {
 
 bool Clean(const LevelReport& report) { return report.errors.empty() && report.warnings.empty(); }
 
+// The careful player's games of seeds `from` to `to`, as the checker plays them: the swipes
+// of each one won.
+void CarefulGames(Autoplayer& player, int from, int to, std::vector<int>& won) {
+    for (int seed = from; seed <= to; ++seed)
+        if (const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes))
+            won.push_back(*swipes);
+}
+
+// The random swiper's games of the checker's seeds won within `within` swipes, played only
+// that far: beyond the budget a game counts for nothing.
+struct RandomWins {
+    int won = 0;
+    int byTheFirstSwipe = 0;
+};
+RandomWins RandomGames(const Autoplayer& player, int within) {
+    RandomWins wins;
+    for (int seed = 1; seed <= kSeeds; ++seed)
+        if (const auto swipes = player.PlayAtRandom(static_cast<std::uint64_t>(seed), within)) {
+            ++wins.won;
+            wins.byTheFirstSwipe += *swipes == 1;
+        }
+    return wins;
+}
+
+LevelData WithoutPieces(const LevelData& level) {
+    LevelData plain = level;
+    plain.stops.clear();
+    plain.arrows.clear();
+    plain.portals.clear();
+    plain.sleepers.clear();
+    return plain;
+}
+
+// Without its pieces the level must play worse: out of reach, or won within `budget` in under
+// half of `games` careful games (told as soon as either half is reached).
+bool PiecesMatter(const LevelData& level, int budget, int games, float suicideChance) {
+    const LevelData plain = WithoutPieces(level);
+    if (!CheckLevel(plain, suicideChance, 0).errors.empty()) return true;
+    Autoplayer player(plain, suicideChance);
+    int won = 0;
+    for (int seed = 1; seed <= games; ++seed) {
+        const auto swipes = player.Play(static_cast<std::uint64_t>(seed), kMaxAutoplaySwipes);
+        if (swipes && *swipes <= budget && ++won * 2 >= games) return false;
+        if ((seed - won) * 2 > games) return true;
+    }
+    return won * 2 < games;
+}
+
+// A board judged as the checker judges it, in an order that lets most boards go after a few
+// games: the first kSample careful games (most boards drawn are far too easy, or too hard,
+// and these tell so), then the random swiper within the budget they suggest (the commonest
+// fault after that), then the board without its pieces when the recipe asks; only then the
+// checker's every game. The first games only turn boards away; what they let through is
+// judged on all of them, so a board kept is as the checker finds it. Sets the budget and
+// the marks; none when the board is turned away or no budget suits it.
+std::optional<LevelFigures> Judge(LevelData& level, const LevelRecipe& recipe, float suicideChance) {
+    Autoplayer player(level, suicideChance);
+    std::vector<int> careful;
+    CarefulGames(player, 1, kSample, careful);
+    AutoplayStats sample{kSample, careful};
+    std::sort(sample.swipes.begin(), sample.swipes.end());
+    const std::optional<Suggestion> guess = Suggest(sample);
+    if (!guess || sample.Median() < recipe.median[0] - kSampleSlack ||
+        sample.Median() > recipe.median[1] + kSampleSlack)
+        return std::nullopt;
+    if (RandomGames(player, guess->moves).won * 100 > (recipe.randomAtMost + kRandomSlack) * kSeeds)
+        return std::nullopt;
+    if (recipe.piecesMatter && !PiecesMatter(level, guess->moves, kSample, suicideChance)) return std::nullopt;
+
+    CarefulGames(player, kSample + 1, kSeeds, careful);
+    AutoplayStats all{kSeeds, std::move(careful)};
+    std::sort(all.swipes.begin(), all.swipes.end());
+    const std::optional<Suggestion> suggestion = Suggest(all);
+    if (!suggestion) return std::nullopt;
+    level.moves = suggestion->moves;
+    level.stars = suggestion->stars;
+    const RandomWins random = RandomGames(player, level.moves);
+    LevelFigures f;
+    f.median = all.Median();
+    f.wonInBudget = all.WonWithin(level.moves) * 100 / kSeeds;
+    f.random = random.won * 100 / kSeeds;
+    f.firstSwipe = random.byTheFirstSwipe * 100 / kSeeds;
+    return f;
+}
+
+bool InBand(const LevelFigures& f, const LevelRecipe& r) {
+    return f.median >= r.median[0] && f.median <= r.median[1] && f.random <= r.randomAtMost &&
+        f.firstSwipe <= r.firstSwipeAtMost;
+}
+
 }  // namespace
 
 void LevelRecipe::Check(const LevelRecipe& r) {
@@ -95,25 +193,10 @@ std::optional<GeneratedLevel> GenerateLevel(std::uint64_t seed, const LevelRecip
         std::optional<LevelData> drawn = Draw(rng, recipe);
         if (!drawn || !Clean(CheckLevel(*drawn, suicideChance, 0))) continue;
         LevelData& level = *drawn;
-        const LevelReport played = CheckLevel(level, suicideChance, kSeeds);
-        if (!played.suggestion) continue;
-        level.moves = played.suggestion->moves;
-        level.stars = played.suggestion->stars;
-        const LevelFigures f = FiguresOf(level, played);
-        if (f.median < recipe.median[0] || f.median > recipe.median[1] || f.random > recipe.randomAtMost ||
-            f.firstSwipe > recipe.firstSwipeAtMost)
-            continue;
-        if (!Clean(CheckLevel(level, suicideChance, 0))) continue;
-        if (recipe.piecesMatter) {
-            LevelData plain = level;
-            plain.stops.clear();
-            plain.arrows.clear();
-            plain.portals.clear();
-            plain.sleepers.clear();
-            const LevelReport without = CheckLevel(plain, suicideChance, kSeeds);
-            if (without.errors.empty() && FiguresOf(plain, without).wonInBudget >= 50) continue;
-        }
-        return GeneratedLevel{std::move(level), f, t};
+        const std::optional<LevelFigures> f = Judge(level, recipe, suicideChance);
+        if (!f || !InBand(*f, recipe) || !Clean(CheckLevel(level, suicideChance, 0))) continue;
+        if (recipe.piecesMatter && !PiecesMatter(level, level.moves, kSeeds, suicideChance)) continue;
+        return GeneratedLevel{std::move(level), *f, t};
     }
     return std::nullopt;
 }

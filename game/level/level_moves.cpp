@@ -1,5 +1,6 @@
 // One move in the scene: the swipe's direction, the grid rules' plan and slide, the
 // figures' animations, knock-outs and the win test.
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -81,16 +82,25 @@ void Face(engine::Transform& tf, const glm::vec3& along) {
 
 // Puts a sliding figure `t` (0 to 1) of the way along, facing where it goes; a portal's jump
 // on the way carries its colliders across without touching what lies between. The units
-// group has no rotation or scale, so a jump in its space is the same in the world's.
+// group has no rotation or scale, so a jump in its space is the same in the world's. The
+// group never turns either, so a figure still facing along the same stretch as at its last
+// frame keeps the very rotation that turning it again would give.
 template <class Motion>
 void Advance(engine::Transform& tf, Motion& m, float t) {
     const float along = m.way.Length() * glm::clamp(t, 0.0f, 1.0f);
-    for (const SlideWay::Jump& j : m.way.JumpsBetween(m.done, along)) {
+    m.way.ForEachJumpBetween(m.done, along, [&](const SlideWay::Jump& j) {
         tf.localPosition = j.at;
         tf.object().ForEachInChildren<engine::Collider>([&](engine::Collider& c) { c.Jumping(j.by); });
-    }
+    });
     tf.localPosition = m.way.At(along);
-    Face(tf, m.way.Heading(along));
+    const glm::vec3 heading = m.way.Heading(along);
+    // the very bits set last: -0 and 0 differ and a NaN equals itself
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    if (heading != m.facing || std::memcmp(&tf.localRotation, &m.turned, sizeof m.turned) != 0) {
+        Face(tf, heading);
+        m.facing = heading;
+        m.turned = tf.localRotation;
+    }
     m.done = along;
 }
 
@@ -147,7 +157,10 @@ void LevelBuilder::Move(glm::ivec2 dir) {
         return;
     }
 
-    const auto way = std::make_shared<Motion>(Motion{SlideWay(runnerLegs_)});
+    // the runner's slide before has arrived, so its motion is free for this one
+    const std::shared_ptr<Motion> way = runnerMotion_;
+    way->way.Assign(runnerLegs_.data(), runnerLegs_.data() + runnerLegs_.size());
+    way->done = 0.0f;
     const engine::Ref<engine::Transform> player = Player;
     const engine::Ref<engine::Animator> playerAnim =
         Player ? Player->object().GetComponent<engine::Animator>() : nullptr;
@@ -268,7 +281,7 @@ void LevelBuilder::EndOfMove() {
         ->Add([self] {
             if (!self || self->Bots.empty()) return;
             const size_t left = self->Bots.size();
-            Game::Data().Set(Keys::kCanContinue, !self->continued_);
+            Game::Data().Set(Keys::kCanContinue, !self->continued_ && !self->unaided_);
             Game::Data().Set(Keys::kLoseReason,
                              "OUT OF MOVES: " + std::to_string(left) + (left == 1 ? " BOT LEFT" : " BOTS LEFT"));
             Game::Fsm().Signal(Signals::kLose);
@@ -295,16 +308,19 @@ void LevelBuilder::Win() {
 float LevelBuilder::AnimateBots() {
     const float stepDuration = Game::Settings().StepDuration;
     float longest = 0.0f;
-    botSlides_.resize(Bots.size());
+    MakeBotSlides();
     for (size_t i = 0; i < Bots.size(); ++i) {
         const engine::Ref<engine::Transform> tf = Bots[i];
         if (!tf) continue;
-        // on from where the figure is: what is left of a slide still running, then the new one
+        // on from where the figure is: what is left of a slide still running, then the new one;
+        // its queue is killed below, before it could step the motion again
         BotSlide& slide = botSlides_[i];
-        auto motion = std::make_shared<Motion>();
-        if (slide.motion) motion->way = slide.motion->way.Rest(slide.motion->done);
+        const std::shared_ptr<Motion> motion = slide.motion;
+        nextWay_.AssignRest(motion->way, motion->done);
         const GridRules::Routes& routes = plan_.routes;
-        motion->way.Append(SlideWay(routes.begin(i), routes.end(i)));
+        nextWay_.Append(routes.begin(i), routes.end(i));
+        std::swap(motion->way, nextWay_);
+        motion->done = 0.0f;
         const engine::Ref<engine::Animator> anim = tf->object().GetComponent<engine::Animator>();
         const bool animated = static_cast<bool>(anim);
         const float d = motion->way.Length() * stepDuration;
@@ -312,7 +328,7 @@ float LevelBuilder::AnimateBots() {
 
         if (slide.queue) slide.queue->Kill();
         auto ez1 = EZ::SpawnPlay();
-        slide = {ez1, motion};
+        slide.queue = ez1;
         EZ::EZQueue* queue = ez1.get();  // a step may kill its own queue; a shared owner here would never be freed
         ez1->Add([=] {
             FadeTo(anim, "Run");
@@ -329,6 +345,15 @@ float LevelBuilder::AnimateBots() {
         ez1->Add([=] { FadeTo(anim, "Idle"); });
     }
     return longest;
+}
+
+void LevelBuilder::MakeBotSlides() {
+    botSlides_.resize(Bots.size());
+    for (BotSlide& slide : botSlides_)
+        if (!slide.motion) {
+            slide.motion = std::make_shared<Motion>();
+            slide.motion->way.Reserve(wayRoom_);
+        }
 }
 
 void LevelBuilder::KillBot(int index) {

@@ -4,77 +4,65 @@
 
 namespace Tagalong {
 
-SlideWay::SlideWay(const std::vector<GridRules::Leg>& legs) : SlideWay(legs.data(), legs.data() + legs.size()) {}
+void SlideWay::Push(glm::vec3 from, glm::vec3 to) { stretches_.push_back({from, to, glm::length(to - from)}); }
 
-SlideWay::SlideWay(const GridRules::Leg* begin, const GridRules::Leg* end) {
-    for (const GridRules::Leg* l = begin; l != end; ++l) stretches_.push_back({OnCell(l->from), OnCell(l->to)});
+// Summed in the stretches' order, as every reading of a way walks them.
+void SlideWay::Total() {
+    length_ = 0.0f;
+    for (const Stretch& s : stretches_) length_ += s.length;
 }
 
-float SlideWay::Length() const {
-    float length = 0.0f;
-    for (const Stretch& s : stretches_) length += glm::length(s.to - s.from);
-    return length;
+void SlideWay::Assign(const GridRules::Leg* begin, const GridRules::Leg* end) {
+    stretches_.clear();
+    for (const GridRules::Leg* l = begin; l != end; ++l) Push(OnCell(l->from), OnCell(l->to));
+    Total();
 }
 
 glm::vec3 SlideWay::At(float along) const {
     if (stretches_.empty()) return glm::vec3(0.0f);
     for (const Stretch& s : stretches_) {
-        const float l = glm::length(s.to - s.from);
-        if (along < l) return s.from + (s.to - s.from) * (glm::max(along, 0.0f) / l);
-        along -= l;
+        if (along < s.length) return s.from + (s.to - s.from) * (glm::max(along, 0.0f) / s.length);
+        along -= s.length;
     }
     return stretches_.back().to;
 }
 
 glm::vec3 SlideWay::Heading(float along) const {
     for (const Stretch& s : stretches_) {
-        const float l = glm::length(s.to - s.from);
-        if (along < l) return s.to - s.from;
-        along -= l;
+        if (along < s.length) return s.to - s.from;
+        along -= s.length;
     }
     return glm::vec3(0.0f);
 }
 
-SlideWay SlideWay::Rest(float along) const {
-    SlideWay rest;
-    for (const Stretch& s : stretches_) {
-        const float l = glm::length(s.to - s.from);
-        if (!rest.Empty() || along < l) {
-            rest.stretches_.push_back(
-                {rest.Empty() ? s.from + (s.to - s.from) * (glm::max(along, 0.0f) / l) : s.from, s.to});
-        }
-        along -= l;
+void SlideWay::AssignRest(const SlideWay& way, float along) {
+    stretches_.clear();
+    for (const Stretch& s : way.stretches_) {
+        if (!Empty() || along < s.length)
+            Push(Empty() ? s.from + (s.to - s.from) * (glm::max(along, 0.0f) / s.length) : s.from, s.to);
+        along -= s.length;
     }
-    if (rest.Empty() && !stretches_.empty()) rest.stretches_.push_back({stretches_.back().to, stretches_.back().to});
-    return rest;
+    if (Empty() && !way.stretches_.empty()) Push(way.stretches_.back().to, way.stretches_.back().to);
+    Total();
 }
 
-void SlideWay::Append(const SlideWay& next) {
-    for (const Stretch& s : next.stretches_) {
-        if (s.from == s.to && !stretches_.empty()) continue;
+void SlideWay::Append(const GridRules::Leg* begin, const GridRules::Leg* end) {
+    for (const GridRules::Leg* l = begin; l != end; ++l) {
+        const glm::vec3 from = OnCell(l->from), to = OnCell(l->to);
+        if (from == to && !Empty()) continue;
         // on along the same line (back, say, after a move's slide was cut short): one stretch
-        if (!stretches_.empty()) {
+        if (!Empty()) {
             Stretch& last = stretches_.back();
-            const glm::vec3 a = last.to - last.from, b = s.to - s.from;
-            if (last.to == s.from && glm::length(glm::cross(a, b)) == 0.0f) {
-                last.to = s.to;
+            const glm::vec3 a = last.to - last.from, b = to - from;
+            if (last.to == from && glm::length(glm::cross(a, b)) == 0.0f) {
+                last.to = to;
+                last.length = glm::length(last.to - last.from);
                 continue;
             }
         }
-        stretches_.push_back(s);
+        Push(from, to);
     }
-}
-
-std::vector<SlideWay::Jump> SlideWay::JumpsBetween(float from, float to) const {
-    std::vector<Jump> jumps;
-    float along = 0.0f;
-    for (size_t i = 0; i < stretches_.size(); ++i) {
-        along += glm::length(stretches_[i].to - stretches_[i].from);
-        if (i + 1 == stretches_.size()) break;
-        const glm::vec3 by = stretches_[i + 1].from - stretches_[i].to;
-        if (by != glm::vec3(0.0f) && along > from && along <= to) jumps.push_back({stretches_[i].to, by, along});
-    }
-    return jumps;
+    Total();
 }
 
 }  // namespace Tagalong

@@ -39,12 +39,8 @@ void DailyScreen::Show(const bool& visible) {
 
 void DailyScreen::OnPlay(const Text&) {
     const engine::CivilDate today = engine().application.Today();
-    std::optional<LevelData> board = DailyBoard(today);
-    if (!board) {
-        engine().console.Error("No daily board for " + engine::DateText(today) +
-                               ": there are no levels to make it from");
-        return Tell("NO DAILY BOARD");
-    }
+    std::optional<LevelData> board = DailyBoard(engine(), today);
+    if (!board) return Tell("NO DAILY BOARD");  // the error line has said why
     PlayDaily(engine(), std::move(*board), today);
 }
 
@@ -52,7 +48,7 @@ void DailyScreen::OnShare(const Text&) {
     const std::optional<engine::CivilDate> inPlay = DailyInPlay(engine());
     const engine::CivilDate date = inPlay ? *inPlay : engine().application.Today();
     const DailyData::Day* day = Game::Daily().Find(date);
-    const std::optional<LevelData> board = DailyBoard(date);
+    const std::optional<LevelData> board = DailyBoard(engine(), date);
     if (!day || !board) return;  // nothing played that day: SHARE is not shown
     // in the player's language: whoever it goes to most likely reads it too
     const std::string text = KestrelTools::Core::Locale::Get(

@@ -30,7 +30,7 @@ protected:
     // The swipes the careful player wins the day's board with, meeting the bots' replies
     // the game draws from the board's seed.
     std::vector<glm::ivec2> Solution(const engine::CivilDate& date) {
-        const std::optional<Tagalong::LevelData> board = Tagalong::DailyBoard(date);
+        const std::optional<Tagalong::LevelData> board = Tagalong::DailyBoard(engine, date);
         EXPECT_TRUE(board);
         if (!board) return {};
         const float suicide = Game::Settings().suicideChance;

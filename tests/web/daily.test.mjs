@@ -1,9 +1,11 @@
 // The daily board on a phone, on a fixed date: DAILY, PLAY and a swipe make the day played;
 // SHARE copies a short result and the board's link, the page's address left as it was; and
 // the link, opened in a fresh browser, plays the same board with the same bots' replies.
+// The page's level maker makes, byte for byte, what the desktop build's makes.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { buildDir, dump, errorsIn, openGame, phone, startBrowser } from "./browser.mjs";
 
@@ -60,5 +62,30 @@ test("the day's result and its board's link open the same board in a fresh brows
   assert.deepEqual(errorsIn(game.lines), []);
   assert.deepEqual(errorsIn(shared.lines), []);
   await fresh.close();
+  await context.close();
+});
+
+// The desktop build beside the web one: TAGALONG_NATIVE, else the dev build, else the release build.
+function nativeGame() {
+  const found = [process.env.TAGALONG_NATIVE, join(buildDir, "..", "dev", "tagalong"), join(buildDir, "..", "release", "tagalong")]
+    .find((p) => p && existsSync(p));
+  if (!found) throw new Error("no desktop build to compare with: build the dev preset, or set TAGALONG_NATIVE");
+  return found;
+}
+
+test("the page's level maker makes what the desktop's makes, on fifty days of daily boards", async () => {
+  const native = nativeGame();
+  const context = await run.browser.newContext(phone);
+  const game = await openGame(context, run.url);
+  await game.goto("");
+  await game.waitForLine("FSM.Go States.SLobby");
+  const weekdays = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"];
+  for (let day = 19797; day < 19847; day++) {
+    const recipe = `daily-${weekdays[(day + 3) % 7]}`;  // day 0, 1970-01-01, was a Thursday
+    const desktop = execFileSync(native, ["--generate", String(day), "--recipe", recipe, "--json"], { encoding: "utf8" });
+    const page = await game.page.evaluate((c) => window.Module.tagalongCommand(c), `generate ${day} ${recipe}`);
+    assert.equal(page, `generated: ${desktop}`, `day ${day}, ${recipe}`);
+  }
+  assert.deepEqual(errorsIn(game.lines), []);
   await context.close();
 });

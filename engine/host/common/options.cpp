@@ -123,6 +123,8 @@ const char* RunUsage() {
            "                [--script FILE] [--screenshot FILE] [--record FILE] [--date YYYY-MM-DD]\n"
            "                [--edit LEVEL.json]\n"
            "       tagalong --check-levels [--seeds N] [--json] [--settings FILE] [FILE.json|DIR ...]\n"
+           "       tagalong --generate SEED [--recipe NAME] [--json]\n"
+           "       tagalong --generate-levels RECIPE.json [--seed N] [--count K] [--out DIR]\n"
            "       tagalong --tidy-scenes [--check] [--content DIR] [FILE.json ...]\n"
            "       tagalong --describe-scene [--content DIR] NAME\n"
            "       tagalong --version\n"

@@ -14,10 +14,13 @@ namespace {
 
 class DailyScreenTest : public testing_support::ShippedGameTest {
 protected:
-    // The shipped game on 2024-03-15 with `days` played, booted into the lobby.
+    // The shipped game on 2024-03-15 with `days` played and coins in the bank, booted into the lobby.
     void Boot(const nlohmann::json& days) {
         engine.application.fixedToday = engine::CivilDate{2024, 3, 15};
-        ShippedGameTest::Boot(nlohmann::json({{"daily_data", nlohmann::json({{"days", days}}).dump()}}).dump());
+        // coins enough for any booster: only the daily's own rules keep one away
+        ShippedGameTest::Boot(nlohmann::json({{"daily_data", nlohmann::json({{"days", days}}).dump()},
+                                              {"prefs_data", R"({"level": 0, "coins": 100})"}})
+                                  .dump());
     }
     void Open() {
         Game::Data().Set(Tagalong::Keys::kCanvasDailyVisible, true);
@@ -73,6 +76,31 @@ TEST_F(DailyScreenTest, TheCalendarShowsTheMonthWithWhatEachDayHolds) {
     };
     EXPECT_EQ(star(2), c.starColor);
     EXPECT_EQ(star(3), c.noStarColor) << "two stars of three";
+}
+
+TEST_F(DailyScreenTest, TheScoredTryIsPlayedUnaidedAndPracticeHasTheBoosters) {
+    Boot(nlohmann::json::array());
+    Open();
+    // a swipe each way, so that one at least moves the runner and can be taken back
+    auto swipeAndLook = [&] {
+        using KestrelTools::Controls::JoystickSignal;
+        using KestrelTools::Controls::JoystickState;
+        for (const glm::vec2 dir : {glm::vec2(0, 1), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(-1, 0)}) {
+            Game::Fsm().Signal(JoystickSignal{{}, JoystickState::Press});
+            Game::Fsm().Signal(JoystickSignal{dir, JoystickState::Move});
+            Frames(90);
+        }
+        return std::to_string(Game::Data().Get<bool>("btn_play_undo_active", false)) +
+            std::to_string(Game::Data().Get<bool>("btn_play_hint_active", false));
+    };
+    Game::Fsm().Signal("btn_play");
+    Frames(30);
+    ASSERT_EQ(Game::Data().Get<std::string>("level_title", ""), "DAILY");
+    EXPECT_EQ(swipeAndLook(), "00") << "no undo, no hint in the day's scored try";
+    Game::Fsm().Signal("restart");
+    Frames(30);
+    ASSERT_EQ(Game::Data().Get<std::string>("level_title", ""), "PRACTICE");
+    EXPECT_EQ(swipeAndLook(), "11") << "practice may be helped";
 }
 
 TEST_F(DailyScreenTest, AfterATryTheScreenIsBackWithTheDayPlayedAndItsResultShares) {
