@@ -28,6 +28,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/screens/level_map.h"
+#include "toolkit/core/alert_params.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
 
@@ -120,6 +121,7 @@ protected:
                     // a shadow is the text's own decoration
                     if (!shadow) CheckContrast(*text, shown, *r, what + " in " + language);
                     if (!scrolls) CheckUncovered(*text, shown, *r, what + " in " + language);
+                    if (!scrolls) CheckClearOfTheEdges(*text, shown, *r, what + " in " + language);
                 }
                 catalogue.Use(inUse);
             }
@@ -175,6 +177,16 @@ protected:
         }
     }
 
+    // Its lines keep clear of the screen's sides, where a phone's rounded corners and its
+    // case cut into them.
+    void CheckClearOfTheEdges(const engine::Text& text, const std::string& shown, const engine::ScreenRect& r,
+                              const std::string& what) {
+        constexpr float kClear = 4.0f;  // px at 360 × 640
+        const engine::ScreenRect ink = Ink(text, shown, r);
+        EXPECT_GE(ink.x, kClear) << what;
+        EXPECT_LE(ink.x + ink.width, 360.0f - kClear) << what;
+    }
+
     void Signal(const char* signal) { Game::Fsm().Signal(signal); }
 
     engine::gl::FontAtlas font;
@@ -184,6 +196,9 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     engine.Boot("Boot");
     Frames(3);
     Check("lobby");
+    // a band across the screen, as a shut chapter's gate says it
+    KestrelTools::Utils::AlertParams::Build("15 MORE STARS NEEDED").SetTime(2.0f).Show(Game::Event());
+    Check("an alert");
     Game::Data().Set("canvas_map_visible", true);
     Check("map");
     Game::Data().Set("canvas_map_visible", false);
