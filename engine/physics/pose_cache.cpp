@@ -86,10 +86,4 @@ std::uint64_t PoseCache::VersionOf(const Transform& t) {
     return lastVersion_;
 }
 
-WorldFrame PoseCache::OfLeaf(const Transform& t) {
-    if (!t.parent()) return FrameBelow(nullptr, t);
-    const WorldFrame up = Of(*t.parent());
-    return FrameBelow(&up, t);
-}
-
 }  // namespace engine

@@ -48,8 +48,6 @@ public:
     WorldFrame Of(const Transform& t);
     // The version of Of(t): equal versions are equal frames.
     std::uint64_t VersionOf(const Transform& t);
-    // The same as Of, kept only for the transforms above `t`: for one that no other asks about.
-    WorldFrame OfLeaf(const Transform& t);
     // Something may have moved: each frame is checked again when next asked for.
     void Clear();
 

@@ -29,7 +29,7 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kTotalCoins, std::string, "total_coins", kWrites)                                                 \
     KEY(kPendingCoins, int, "pending_coins", kWrites | kReads)                                            \
     /* what the screens show of the coins: the banked ones, and in play those still pending ("+2") */    \
-    KEY(kBankedCoins, std::string, "banked_coins", kWrites)                                               \
+    KEY(kBankedCoins, std::string, "banked_coins", kWrites | kReads)                                     \
     KEY(kPendingCoinsShown, std::string, "pending_coins_shown", kWrites)                                  \
     KEY(kGuestCoins, int, "guest_coins", kWrites | kReads)                                                \
     KEY(kGuestPlaying, bool, "guest_playing", kWrites | kReads)                                           \

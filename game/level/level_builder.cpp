@@ -45,6 +45,7 @@ void LevelBuilder::OnStart() {
     OnSettled();
     Game::Data().Bind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
     Game::Data().Bind(Keys::kWornFigure, Handler<std::string>::Of<&LevelBuilder::Wear>(this));
+    Game::Data().Bind(Keys::kBankedCoins, Handler<std::string>::Of<&LevelBuilder::OnCoinsShown>(this));
     Game::Event().Bind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
     Game::Event().Bind(Events::kPlayUndo, Handler<std::string>::Of<&LevelBuilder::OnUndo>(this));
     Game::Event().Bind(Events::kPlayHint, Handler<std::string>::Of<&LevelBuilder::OnHint>(this));
@@ -56,6 +57,7 @@ void LevelBuilder::OnDestroyed() {
     Game::Event().Unbind(Events::kJoystickUpdated, Handler<JoystickSignal>::Of<&LevelBuilder::ProcessInput>(this));
     Game::Data().Unbind(Keys::kSettingsPlans, Handler<bool>::Of<&LevelBuilder::SetPlansShown>(this));
     Game::Data().Unbind(Keys::kWornFigure, Handler<std::string>::Of<&LevelBuilder::Wear>(this));
+    Game::Data().Unbind(Keys::kBankedCoins, Handler<std::string>::Of<&LevelBuilder::OnCoinsShown>(this));
     Game::Event().Unbind(Events::kPlayUndo, Handler<std::string>::Of<&LevelBuilder::OnUndo>(this));
     Game::Event().Unbind(Events::kPlayHint, Handler<std::string>::Of<&LevelBuilder::OnHint>(this));
     Game::Event().Unbind(Events::kLevelContinue, Handler<int>::Of<&LevelBuilder::OnContinue>(this));

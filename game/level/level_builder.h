@@ -130,6 +130,9 @@ private:
     bool CanHint() const { return !unaided_ && Settled() && !OutOfMoves() && hint_.empty(); }
     // "undos_left", "undo_cost", "hint_cost" and the two buttons' activity.
     void ShowBoosters() const;
+    // The coins shown have changed (a purchase in the lobby's shop, over the board already
+    // built): what the boosters cost and whether they can be had follow them.
+    void OnCoinsShown(const KestrelTools::Core::Text&) { ShowBoosters(); }
     void HideHint();
     // The look the player wears, chosen again while the board is shown (the lobby's shop).
     void Wear(const KestrelTools::Core::Text& figure);
@@ -222,7 +225,7 @@ private:
     int extraMoves_ = 0;      // added after a loss
     bool continued_ = false;  // once a try
     // the day's scored try of a daily board, played as everyone plays it: no booster helps
-    // (an undo would also move the bots' later draws along)
+    // (undos would make a first try of many, and hints and more moves a score not all earn)
     bool unaided_ = false;
 };
 

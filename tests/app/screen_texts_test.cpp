@@ -1,7 +1,8 @@
 // Every text a player reads on every screen, on the smallest phone the game is made for
 // (360 × 640 CSS pixels), in every language the content has: it has words in that language,
-// it is drawn at 12 px or more, and it stands out from what lies under it, 4.5:1 for small
-// text and 3:1 for large (14 pt bold, the font's only weight, and up).
+// it is drawn at 12 px or more, it stands out from what lies under it, 4.5:1 for small
+// text and 3:1 for large (14 pt bold, the font's only weight, and up), and nothing of its
+// screen is drawn over it (a longer translation running under the button beside it).
 #if TAGALONG_DESKTOP
 #include <algorithm>
 #include <cctype>
@@ -26,6 +27,8 @@
 #include "engine/ui/text.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
+#include "game/screens/level_map.h"
+#include "toolkit/core/alert_params.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
 
@@ -102,6 +105,8 @@ protected:
                 const std::string& name = text->object().name();
                 const bool shadow = name.size() > 6 && name.compare(name.size() - 6, 6, "Shadow") == 0;
                 if (r->y + r->height < 0 || r->y > 640 || r->x + r->width < 0 || r->x > 360) continue;  // scrolled away
+                // the map's tiles pass under its bars and floating buttons as they scroll
+                const bool scrolls = text->object().GetComponentInParent<Tagalong::LevelMap>() != nullptr;
                 ++seen;
                 const std::string what = text->object().name() + " \"" + written + "\"";
                 for (const std::string& language : catalogue.Available()) {
@@ -115,6 +120,8 @@ protected:
                         << what << " in " << language << ", shown as \"" << shown << "\"";
                     // a shadow is the text's own decoration
                     if (!shadow) CheckContrast(*text, shown, *r, what + " in " + language);
+                    if (!scrolls) CheckUncovered(*text, shown, *r, what + " in " + language);
+                    if (!scrolls) CheckClearOfTheEdges(*text, shown, *r, what + " in " + language);
                 }
                 catalogue.Use(inUse);
             }
@@ -136,6 +143,50 @@ protected:
         EXPECT_GE(worst, needed) << what << " at " << size << " px";
     }
 
+    // The box the text's lines take, aligned in its rectangle (y up, as the rectangle's).
+    engine::ScreenRect Ink(const engine::Text& text, const std::string& shown, const engine::ScreenRect& r) {
+        const glm::vec2 m = font.Measure(shown, engine::gl::UiPass::DrawnSize(text, shown, font));
+        const int a = static_cast<int>(text.alignment), column = a % 3, row = a / 3;  // upper, middle, lower
+        const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - m.x) * 0.5f : r.x + r.width - m.x;
+        const float y = row == 0 ? r.y + r.height - m.y : row == 1 ? r.y + (r.height - m.y) * 0.5f : r.y;
+        return {x, y, m.x, m.y};
+    }
+
+    // No image of the text's screen drawn after it lies over a part of its lines.
+    void CheckUncovered(const engine::Text& text, const std::string& shown, const engine::ScreenRect& r,
+                        const std::string& what) {
+        constexpr float kSlack = 1.0f;  // px: antialiased edges may touch
+        const engine::ScreenRect ink = Ink(text, shown, r);
+        const engine::Canvas& screen = engine::CanvasOf(text.object())->rootCanvas();
+        bool after = false;
+        for (engine::Canvas* canvas : engine::CanvasesInDrawOrder(engine)) {
+            if (&canvas->rootCanvas() != &screen) continue;
+            for (engine::Graphic* g : engine::GraphicsInDrawOrder(*canvas)) {
+                if (g == &text) after = true;
+                const auto* image = dynamic_cast<const engine::Image*>(g);
+                const engine::RectTransform* rt = g->rectTransform();
+                const auto o = rt ? rt->ScreenRectangle() : std::nullopt;
+                if (!after || !image || !o || image->drawColor().a < 0.5f) continue;
+                const float dx = std::min(ink.x + ink.width, o->x + o->width) - std::max(ink.x, o->x);
+                const float dy = std::min(ink.y + ink.height, o->y + o->height) - std::max(ink.y, o->y);
+                // a sheet over the whole text hides it on purpose, with all else under it; one over a
+                // part of it cuts it
+                if (dx >= ink.width - kSlack && dy >= ink.height - kSlack) return;
+                EXPECT_FALSE(dx > kSlack && dy > kSlack) << what << " runs under " << image->object().name();
+            }
+        }
+    }
+
+    // Its lines keep clear of the screen's sides, where a phone's rounded corners and its
+    // case cut into them.
+    void CheckClearOfTheEdges(const engine::Text& text, const std::string& shown, const engine::ScreenRect& r,
+                              const std::string& what) {
+        constexpr float kClear = 4.0f;  // px at 360 × 640
+        const engine::ScreenRect ink = Ink(text, shown, r);
+        EXPECT_GE(ink.x, kClear) << what;
+        EXPECT_LE(ink.x + ink.width, 360.0f - kClear) << what;
+    }
+
     void Signal(const char* signal) { Game::Fsm().Signal(signal); }
 
     engine::gl::FontAtlas font;
@@ -145,6 +196,9 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     engine.Boot("Boot");
     Frames(3);
     Check("lobby");
+    // a band across the screen, as a shut chapter's gate says it
+    KestrelTools::Utils::AlertParams::Build("15 MORE STARS NEEDED").SetTime(2.0f).Show(Game::Event());
+    Check("an alert");
     Game::Data().Set("canvas_map_visible", true);
     Check("map");
     Game::Data().Set("canvas_map_visible", false);

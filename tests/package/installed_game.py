@@ -27,8 +27,10 @@ import xml.etree.ElementTree as ET
 APP_ID = "org.tagalong.Tagalong"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
 # the first level, won by one swipe up with the default seed; the result is saved at once
-WIN_SCRIPT = "3 tap PlayButton\n5 axis Vertical 1\n8 axis Vertical 0\n"
-WIN_FRAMES = 150
+# the first level's lesson: down, left, then up into the bot
+WIN_SCRIPT = ("3 tap PlayButton\n10 axis Vertical -1\n12 axis Vertical 0\n40 axis Horizontal -1\n"
+              "42 axis Horizontal 0\n75 axis Vertical 1\n77 axis Vertical 0\n")
+WIN_FRAMES = 180
 REPO = os.path.realpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 results = []

@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+from open_chapters import write_open_save
+
 WINS = 100  # per run
 BOOSTER_TAPS = 60  # of each booster, per run
 RICH = 100000  # coins a purchases run starts with
@@ -52,7 +54,8 @@ class Wins:
         return lines, frame + 2
 
     def fresh(self, save):
-        pass  # every run goes on from what the last left
+        if not os.path.exists(save):  # every run goes on from what the last left
+            write_open_save(save)
 
     @staticmethod
     def level(entries):

@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+from open_chapters import write_open_save
+
 LEVELS = 200
 SLACK_KB = 1024
 
@@ -33,6 +35,7 @@ def run(binary, levels, tmp):
     with open(path, "w") as f:
         f.write(text)
     save = os.path.join(tmp, f"save-{levels}.json")
+    write_open_save(save)
     out_path, err_path = os.path.join(tmp, "out.txt"), os.path.join(tmp, "err.txt")
     with open(out_path, "wb") as out, open(err_path, "wb") as err:
         game = subprocess.Popen([binary, "--headless", "--frames", str(frames), "--save", save, "--script", path],

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,14 @@
 #include "game/flow/game.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
+#include "toolkit/core/alert_params.h"
 
 namespace testing_support {
 
 class ShippedGameTest : public EngineTest {
 protected:
-    // Boots into the lobby on a save holding `save` (a settings file's text; none when empty).
+    // Boots into the lobby on a save holding `save` (a settings file's text; none when empty);
+    // the alerts shown from then on are kept in `alerts`.
     void Boot(const std::string& save = "") {
         const auto file = dir() / "save.json";
         if (!save.empty()) std::ofstream(file, std::ios::binary) << save;
@@ -27,6 +30,10 @@ protected:
         tagalong_app::MakeGameSetup().install(engine);
         engine.Boot("Boot");
         Frames(40);  // in the lobby
+        Game::Event().BindGlobal(
+            "show_alert",
+            KestrelTools::Core::Handler<KestrelTools::Utils::AlertParams>::Of(
+                this, 1, [this](const KestrelTools::Utils::AlertParams& a) { alerts.push_back(a.text); }));
     }
     // A press and a release on the shown object `name`, then `frames` frames.
     void Tap(const std::string& name, int frames = 30) {
@@ -38,6 +45,8 @@ protected:
         Frames(frames);
     }
     static std::string State() { return Game::Fsm().currentState()->ToString(); }
+
+    std::vector<std::string> alerts;
 };
 
 }  // namespace testing_support

@@ -50,14 +50,19 @@ try {
   writeFileSync(join(out, "report.html"), result.report[1]);
   const { categories, audits } = result.lhr;
   for (const [id, category] of Object.entries(categories)) {
-    const score = Math.round(category.score * 100);
+    // a category Lighthouse could not score has a null score: said as such, never as 0, and
+    // a held category that has none fails
+    const score = category.score === null ? null : Math.round(category.score * 100);
     const floor = floors[id];
-    const low = floor !== undefined && score < floor;
+    const low = floor !== undefined && (score === null || score < floor);
     failed ||= low;
-    console.log(`${category.title}: ${score}${floor === undefined ? "" : ` (at least ${floor})`}${low ? "  FAILED" : ""}`);
+    const shown = score === null ? "not scored" : score;
+    console.log(`${category.title}: ${shown}${floor === undefined ? "" : ` (at least ${floor})`}${low ? "  FAILED" : ""}`);
     for (const ref of category.auditRefs) {
       const audit = audits[ref.id];
-      if (ref.weight > 0 && audit.score !== null && audit.score < 1)
+      if (ref.weight > 0 && audit.score === null && audit.errorMessage)
+        console.log(`  ${audit.id}: ${audit.title} (not measured: ${audit.errorMessage})`);
+      else if (ref.weight > 0 && audit.score !== null && audit.score < 1)
         console.log(`  ${audit.id}: ${audit.title}${audit.displayValue ? ` (${audit.displayValue})` : ""}`);
     }
   }

@@ -1,5 +1,7 @@
 #include "engine/host/common/ui_verbs.h"
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/host/common/script.h"
 #include "engine/ui/canvas.h"
@@ -10,15 +12,32 @@
 
 namespace engine {
 
-std::optional<glm::vec2> ShownUiCentre(Engine& engine, const std::string& name, std::string& why) {
-    SceneObject* o = engine.FindObject(name);
-    const auto* rt = o ? dynamic_cast<const RectTransform*>(&o->transform()) : nullptr;
-    const Canvas* canvas = o ? CanvasOf(*o) : nullptr;
-    if (!o)
-        why = "no object is named \"" + name + "\"";
-    else if (!rt || !canvas)
+namespace {
+
+// Every object named `name`, in the order FindObject meets them.
+std::vector<SceneObject*> ObjectsNamed(const Engine& engine, const std::string& name) {
+    std::vector<SceneObject*> found;
+    for (SceneObject* r : engine.roots()) {
+        std::vector<SceneObject*> stack{r};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (o->name() == name && !o->destroyed()) found.push_back(o);
+            const auto& kids = o->transform().children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->object());
+        }
+    }
+    return found;
+}
+
+// Its centre in pointer coordinates when `o` is shown, else why not.
+std::optional<glm::vec2> CentreIfShown(Engine& engine, const SceneObject& o, std::string& why) {
+    const std::string& name = o.name();
+    const auto* rt = dynamic_cast<const RectTransform*>(&o.transform());
+    const Canvas* canvas = CanvasOf(o);
+    if (!rt || !canvas)
         why = "\"" + name + "\" is not on a canvas";
-    else if (!o->activeInHierarchy())
+    else if (!o.activeInHierarchy())
         why = "\"" + name + "\" is inactive";
     else if (!canvas->IsShown())
         why = "the canvas of \"" + name + "\" is disabled";
@@ -27,6 +46,35 @@ std::optional<glm::vec2> ShownUiCentre(Engine& engine, const std::string& name, 
         return ScreenToPointer({r->x + r->width / 2, r->y + r->height / 2}, engine.screen);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ShownUi> FindShownUi(Engine& engine, const std::string& name, std::string& why) {
+    const std::vector<SceneObject*> named = ObjectsNamed(engine, name);
+    if (named.empty()) {
+        why = "no object is named \"" + name + "\"";
+        return std::nullopt;
+    }
+    std::optional<ShownUi> first;
+    std::string firstWhy;
+    for (SceneObject* o : named) {
+        std::string whyNot;
+        const auto at = CentreIfShown(engine, *o, whyNot);
+        if (!at) {
+            if (firstWhy.empty()) firstWhy = whyNot;
+            continue;
+        }
+        if (PressMisses(engine, *o, *at).empty()) return ShownUi{o, *at};
+        if (!first) first = ShownUi{o, *at};
+    }
+    if (!first) why = firstWhy;
+    return first;
+}
+
+std::optional<glm::vec2> ShownUiCentre(Engine& engine, const std::string& name, std::string& why) {
+    const auto shown = FindShownUi(engine, name, why);
+    return shown ? std::optional<glm::vec2>(shown->centre) : std::nullopt;
 }
 
 std::string PressMisses(Engine& engine, const SceneObject& target, glm::vec2 at) {
@@ -53,16 +101,16 @@ void RegisterUiVerbs(ScriptVerbs& verbs) {
         const std::string& name = args[0];
         return [name](ScriptHost& h) {
             std::string why;
-            auto at = ShownUiCentre(h.engine, name, why);
-            if (!at) {
+            const auto shown = FindShownUi(h.engine, name, why);
+            if (!shown) {
                 h.engine.console.Error("tap " + name + ": " + why);
                 return;
             }
             // the press goes ahead, as a finger's would, but never silently astray
-            if (std::string miss = PressMisses(h.engine, *h.engine.FindObject(name), *at); !miss.empty())
+            if (std::string miss = PressMisses(h.engine, *shown->object, shown->centre); !miss.empty())
                 h.engine.console.Error("tap " + name + ": " + miss);
-            h.engine.input.QueuePointer({PointerPhase::Press, *at});
-            h.engine.input.QueuePointer({PointerPhase::Release, *at});
+            h.engine.input.QueuePointer({PointerPhase::Press, shown->centre});
+            h.engine.input.QueuePointer({PointerPhase::Release, shown->centre});
         };
     });
 }

@@ -10,9 +10,18 @@ class Engine;
 class SceneObject;
 class ScriptVerbs;
 
-// The centre of the on-screen rectangle of the UI object named `name`, in host
-// pointer coordinates (pixels, origin top-left); none with the reason in `why`
-// when it is not shown: missing, inactive, not on a canvas or its canvas disabled.
+struct ShownUi {
+    SceneObject* object;
+    glm::vec2 centre;  // of its on-screen rectangle, in host pointer coordinates (pixels, origin top-left)
+};
+
+// The UI object named `name` that a finger would press: of those of that name that are
+// shown, the one a press at its centre reaches (a screen over another may hold a button
+// of the same name, the map's SHOP over the lobby's), else the first shown. None, with
+// the reason in `why`, when none is shown: missing, inactive, not on a canvas or its
+// canvas disabled.
+std::optional<ShownUi> FindShownUi(Engine& engine, const std::string& name, std::string& why);
+// Its centre alone.
 std::optional<glm::vec2> ShownUiCentre(Engine& engine, const std::string& name, std::string& why);
 
 // Why a press at `at` (host pointer coordinates) would not reach `target` or one of

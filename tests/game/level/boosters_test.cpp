@@ -157,6 +157,26 @@ TEST_F(Boosters, AHintShowsThePlannersSwipeFreeOnceInTheFirstLevelsThenForCoins)
     EXPECT_EQ(Data("hint_swipe"), "");
 }
 
+TEST_F(Boosters, BoostersBoughtWhileTheBoardIsShownAreReadyOnIt) {
+    // the lobby's shop sells over the board already built for the next level
+    Play(Grid({"0#..", "###.", "R.1#"}), 2);
+    Game::Event().Invoke("play_hint", std::string());  // the free one
+    Swipe({1.0f, 0.0f});
+    Settle();
+    Undo();  // the free one
+    ASSERT_EQ(Data("hint_cost"), "2 COINS");
+    ASSERT_TRUE(Tagalong::BuyBooster(engine, Tagalong::Booster::Hint));
+    EXPECT_EQ(Data("hint_cost"), "1 READY");
+    EXPECT_TRUE(Active("play_hint")) << "with no coins left, the stock pays";
+    Swipe({1.0f, 0.0f});
+    Settle();
+    Game::Prefs().coins = 3;
+    ASSERT_TRUE(Tagalong::BuyBooster(engine, Tagalong::Booster::Undo));
+    EXPECT_EQ(Data("undo_cost"), "1 READY");
+    EXPECT_EQ(Data("undos_left"), "1");
+    EXPECT_TRUE(Active("play_undo"));
+}
+
 TEST_F(Boosters, ALostLevelContinuesOnceWithMoreMovesOnTheSameBoard) {
     LoseWith(7);
     EXPECT_TRUE(Game::Data().Get<bool>("message_continue", false));

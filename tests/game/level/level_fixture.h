@@ -89,6 +89,12 @@ protected:
     // plays, the game's draws made from `seed` (the first plan is drawn as the builder starts).
     void Play(const Tagalong::LevelData& level, float suicideChance = 0.5f, float stepDuration = 0.1f,
               std::uint64_t seed = 1) {
+        // a board played before in the same test goes first: the game shows one at a time, and
+        // one left would answer every swipe and write every key beside the new one
+        if (builder) {
+            engine.Destroy(builder->transform().root().object());
+            Frames(1);
+        }
         Boot("LevelEditor");
         Game::Levels() = {level};
         Game::Settings().suicideChance = suicideChance;

@@ -2,38 +2,25 @@
 // shared, and the screen as it is found again after a try.
 #include <nlohmann/json.hpp>
 
-#include "app/game_setup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flow/game.h"
 #include "game/flow/game_names.h"
 #include "game/level/level_link.h"
 #include "game/screens/daily_calendar.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/paths.h"
-#include "toolkit/core/alert_params.h"
+#include "tests/support/shipped_game.h"
 
 namespace {
 
-class DailyScreenTest : public testing_support::EngineTest {
+class DailyScreenTest : public testing_support::ShippedGameTest {
 protected:
     // The shipped game on 2024-03-15 with `days` played and coins in the bank, booted into the lobby.
     void Boot(const nlohmann::json& days) {
-        const auto file = dir() / "save.json";
-        // coins enough for any booster: only the daily's own rules keep one away
-        std::ofstream(file) << nlohmann::json({{"daily_data", nlohmann::json({{"days", days}}).dump()},
-                                               {"prefs_data", R"({"level": 0, "coins": 100})"}})
-                                   .dump();
-        engine.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &engine.console);
-        engine.resources.SetRoot(testing_support::ContentDir());
         engine.application.fixedToday = engine::CivilDate{2024, 3, 15};
-        tagalong_app::MakeGameSetup().install(engine);
-        engine.Boot("Boot");
-        Frames(40);
-        Game::Event().BindGlobal(
-            "show_alert",
-            KestrelTools::Core::Handler<KestrelTools::Utils::AlertParams>::Of(
-                this, 1, [this](const KestrelTools::Utils::AlertParams& a) { alerts.push_back(a.text); }));
+        // coins enough for any booster: only the daily's own rules keep one away
+        ShippedGameTest::Boot(nlohmann::json({{"daily_data", nlohmann::json({{"days", days}}).dump()},
+                                              {"prefs_data", R"({"level": 0, "coins": 100})"}})
+                                  .dump());
     }
     void Open() {
         Game::Data().Set(Tagalong::Keys::kCanvasDailyVisible, true);
@@ -57,8 +44,6 @@ protected:
         ASSERT_EQ(Game::Data().Get<std::string>("level_title", ""), "DAILY");
         Game::Event().Invoke(Tagalong::Events::kMoveBlocked, glm::ivec2(1, 0));
     }
-
-    std::vector<std::string> alerts;
 };
 
 TEST_F(DailyScreenTest, TheCalendarShowsTheMonthWithWhatEachDayHolds) {

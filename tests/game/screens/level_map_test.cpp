@@ -14,7 +14,7 @@
 #include "game/screens/level_map.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/paths.h"
-#include "toolkit/core/alert_params.h"
+#include "tests/support/shipped_game.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(LevelMapColumns, FewerThanOneAreRefusedAtLoadNamingTheFileAndField) {
         << lines[0];
 }
 
-class LevelMapTest : public testing_support::EngineTest {
+class LevelMapTest : public testing_support::ShippedGameTest {
 protected:
     static int ShippedLevels() {
         int n = 0;
@@ -45,22 +45,12 @@ protected:
     // a save from before chapters (all it reached open) unless it says what it holds open.
     void Boot(int level, const nlohmann::json& stars = nlohmann::json::array(),
               const nlohmann::json& mine = nlohmann::json::array(), std::optional<int> opened = std::nullopt) {
-        const auto file = dir() / "save.json";
         nlohmann::json starsData = {{"levels", stars}};
         if (opened) starsData["opened"] = *opened;
-        const nlohmann::json save = {{"prefs_data", nlohmann::json({{"level", level}, {"coins", 0}}).dump()},
-                                     {"stars_data", starsData.dump()},
-                                     {"custom_levels", mine.dump()}};
-        std::ofstream(file) << save.dump();
-        engine.settings.Open(std::make_unique<engine::FileSettingsBackend>(file.string()), &engine.console);
-        engine.resources.SetRoot(testing_support::ContentDir());
-        tagalong_app::MakeGameSetup().install(engine);
-        engine.Boot("Boot");
-        Frames(40);
-        Game::Event().BindGlobal(
-            "show_alert",
-            KestrelTools::Core::Handler<KestrelTools::Utils::AlertParams>::Of(
-                this, 1, [this](const KestrelTools::Utils::AlertParams& a) { alerts.push_back(a.text); }));
+        ShippedGameTest::Boot(nlohmann::json({{"prefs_data", nlohmann::json({{"level", level}, {"coins", 0}}).dump()},
+                                              {"stars_data", starsData.dump()},
+                                              {"custom_levels", mine.dump()}})
+                                  .dump());
     }
     glm::vec2 Centre(const std::string& name) {
         std::string why;
@@ -68,12 +58,7 @@ protected:
         EXPECT_TRUE(at) << why;
         return at.value_or(glm::vec2(0.0f));
     }
-    void Tap(const std::string& name) {
-        const glm::vec2 at = Centre(name);
-        engine.input.QueuePointer({engine::PointerPhase::Press, at});
-        engine.input.QueuePointer({engine::PointerPhase::Release, at});
-        Frames(1);
-    }
+    void Tap(const std::string& name) { ShippedGameTest::Tap(name, 1); }
     void OpenMap() {
         Tap("MapButton");
         Frames(30);
@@ -95,10 +80,7 @@ protected:
             ->color;
     }
     bool Locked(int tile) { return Tile(tile).transform().Find("Lock")->object().activeSelf(); }
-    std::string State() { return Game::Fsm().currentState()->ToString(); }
-
     Tagalong::LevelMap* map = nullptr;
-    std::vector<std::string> alerts;
     const glm::vec4 gold{1.0f, 0.8f, 0.15f, 1.0f};
 };
 

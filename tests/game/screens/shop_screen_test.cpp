@@ -9,7 +9,6 @@
 #include "game/level/level_builder.h"
 #include "tests/support/file_text.h"
 #include "tests/support/shipped_game.h"
-#include "toolkit/core/alert_params.h"
 
 namespace {
 
@@ -17,10 +16,6 @@ class ShopScreen : public testing_support::ShippedGameTest {
 protected:
     void Start(int coins) {
         Boot(nlohmann::json({{"prefs_data", nlohmann::json({{"level", 4}, {"coins", coins}}).dump()}}).dump());
-        Game::Event().BindGlobal(
-            "show_alert",
-            KestrelTools::Core::Handler<KestrelTools::Utils::AlertParams>::Of(
-                this, 1, [this](const KestrelTools::Utils::AlertParams& a) { alerts.push_back(a.text); }));
     }
     std::string Data(const std::string& key) { return Game::Data().Get<std::string>(key, "(none)"); }
     // The look's tile: its price line.
@@ -31,7 +26,6 @@ protected:
         const auto doc = nlohmann::json::parse(testing_support::FileText(dir() / "save.json"));
         return nlohmann::json::parse(doc.value(key, std::string("null")));
     }
-    std::vector<std::string> alerts;
 };
 
 TEST_F(ShopScreen, ALookIsPickedBoughtAndWornThenWornInPlayAndOnTheMap) {

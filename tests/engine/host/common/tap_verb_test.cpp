@@ -79,5 +79,24 @@ TEST_F(TapVerb, APressThatWouldLandElsewhereIsStillMadeAndSaysWhere) {
              "tap Unseen: nothing at the centre of \"Unseen\" takes the press"}));
 }
 
+TEST_F(TapVerb, OfObjectsOfOneNameTapsTheOneAPressReaches) {
+    // a screen over another, each with a button of the same name: the one on top is pressed
+    Canvas& lobby = testing::AddCanvas(engine, "Lobby", 0);
+    testing::AddElement(engine, lobby.transform(), "Shop", &log, {0, 0}, {0.5f, 0.5f});
+    Canvas& map = testing::AddCanvas(engine, "Map", 1);
+    testing::AddElement(engine, map.transform(), "Tile", &log, {0, 0}, {0.5f, 0.5f});
+    testing::AddElement(engine, map.transform(), "Shop", &log, {0.5f, 0}, {1, 0.5f});
+    // the first of a name hidden, the second shown
+    testing::AddElement(engine, lobby.transform(), "Back", &log).SetActive(false);
+    testing::AddElement(engine, map.transform(), "Back", &log, {0.5f, 0.5f}, {1, 1});
+
+    Run("0 tap Shop\n0 tap Back\n");
+
+    EXPECT_EQ(errors, Log{});
+    EXPECT_EQ(log,
+              (Log{"Shop press", "Shop release 0,0", "Shop click", "Back press", "Back release 0,0", "Back click"}));
+    EXPECT_EQ(engine.input.pointerPosition(), glm::vec2(300, 200));
+}
+
 }  // namespace
 }  // namespace engine
