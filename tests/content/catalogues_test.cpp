@@ -108,6 +108,8 @@ TEST_F(CataloguesTest, TheTextsTheGamePutsTogetherHaveWordsInEachLanguage) {
                                      "BUY FOR 25",
                                      "12 MORE COINS",
                                      "2 MORE COINS NEEDED",
+                                     "1 MORE COIN",
+                                     "1 MORE COIN NEEDED",
                                      "3 READY",
                                      "+5 MOVES",
                                      "FREE",
