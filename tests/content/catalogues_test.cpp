@@ -113,6 +113,7 @@ TEST_F(CataloguesTest, TheTextsTheGamePutsTogetherHaveWordsInEachLanguage) {
                                      "3 READY",
                                      "+5 MOVES",
                                      "FREE",
+                                     "OFF",
                                      "3 COINS",
                                      "1 COIN",
                                      "6 COINS, YOU HAVE 40",
