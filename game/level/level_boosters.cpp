@@ -48,8 +48,9 @@ void LevelBuilder::ShowBoosters() const {
     Game::Data().Set(Keys::kUndosLeft,
                      std::to_string(static_cast<long long>(freeUndos_) +
                                     BoostersInStock(e, Booster::Undo)));  // a stock may be at the limit
-    Game::Data().Set(Keys::kUndoCost, CostText(e, freeUndos_ > 0, Booster::Undo));
-    Game::Data().Set(Keys::kHintCost, CostText(e, freeHint_, Booster::Hint));
+    // the daily's scored try has none: "FREE" under a button that stays dark would promise one
+    Game::Data().Set(Keys::kUndoCost, unaided_ ? std::string("OFF") : CostText(e, freeUndos_ > 0, Booster::Undo));
+    Game::Data().Set(Keys::kHintCost, unaided_ ? std::string("OFF") : CostText(e, freeHint_, Booster::Hint));
     Game::Data().Set(undoActive_, CanUndo() && Affordable(e, freeUndos_ > 0, Booster::Undo));
     Game::Data().Set(hintActive_, CanHint() && Affordable(e, freeHint_, Booster::Hint));
 }
