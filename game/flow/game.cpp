@@ -73,7 +73,9 @@ std::string Game::GateSaying(int chapter) {
     if (chapter < 0 || static_cast<size_t>(chapter) >= chapters.size()) return "";
     const Tagalong::Chapter& c = chapters[static_cast<size_t>(chapter)];
     const int more = c.stars - Tagalong::StarsBefore(chapters, static_cast<size_t>(chapter), Levels(), Stars());
-    return more == 1 ? "1 MORE STAR NEEDED" : std::to_string(more) + " MORE STARS NEEDED";
+    // and how they are won: the levels behind it were all won once, so only a better win adds
+    const std::string how = "\nREPLAY LEVELS IN FEWER MOVES";
+    return (more == 1 ? "1 MORE STAR NEEDED" : std::to_string(more) + " MORE STARS NEEDED") + how;
 }
 
 bool Game::ChapterOpen(int chapter) {

@@ -51,7 +51,7 @@ public:
     static int ChapterOfLevel(int index);
     // Chapter `chapter` can be played: its stars are won, or the progress has reached it.
     static bool ChapterOpen(int chapter);
-    // What a shut chapter still needs, as the player is told: "3 MORE STARS NEEDED".
+    // What a shut chapter still needs, as the player is told: "3 MORE STARS NEEDED" and how.
     static std::string GateSaying(int chapter);
 
     // Before the first scene: the screen, the saved progress, the tuning and the levels; a

@@ -184,7 +184,7 @@ void SLobby::ShowGate() {
     // the progress stands at a chapter whose stars are not won yet: the map says what it needs
     Game::Data().Set(Keys::kCanvasMapVisible, true);
     KestrelTools::Utils::AlertParams::Build(Game::GateSaying(Game::ChapterOfLevel(Game::PlayIndex())))
-        .SetTime(1.8f)
+        .SetTime(2.6f)
         .Show(Game::Event(Fsm->engine()));
 }
 

@@ -391,7 +391,7 @@ void LevelMap::OnTile(const KestrelTools::Core::Text& arg) {
         // a shut chapter says what it needs
         const int chapter = Game::ChapterOfLevel(index);
         KestrelTools::Utils::AlertParams::Build(Game::ChapterOpen(chapter) ? "LOCKED" : Game::GateSaying(chapter))
-            .SetTime(1.2f)
+            .SetTime(2.2f)
             .Show(Game::Event(engine()));
         return;
     }

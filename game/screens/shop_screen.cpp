@@ -31,6 +31,8 @@ const char* NameOf(Booster b) {
     return "continue";
 }
 
+std::string MoreCoins(int more) { return more == 1 ? "1 MORE COIN" : std::to_string(more) + " MORE COINS"; }
+
 }  // namespace
 
 void ShopScreen::OnStart() {
@@ -107,7 +109,7 @@ void ShopScreen::Refresh() {
     else if (!owned && coins >= picked->price)
         action = "BUY FOR " + std::to_string(picked->price);
     else if (!owned)
-        action = std::to_string(picked->price - coins) + " MORE COINS";
+        action = MoreCoins(picked->price - coins);
     Game::Data().Set(Keys::kShopSelected, picked->name);
     Game::Data().Set(Keys::kShopActionText, action);
     Game::Data().Set(Keys::kButtonActive, Events::kShopAction.text(), action == "WEAR" || action.rfind("BUY", 0) == 0);
@@ -151,7 +153,7 @@ void ShopScreen::OnBooster(const KestrelTools::Core::Text& which) {
 
 void ShopScreen::TooFewCoins(int price) {
     const int coins = Game::Prefs().coins;
-    KestrelTools::Utils::AlertParams::Build(std::to_string(std::max(price - coins, 0)) + " MORE COINS NEEDED")
+    KestrelTools::Utils::AlertParams::Build(MoreCoins(std::max(price - coins, 0)) + " NEEDED")
         .SetColor({1.0f, 0.85f, 0.25f, 1.0f})
         .SetTime(1.4f)
         .Show(Game::Event(engine()));

@@ -197,7 +197,7 @@ TEST_F(ScreenTextsTest, EveryScreenOfPlay) {
     Frames(3);
     Check("lobby");
     // a band across the screen, as a shut chapter's gate says it
-    KestrelTools::Utils::AlertParams::Build("15 MORE STARS NEEDED").SetTime(2.0f).Show(Game::Event());
+    KestrelTools::Utils::AlertParams::Build(Game::GateSaying(1)).SetTime(2.0f).Show(Game::Event());
     Check("an alert");
     Game::Data().Set("canvas_map_visible", true);
     Check("map");

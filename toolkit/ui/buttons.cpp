@@ -20,15 +20,23 @@ void ZButtonAbstract::OnWake() {
 void ZButtonAbstract::SetActive(bool) {
     // the store records a value before it notifies: this is the value just written
     interactable = GameLinks::Of(engine()).Data().Get<bool>(activityKey_, true);
-    Tint(interactable ? kNormal : kDisabled);
+    Tint(FaceInteractable() ? kNormal : kDisabled);
+}
+
+bool ZButtonAbstract::FaceInteractable() const {
+    // a face carries its click's sound beside what it does: one of them disabled disables
+    // the face, or a tap on a disabled HINT would click and light it up as if it worked
+    for (const ZButtonAbstract* b : object().GetComponents<ZButtonAbstract>())
+        if (!b->interactable) return false;
+    return true;
 }
 
 void ZButtonAbstract::OnPointerPress(const engine::PointerEventData&) {
-    if (interactable) Tint(kPressed);
+    if (FaceInteractable()) Tint(kPressed);
 }
 
 void ZButtonAbstract::OnPointerRelease(const engine::PointerEventData&) {
-    if (interactable) Tint(kNormal);
+    if (FaceInteractable()) Tint(kNormal);
 }
 
 void ZButtonAbstract::Tint(const glm::vec4& tint) {
@@ -36,7 +44,7 @@ void ZButtonAbstract::Tint(const glm::vec4& tint) {
 }
 
 void ZButtonData::OnPointerClick(const engine::PointerEventData&) {
-    if (!interactable) return;
+    if (!FaceInteractable()) return;
     Log::TraceFormat(&object(), "{0}: {1} = {2}", *this, key, value);
     GameLinks::Of(engine()).Data().Set<bool>(key, value);
 }
@@ -56,7 +64,7 @@ void ZButtonDataToggle::NamesUsed(std::vector<Core::NameInfo>& out) const {
 }
 
 void ZButtonEvent::OnPointerClick(const engine::PointerEventData&) {
-    if (!interactable) return;
+    if (!FaceInteractable()) return;
     Log::TraceFormat(&object(), "{0}: {1} - {2}", *this, key, arg);
     GameLinks::Of(engine()).Event().Invoke<std::string>(key, arg);
 }
@@ -66,7 +74,7 @@ void ZButtonEvent::NamesUsed(std::vector<Core::NameInfo>& out) const {
 }
 
 void ZButtonFSM::OnPointerClick(const engine::PointerEventData&) {
-    if (!interactable) return;
+    if (!FaceInteractable()) return;
     Log::TraceFormat(&object(), "{0} FSM.Signal({1})", *this, key);
     GameLinks::Of(engine()).Signal(key);
 }

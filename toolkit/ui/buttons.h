@@ -36,6 +36,9 @@ public:
     void OnPointerRelease(const engine::PointerEventData& e) override;
 
 protected:
+    // Whether every button on this object is enabled: they press and click as one face.
+    bool FaceInteractable() const;
+
     bool interactable = true;
 
 private:

@@ -98,7 +98,7 @@ TEST_F(ChapterGate, TheStarsOpenTheNextChapterAndTheMapSaysWhatItNeedsTillThen) 
     BootToLobby();
     ASSERT_EQ(Game::Chapters().size(), 2u);
     EXPECT_FALSE(Game::ChapterOpen(1)) << "three stars of four";
-    EXPECT_EQ(Game::GateSaying(1), "1 MORE STAR NEEDED");
+    EXPECT_EQ(Game::GateSaying(1), "1 MORE STAR NEEDED\nREPLAY LEVELS IN FEWER MOVES");
     EXPECT_TRUE(Value<bool>("canvas_map_visible")) << "the lobby shows the map, which says why";
     Game::Fsm().Signal("btn_play");
     EXPECT_EQ(State(), "States.SLobby") << "PLAY does not play a shut chapter";

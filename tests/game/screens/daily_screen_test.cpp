@@ -97,10 +97,13 @@ TEST_F(DailyScreenTest, TheScoredTryIsPlayedUnaidedAndPracticeHasTheBoosters) {
     Frames(30);
     ASSERT_EQ(Game::Data().Get<std::string>("level_title", ""), "DAILY");
     EXPECT_EQ(swipeAndLook(), "00") << "no undo, no hint in the day's scored try";
+    EXPECT_EQ(Game::Data().Get<std::string>("undo_cost", "") + Game::Data().Get<std::string>("hint_cost", ""), "OFFOFF")
+        << "and their buttons say so";
     Game::Fsm().Signal("restart");
     Frames(30);
     ASSERT_EQ(Game::Data().Get<std::string>("level_title", ""), "PRACTICE");
     EXPECT_EQ(swipeAndLook(), "11") << "practice may be helped";
+    EXPECT_NE(Game::Data().Get<std::string>("hint_cost", ""), "OFF");
 }
 
 TEST_F(DailyScreenTest, AfterATryTheScreenIsBackWithTheDayPlayedAndItsResultShares) {

@@ -214,7 +214,7 @@ TEST_F(LevelMapTest, TheLevelsStandUnderTheirChaptersAndAShutOneSaysWhatOpensIt)
     EXPECT_FALSE(Locked(10));
     EXPECT_TRUE(Locked(11)) << "the next level, behind the gate";
     Tap("Tile11");
-    EXPECT_EQ(alerts.back(), "5 MORE STARS NEEDED");
+    EXPECT_EQ(alerts.back(), "5 MORE STARS NEEDED\nREPLAY LEVELS IN FEWER MOVES");
     EXPECT_EQ(State(), "States.SLobby");
     // a level won again for three stars instead of one: the chapter opens
     Game::Stars().Record("Level01", 3, 2);

@@ -88,7 +88,8 @@ TEST_F(ShopScreen, BoostersGoIntoTheStockAndShortCoinsAreSaidSo) {
     EXPECT_EQ(Data("banked_coins"), "1");
     EXPECT_EQ(Saved("shop_data")["hints"], 2);
     Tap("BuyUndo");
-    EXPECT_EQ(alerts, std::vector<std::string>{"2 MORE COINS NEEDED"});
+    Tap("BuyHint");
+    EXPECT_EQ(alerts, (std::vector<std::string>{"2 MORE COINS NEEDED", "1 MORE COIN NEEDED"}));
     EXPECT_EQ(Data("shop_stock_undo"), "");
     EXPECT_EQ(Saved("prefs_data")["coins"], 1);
 }

@@ -81,6 +81,38 @@ TEST_F(ButtonTest, ActivityKeyDisablesClicksAndTintsUntilWrittenTrue) {
     EXPECT_TRUE(Logged("warning: Trace:    Button (KestrelTools.Controls.ZButtonFSM) FSM.Signal(btn_play)"));
 }
 
+TEST_F(ButtonTest, AFaceWithOneOfItsButtonsDisabledNeitherClicksNorLightsUp) {
+    // as the screens' buttons are made: the click's sound first, then what the button does
+    auto& sound = Button<ZButtonEvent>("sound_play", [](ZButtonEvent& b) { b.arg = "button"; });
+    auto& hint = Add<ZButtonEvent>(sound.object(), [](ZButtonEvent& b) { b.key = "play_hint"; });
+    std::vector<std::string> raised;
+    const char* const keys[] = {"sound_play", "play_hint"};
+    for (std::uintptr_t i = 0; i < 2; ++i)
+        Game::Event().Bind<std::string>(
+            keys[i],
+            KestrelTools::Core::Handler<std::string>::Of(
+                this, 4 + i, [&raised, key = keys[i]](const KestrelTools::Core::Text&) { raised.push_back(key); }));
+
+    Data().Set(KestrelTools::Keys::kButtonActive, "play_hint", false);
+    for (ZButtonAbstract* pressed : {static_cast<ZButtonAbstract*>(&sound), static_cast<ZButtonAbstract*>(&hint)}) {
+        pressed->OnPointerPress({});
+        EXPECT_EQ(Tint(sound), ZButtonAbstract::kDisabled) << "no press tint";
+        pressed->OnPointerRelease({});
+        EXPECT_EQ(Tint(sound), ZButtonAbstract::kDisabled) << "nor the normal one after it";
+    }
+    Tap(sound);
+    Tap(hint);
+    EXPECT_TRUE(raised.empty()) << "not even the click's sound";
+
+    Data().Set(KestrelTools::Keys::kButtonActive, "sound_play", true);  // the other's key says nothing of this one
+    EXPECT_EQ(Tint(sound), ZButtonAbstract::kDisabled);
+    Data().Set(KestrelTools::Keys::kButtonActive, "play_hint", true);
+    EXPECT_EQ(Tint(sound), ZButtonAbstract::kNormal);
+    Tap(sound);
+    Tap(hint);
+    EXPECT_EQ(raised, (std::vector<std::string>{"sound_play", "play_hint"}));
+}
+
 TEST_F(ButtonTest, ToggleInvertsEvenWhenDisabledAndStartsFromFalse) {
     auto& toggle = Button<ZButtonDataToggle>("muted");
     Data().Set<int>("muted", 3);  // no bool yet
