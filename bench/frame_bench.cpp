@@ -180,7 +180,7 @@ struct Tally {
 // the same engine (untimed) once fewer than `fewest` bots are left, or when it is won. Allocations are counted
 // apart for the frames that take the swipe (the move builds its animations then), the
 // frames with a catch, the frame of a win, and the other frames, in which the figures only
-// slide; and once more for the warm frames alone, after a level's first swipes.
+// slide; and once more for the warm frames alone, after the session's first level and a level's first swipes.
 void BM_PlayMoving(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     const int start = static_cast<int>(state.range(2)), fewest = static_cast<int>(state.range(3));
@@ -195,7 +195,8 @@ void BM_PlayMoving(benchmark::State& state) {
     long frame = 0;
     int restarts = 0;
     double bots = 0;
-    // every frame, and the warm ones: after the level's first swipes, once its lists have grown
+    // every frame, and the warm ones: once the engine has played a level (its first catch, its
+    // first sounds) and after the level's first swipes, once their lists have grown
     Tally coldSwipe, coldCatch, coldSlide, warmSwipe, warmCatch, warmSlide, winFrames;
     for (auto _ : state) {
         const long phase = frame % kPeriod;
@@ -206,7 +207,7 @@ void BM_PlayMoving(benchmark::State& state) {
         const std::size_t before = bench::Allocations();
         s.engine.Frame(kFrame);
         const std::size_t made = bench::Allocations() - before;
-        const bool warm = frame >= static_cast<long>(kWarmSwipes) * kPeriod;
+        const bool warm = restarts > 0 && frame >= static_cast<long>(kWarmSwipes) * kPeriod;
         if (!s.Playing())
             winFrames.Add(made);
         else if (phase <= kHeld)

@@ -19,6 +19,12 @@ std::shared_ptr<const PcmBuffer> MixerFeed::Pcm(const std::shared_ptr<const Audi
     return it->second.second;
 }
 
+void MixerFeed::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip) return;
+    Pcm(clip);
+    engine_.Service<Mixer>();
+}
+
 void MixerFeed::Start(const std::shared_ptr<const AudioClip>& clip, float volume) {
     if (clip) engine_.Service<Mixer>().Play(Pcm(clip), volume);
 }

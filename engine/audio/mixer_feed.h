@@ -18,6 +18,9 @@ public:
 
     // Starts a mixer voice for one one-shot.
     void Start(const std::shared_ptr<const AudioClip>& clip, float volume);
+    // Makes the clip's mixer samples now, as its scene wakes, rather than in the frame it is
+    // first played.
+    void Prepare(const std::shared_ptr<const AudioClip>& clip);
 
 private:
     std::shared_ptr<const PcmBuffer> Pcm(const std::shared_ptr<const AudioClip>& clip);

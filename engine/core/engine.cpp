@@ -67,9 +67,9 @@ SceneObject& Engine::CreateObject(std::string name, std::unique_ptr<Transform> t
     return ref;
 }
 
-SceneObject* Engine::Instantiate(const Template& tpl, Transform* parent) {
+SceneObject* Engine::Instantiate(const Template& tpl, Transform* parent, bool active) {
     try {
-        auto made = BuildObjects(*this, {&tpl.root}, tpl.file, nullptr);
+        auto made = BuildObjects(*this, {&tpl.root}, tpl.file, nullptr, active);
         SceneObject* root = made.front();
         if (parent) root->transform().SetParent(parent, true);
         return root;
@@ -169,6 +169,7 @@ void Engine::Unlist(Component& c) {
 void Engine::Wake(Component& c) {
     if (c.woken_) return;
     c.woken_ = true;
+    ++wakes_;
     pendingStart_.push_back(&c);
     c.OnWake();
 }
@@ -197,6 +198,7 @@ void Engine::WakeTree(SceneObject& root) {
 void Engine::DiscardUnwoken(SceneObject& root) { DeleteObject(&root); }
 
 void Engine::StartPass() {
+    if (wakes_ == startPassWakes_ && sceneChanges_ == startPassChanges_) return;
     // components made during a start are started in the same pass
     bool any = true;
     while (any) {
@@ -213,6 +215,8 @@ void Engine::StartPass() {
             std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Component* c) { return c->started_; }),
             pendingStart_.end());
     }
+    startPassWakes_ = wakes_;
+    startPassChanges_ = sceneChanges_;
 }
 
 // A step may enable, disable, start or destroy others: the walk goes on after the last

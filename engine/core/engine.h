@@ -63,8 +63,9 @@ public:
     SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
     // An instance of a template, its root placed at the template's position and
     // rotation in world terms, then made a child of `parent` keeping that placement.
-    // Null (with an error line naming the file and place) when the template is bad.
-    SceneObject* Instantiate(const Template& tpl, Transform* parent = nullptr);
+    // Null (with an error line naming the file and place) when the template is bad. One made
+    // inactive wakes nothing until it is first made active.
+    SceneObject* Instantiate(const Template& tpl, Transform* parent = nullptr, bool active = true);
     // Destruction takes effect at the end of the frame, children included.
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
@@ -154,6 +155,9 @@ private:
     std::uint64_t sceneChanges_ = 0;  // counts every change of the lists: a walk in progress re-finds its place
     std::vector<Component*> pendingStart_;
     std::vector<Component*> snapshot_;
+    // The wakes and scene changes as the last start pass left them: with neither since,
+    // what still waits to start (inactive or disabled) cannot start yet.
+    std::uint64_t wakes_ = 0, startPassWakes_ = 0, startPassChanges_ = 0;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
     // the lists being destroyed now, and a destruction walk's own; kept for their storage

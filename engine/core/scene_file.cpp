@@ -297,7 +297,7 @@ std::vector<SceneObject*> BuildUnwoken(Engine& engine, const std::vector<const J
 }  // namespace
 
 std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
-                                       Transform* parent) {
+                                       Transform* parent, bool active) {
     auto& inProgress = engine.Service<FilesInProgress>().files;
     if (std::find(inProgress.begin(), inProgress.end(), file) != inProgress.end())
         throw ContentError(file, "", "placed again while its own objects wake: it would place itself without end");
@@ -309,6 +309,8 @@ std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const J
     inProgress.push_back(file);
 
     std::vector<SceneObject*> tops = BuildUnwoken(engine, objects, file, parent, inProgress);
+    if (!active)
+        for (SceneObject* t : tops) t->SetActive(false);
     for (SceneObject* t : tops) engine.WakeTree(*t);
     return tops;
 }

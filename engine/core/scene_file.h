@@ -36,10 +36,11 @@ struct Template {
 // Loads a template by resource name (cached); null with an error line when missing or invalid JSON.
 std::shared_ptr<const Template> LoadTemplate(Engine& engine, const std::string& name);
 
-// Builds the objects of a file and wakes their components. Throws ContentError
-// (naming the file and place) and leaves nothing behind when the file is bad.
+// Builds the objects of a file and wakes their components; with `active` false the top
+// objects are made inactive first, so nothing wakes until one is made active. Throws
+// ContentError (naming the file and place) and leaves nothing behind when the file is bad.
 std::vector<SceneObject*> BuildObjects(Engine& engine, const std::vector<const Json*>& objects, const std::string& file,
-                                       Transform* parent);
+                                       Transform* parent, bool active = true);
 
 // The objects of a scene document ({"objects": […]}) or a template document ({"object": …}),
 // in order. Throws ContentError naming `file` when it is neither.

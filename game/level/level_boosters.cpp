@@ -17,6 +17,14 @@ namespace Tagalong {
 
 namespace {
 
+// A plan's lists as long as a move may make them for `bots`.
+void RoomForPlan(GridRules::Plan& plan, size_t bots) {
+    plan.bots.reserve(bots);
+    for (auto* list : {&plan.stuck, &plan.asleep, &plan.boxed}) list->reserve(bots);
+    plan.routes.first.reserve(bots + 1);
+    plan.routes.legs.reserve(4 * bots);
+}
+
 constexpr const char* kSwipeNames[] = {"up", "down", "left", "right"};  // as GridRules::moveDirs
 
 // What a booster costs now: nothing, one from the stock, or its price.
@@ -59,17 +67,16 @@ void LevelBuilder::OnUndo(const KestrelTools::Core::Text&) {
     Restore(before_[last]);
 }
 
-void LevelBuilder::MakeRoomToUndo() {
-    before_.assign(kUndoDepth, Before{*rules_, plan_, planned_, 0, 0, {}, {}, {}, {}});
-    // lists as long as a move may make them (a copy keeps none of its original's room), so that
-    // keeping a board finds room
+void LevelBuilder::MakeRoom() {
     const size_t bots = Bots.size();
+    RoomForPlan(plan_, bots);
+    recent_.reserve(kRecalled + 1);
+    cellsText_.reserve(12 * bots);  // "x,y;" of up to three digits each
+    before_.assign(kUndoDepth, Before{*rules_, plan_, planned_, 0, 0, {}, {}, {}, {}});
+    // a copy keeps none of its original's room: each kept board gets its own
     knockedOut_.reserve(bots);
     for (Before& b : before_) {
-        b.plan.bots.reserve(bots);
-        for (auto* list : {&b.plan.stuck, &b.plan.asleep, &b.plan.boxed}) list->reserve(bots);
-        b.plan.routes.first.reserve(bots + 1);
-        b.plan.routes.legs.reserve(4 * bots);
+        RoomForPlan(b.plan, bots);
         b.sleepMarks.reserve(bots);
         b.recent.reserve(kRecalled + 1);
     }

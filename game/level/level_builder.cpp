@@ -39,7 +39,7 @@ void LevelBuilder::OnStart() {
     freeHint_ = !CurrentGuest(engine()) && index >= 0 && index < shop.freeHintLevels;
     unaided_ = DailyTryScored(engine());
     coinKeys_ = CoinKeysOf(data->name);
-    MakeRoomToUndo();
+    MakeRoom();
     Game::Data().Set(Keys::kHintSwipe, std::string());
     ShowCounts();
     OnSettled();
@@ -143,6 +143,10 @@ bool LevelBuilder::BuildLevel() {
     plans.transform().SetPosition({-cx, 0.0f, -cy});
     marks_.emplace(e, plans.transform(),
                    PlanMarks::Looks{planSlidePrefab, planStayPrefab, planBoxedPrefab, hintPrefab});
+    // made now, not in the frame that first shows so many: an arrow a bot and a ring or a
+    // lock for each, and a leg more for a couple of bots at each turn or jump the board has
+    const size_t bots = data->bots.size(), turns = data->arrows.size() + 2 * data->portals.size();
+    marks_->Reserve(bots + 2 * turns, bots, bots, 1 + turns);
     return true;
 }
 

@@ -111,9 +111,10 @@ private:
         CoinsInPlay coins;
         std::vector<glm::ivec2> recent;
     };
-    // The room for the boards kept before the last kUndoDepth moves, made as the level starts,
-    // so that a move keeps its board without the heap.
-    void MakeRoomToUndo();
+    // The room for what a move fills, made as the level starts so that a move takes nothing
+    // from the heap: the plan's lists, the runner's recent cells, the cells' text, and the
+    // boards kept before the last kUndoDepth moves.
+    void MakeRoom();
     static constexpr size_t kUndoDepth = 16;
     void KeepBefore();
     // The runner's last cells a person recalls, for a hint that does not go round in circles.

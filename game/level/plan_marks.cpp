@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "game/level/level_view.h"
@@ -72,13 +73,25 @@ void PlanMarks::HideAll(Kind& kind) {
     kind.shown = 0;
 }
 
-engine::SceneObject* PlanMarks::Next(Kind& kind) {
-    if (!kind.look || !group_) return nullptr;
-    if (kind.shown == kind.made.size()) {
-        engine::SceneObject* made = engine_.Instantiate(*kind.look, group_.get());
-        if (!made) return nullptr;
-        kind.made.emplace_back(made);
+void PlanMarks::Reserve(size_t slides, size_t stays, size_t boxed, size_t hints) {
+    for (auto [kind, count] : {std::pair{&slide_, slides}, {&stay_, stays}, {&boxed_, boxed}, {&hint_, hints}}) {
+        kind->made.reserve(count);
+        while (kind->made.size() < count)
+            if (!Make(*kind)) break;
     }
+}
+
+bool PlanMarks::Make(Kind& kind) {
+    if (!kind.look || !group_) return false;
+    // inactive from the start: nothing of it wakes, or waits to start, until it is shown
+    engine::SceneObject* made = engine_.Instantiate(*kind.look, group_.get(), false);
+    if (!made) return false;
+    kind.made.emplace_back(made);
+    return true;
+}
+
+engine::SceneObject* PlanMarks::Next(Kind& kind) {
+    if (kind.shown == kind.made.size() && !Make(kind)) return nullptr;
     engine::SceneObject* mark = kind.made[kind.shown++].get();
     if (mark) mark->SetActive(true);
     return mark;

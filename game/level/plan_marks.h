@@ -15,9 +15,9 @@ namespace Tagalong {
 // The bots' plan drawn on the board: for every bot an arrow along its way to the cell it
 // will slide to (one a leg, round the arrows and on past the portals it takes), a ring
 // round one that will stay, a lock on one walled in; a sleeper's own look says it sleeps; and
-// the runner's way for a hint. A mark is made
-// from its template the first time so many are shown and kept for the level, so a move
-// makes no objects once the board has shown a few.
+// the runner's way for a hint. Marks are made with the level, as many as its plans are
+// likely to show, and kept for it; a plan that shows more makes the rest from their
+// templates then, and keeps them too.
 class PlanMarks {
 public:
     struct Looks {
@@ -30,6 +30,9 @@ public:
     // The marks go under `group`, which lies as the figures' group does: a cell (x, y) at (x, 0, y).
     PlanMarks(engine::Engine& engine, engine::Transform& group, Looks looks);
 
+    // Makes marks, hidden, until each kind has as many as given: arrows for the plan's legs,
+    // rings, locks, and arrows for a hint's legs.
+    void Reserve(size_t slides, size_t stays, size_t boxed, size_t hints);
     // `from` holds the bots' cells, `plan` their plan for the next move, in the same order.
     void Show(const std::vector<glm::ivec2>& from, const GridRules::Plan& plan);
     void Hide();
@@ -45,6 +48,8 @@ private:
     };
     // The next mark of a kind, active; none without a template or when it cannot be made.
     engine::SceneObject* Next(Kind& kind);
+    // One more mark of a kind, hidden; false without a template or when it cannot be made.
+    bool Make(Kind& kind);
     static void HideAll(Kind& kind);
     // One leg of a way: the first starts clear of the figure, the last carries the head; `lift` above the floor.
     void PlaceArrow(engine::SceneObject& arrow, glm::ivec2 from, glm::ivec2 to, bool first, bool last,

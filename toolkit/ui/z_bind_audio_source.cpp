@@ -1,6 +1,8 @@
 #include "toolkit/ui/z_bind_audio_source.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer_feed.h"
+#include "engine/core/engine.h"
 #include "toolkit/core/handler.h"
 #include "toolkit/core/toolkit_names.h"
 #include "toolkit/ui/game_links.h"
@@ -16,6 +18,7 @@ void ZBindAudioSource::OnWake() {
                                         Core::Handler<float>::Of<&ZBindAudioSource::UpdateVolume>(this));
     for (const auto& clip : clips) {
         if (!clip) continue;  // the clip loader has named the file already
+        engine().Service<engine::MixerFeed>().Prepare(clip);
         if (!_clips.emplace(clip->name, clip).second)
             engine().console.Error(ToString() + ": a second clip is named \"" + clip->name + "\"; the first one plays",
                                    &object());

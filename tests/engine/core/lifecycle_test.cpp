@@ -126,6 +126,32 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivated) {
     EXPECT_EQ(trace.back(), "kid.late");
 }
 
+// What waits to start (woken, then switched off before its start) starts in the first frame
+// after it is switched on, however many frames it waited.
+TEST_F(LifecycleTest, AComponentThatWaitedStartsOnceSwitchedOn) {
+    auto& parent = engine.CreateObject("parent");
+    auto& kid = Make("kid", 0, &parent.transform());
+    auto& off = Make("off");
+    auto& hidden = Make("hidden");
+    parent.SetActive(false);
+    off.SetEnabled(false);
+    hidden.object().SetActive(false);
+    for (int i = 0; i < 3; ++i) engine.Frame(0.1f);
+    trace.clear();
+    off.SetEnabled(true);
+    engine.Frame(0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"off.start", "off.frame", "off.late"}));
+    for (int i = 0; i < 3; ++i) engine.Frame(0.1f);
+    trace.clear();
+    parent.SetActive(true);
+    hidden.object().SetActive(true);
+    engine.Frame(0.1f);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"kid.start", "hidden.start", "kid.frame", "off.frame", "hidden.frame",
+                                        "kid.late", "off.late", "hidden.late"}));
+    EXPECT_TRUE(kid.IsActiveAndEnabled());
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
     auto& parent = Make("parent");
     auto& kid = Make("kid", 0, &parent.transform());

@@ -99,6 +99,26 @@ TEST_F(SceneFileTest, FillsFieldsAndResolvesReferencesBeforeWaking) {
     EXPECT_EQ(box->transform().GetChild(0)->object().name(), "Lid");
 }
 
+TEST_F(SceneFileTest, AnInstanceMadeInactiveWakesWhenFirstShown) {
+    WriteContent("templates/Held.json", R"({"object": {"name": "Held", "components": [{"type": "Holder"}],
+        "children": [{"name": "Inner", "components": [{"type": "Holder"}]}]}})");
+    const auto tpl = engine::LoadTemplate(engine, "templates/Held");
+    ASSERT_TRUE(tpl);
+    auto& parent = engine.CreateObject("Parent");
+    engine::SceneObject* held = engine.Instantiate(*tpl, &parent.transform(), false);
+    ASSERT_NE(held, nullptr);
+    auto* outer = held->GetComponent<Holder>();
+    auto* inner = held->transform().GetChild(0)->object().GetComponent<Holder>();
+    EXPECT_FALSE(held->activeSelf());
+    EXPECT_EQ(held->transform().parent(), &parent.transform());
+    engine.Frame(0.1f);
+    EXPECT_FALSE(outer->woken() || inner->woken()) << "nothing wakes while it is hidden";
+    held->SetActive(true);
+    EXPECT_TRUE(outer->woken() && inner->woken());
+    engine.Frame(0.1f);
+    EXPECT_TRUE(outer->started() && inner->started());
+}
+
 TEST_F(SceneFileTest, ErrorsNameTheFileAndThePlace) {
     struct Case {
         const char* objects;
