@@ -1,5 +1,8 @@
 #include "game/flow/daily.h"
 
+#include <array>
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/engine.h"
@@ -35,10 +38,31 @@ struct DailyTry {
     }
 };
 
+// The daily is open from the first start, long before the chapters teach its pieces: a
+// board holding one not taught yet says what it does, in the words of the level that
+// teaches it (the first of the levels holding it), until that level is won.
+std::string UntaughtPieceHint(const LevelData& board) {
+    const auto pieces = [](const LevelData& l) {
+        return std::array<bool, 4>{!l.stops.empty(), !l.arrows.empty(), !l.portals.empty(), !l.sleepers.empty()};
+    };
+    const std::array<bool, 4> held = pieces(board);
+    std::array<bool, 4> met{};
+    for (const LevelData& level : Game::Levels()) {
+        const std::array<bool, 4> has = pieces(level);
+        for (size_t k = 0; k < has.size(); ++k) {
+            if (!has[k] || met[k]) continue;
+            met[k] = true;
+            if (held[k] && !level.hint.empty() && Game::Stars().StarsOf(level.name) == 0) return level.hint;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void PlayDaily(engine::Engine& engine, LevelData board, const engine::CivilDate& date) {
     board.name = "DAILY";
+    if (board.hint.empty()) board.hint = UntaughtPieceHint(board);
     Game::Data(engine).Set(Keys::kDailyDate, engine::DateText(date));
     PlayGuest(engine, std::move(board), false, date);
 }

@@ -99,14 +99,15 @@ void TellOfANewRound(engine::Engine& engine, int round) {
         .Show(Game::Event(engine));
 }
 
-// A level's hint card: shown on its first play, and kept for the pause's HINT.
-void ShowHint(engine::Engine& engine, const Tagalong::LevelData* level) {
+// A level's hint card: shown on its first play, and kept for the pause's HINT. A daily
+// board's, on every try: it has one only while its piece is new to the player.
+void ShowHint(engine::Engine& engine, const Tagalong::LevelData* level, bool daily) {
     const std::string hint = level ? level->hint : std::string();
     Game::Data().Set(Keys::kHintText, hint);
     Game::Data().Set(Keys::kHintAvailable, !hint.empty());
-    const bool first = !hint.empty() && !Tagalong::HintSeen(engine, level->name);
-    Game::Data().Set(Keys::kHintVisible, first);
-    if (first) Tagalong::MarkHintSeen(engine, level->name);
+    const bool shown = !hint.empty() && (daily || !Tagalong::HintSeen(engine, level->name));
+    Game::Data().Set(Keys::kHintVisible, shown);
+    if (shown && !daily) Tagalong::MarkHintSeen(engine, level->name);
 }
 
 }  // namespace
@@ -156,7 +157,11 @@ void SLoad::Exit() {
     Game::Data().Set(Keys::kLevelDisplay, guest ? guestName : "LEVEL " + Decimal((index < 0 ? level : index) + 1));
     Game::Data().Set(Keys::kLevelCur, Decimal(level));
     Game::Data().Set(Keys::kLevelNext, Decimal(Sum(level, 1)));
-    ShowHint(Fsm->engine(), guest ? &guest->level : index >= 0 ? &Game::Levels()[static_cast<size_t>(index)] : nullptr);
+    ShowHint(Fsm->engine(),
+             guest            ? &guest->level
+                 : index >= 0 ? &Game::Levels()[static_cast<size_t>(index)]
+                              : nullptr,
+             guest && guest->daily);
     Game::Data().Set(Keys::kLoaderVisible, false);
 }
 

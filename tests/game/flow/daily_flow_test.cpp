@@ -145,4 +145,40 @@ TEST(DailyShareText, SaysTheDateTheStarsTheMovesOfTheBudgetAndTheStreak) {
         EXPECT_EQ(Tagalong::DailyShareText({2024, 3, 15}, c.day, c.budget, c.streak), c.text);
 }
 
+TEST_F(DailyFlow, ABoardWithAPieceNotTaughtYetSaysWhatItDoesOnEveryTryTillItsLevelIsWon) {
+    // the levels after the first teach a piece each, the later one using the earlier one's
+    // too (in this content's order, "Level10" comes before "Level2"); the daily is open before
+    WriteContent("levels/Level10.json", R"({"levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0},
+        "bots": [{"x": 2, "y": 2}], "stops": [{"x": 1, "y": 1}], "hint": "Stops end every slide"})");
+    WriteContent("levels/Level2.json", R"({"levelSize": {"x": 3, "y": 3}, "startPos": {"x": 0, "y": 0},
+        "bots": [{"x": 2, "y": 2}], "stops": [{"x": 1, "y": 1}], "arrows": [{"x": 1, "y": 0, "dir": "up"}],
+        "hint": "Arrows turn every slide"})");
+    Today({2024, 3, 15});
+    BootToLobby();
+    ASSERT_EQ(Game::Levels()[1].name, "Level10");
+    Tagalong::LevelData board = Game::Levels().front();
+    board.stops = {{1, 2}};
+    board.arrows = {{2, 1, "up"}};
+    const auto hintOnPlay = [&] {
+        Tagalong::PlayDaily(engine, board, *engine.application.fixedToday);
+        Frames(2);
+        return (Value<bool>("hint_visible") ? "shown: " : "") + Value<std::string>("hint_text");
+    };
+    EXPECT_EQ(hintOnPlay(), "shown: Stops end every slide") << "the first piece the levels teach";
+    Game::Fsm().Signal("restart");
+    Frames(2);
+    EXPECT_TRUE(Value<bool>("hint_visible")) << "again on the next try";
+    Game::Fsm().Signal("pause");
+    BackToTheLobby("msg_home");
+    Game::Stars().Record("Level10", 1, 3);
+    Game::Stars().Save();
+    EXPECT_EQ(hintOnPlay(), "shown: Arrows turn every slide") << "stops learnt: the next piece";
+    Game::Fsm().Signal("pause");
+    BackToTheLobby("msg_home");
+    Game::Stars().Record("Level2", 2, 3);
+    Game::Stars().Save();
+    EXPECT_EQ(hintOnPlay(), "") << "every piece on it learnt";
+    EXPECT_FALSE(engine.settings.HasKey("hints_seen")) << "nothing is kept of it";
+}
+
 }  // namespace
