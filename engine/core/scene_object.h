@@ -61,10 +61,16 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
+        return out;
+    }
+    // Calls `f` on each of them in that order, without a list: `f` must not add or remove
+    // components on the way.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
+                if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
     }
     // Depth first, this object first; inactive objects are skipped unless asked.
     template <class T>
@@ -86,9 +92,7 @@ public:
     template <class T, class F>
     void ForEachInChildren(F&& f, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+        ForEachComponent<T>(f);
         for (Transform* child : transform_->children()) child->object().ForEachInChildren<T>(f, includeInactive);
     }
     template <class T>

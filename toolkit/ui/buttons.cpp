@@ -26,9 +26,9 @@ void ZButtonAbstract::SetActive(bool) {
 bool ZButtonAbstract::FaceInteractable() const {
     // a face carries its click's sound beside what it does: one of them disabled disables
     // the face, or a tap on a disabled HINT would click and light it up as if it worked
-    for (const ZButtonAbstract* b : object().GetComponents<ZButtonAbstract>())
-        if (!b->interactable) return false;
-    return true;
+    bool all = true;
+    object().ForEachComponent<ZButtonAbstract>([&all](const ZButtonAbstract& b) { all = all && b.interactable; });
+    return all;
 }
 
 void ZButtonAbstract::OnPointerPress(const engine::PointerEventData&) {
