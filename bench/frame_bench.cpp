@@ -29,6 +29,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 class MemorySettings : public engine::SettingsBackend {
 public:
     std::optional<std::string> Read() override { return text_; }
+    // as the file's does, into the settings' kept text
+    bool ReadInto(std::string& text) override {
+        if (text_) text.assign(*text_);
+        return text_.has_value();
+    }
     bool Write(const std::string& text, engine::StorageFault&) override {
         text_ = text;
         return true;

@@ -16,6 +16,26 @@ std::string Reason(const nlohmann::json::exception& e) {
 
 }  // namespace
 
+void AppendJsonString(std::string_view text, std::string& out) {
+    constexpr std::string_view kShort = "\"\\\b\f\n\r\t";
+    constexpr const char* kShortEscapes[] = {"\\\"", "\\\\", "\\b", "\\f", "\\n", "\\r", "\\t"};
+    constexpr const char* kHex = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const size_t named = kShort.find(c);
+        if (named != std::string_view::npos) {
+            out += kShortEscapes[named];
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += kHex[(c >> 4) & 15];
+            out += kHex[c & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 Json ParseJson(std::string_view text) {
     const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
         if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&

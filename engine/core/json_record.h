@@ -9,6 +9,7 @@
 // its fields are read, and leave out of its text what holds nothing:
 //   static void Check(const R& self);  // throws RecordError naming the member
 //   static bool Omits(const R& self, std::string_view field);  // not written
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,6 +22,8 @@
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/utf8_text.h"
 
 namespace engine {
 
@@ -62,6 +65,10 @@ constexpr int kMaxJsonDepth = 64;
 // and nesting deeper than kMaxJsonDepth all throw RecordError.
 Json ParseJson(std::string_view text);
 
+// Appends `text` as a JSON string, escaped as the JSON library escapes it; whether it is
+// UTF-8 is the caller's to know.
+void AppendJsonString(std::string_view text, std::string& out);
+
 namespace detail {
 inline std::string JsonKind(const Json& j) { return j.type_name(); }
 [[noreturn]] inline void Mismatch(const std::string& where, const char* expected, const Json& j) {
@@ -82,6 +89,11 @@ struct RecordCodec<int> {
         v = static_cast<int>(j.get<std::int64_t>());
     }
     static Json Write(const int& v) { return v; }
+    static bool Append(const int& v, std::string& out) {
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+        return true;
+    }
 };
 template <>
 struct RecordCodec<float> {
@@ -92,6 +104,11 @@ struct RecordCodec<float> {
         v = static_cast<float>(x);
     }
     static Json Write(const float& v) { return v; }
+    // the library's own shortest form of a number, which no other writer is held to
+    static bool Append(const float& v, std::string& out) {
+        out += Json(v).dump();
+        return true;
+    }
 };
 template <>
 struct RecordCodec<bool> {
@@ -100,6 +117,10 @@ struct RecordCodec<bool> {
         v = j.get<bool>();
     }
     static Json Write(const bool& v) { return v; }
+    static bool Append(const bool& v, std::string& out) {
+        out += v ? "true" : "false";
+        return true;
+    }
 };
 template <>
 struct RecordCodec<std::string> {
@@ -108,6 +129,11 @@ struct RecordCodec<std::string> {
         v = j.get<std::string>();
     }
     static Json Write(const std::string& v) { return v; }
+    static bool Append(const std::string& v, std::string& out) {
+        if (!IsUtf8(v)) return false;
+        AppendJsonString(v, out);
+        return true;
+    }
 };
 template <>
 struct RecordCodec<std::optional<std::string>> {
@@ -120,6 +146,13 @@ struct RecordCodec<std::optional<std::string>> {
             detail::Mismatch(where, "a text or null", j);
     }
     static Json Write(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
+    static bool Append(const std::optional<std::string>& v, std::string& out) {
+        if (!v) {
+            out += "null";
+            return true;
+        }
+        return RecordCodec<std::string>::Append(*v, out);
+    }
 };
 template <>
 struct RecordCodec<glm::ivec2> {
@@ -129,6 +162,14 @@ struct RecordCodec<glm::ivec2> {
         if (j.contains("y")) RecordCodec<int>::Read(j["y"], v.y, where + ".y");
     }
     static Json Write(const glm::ivec2& v) { return Json{{"x", v.x}, {"y", v.y}}; }
+    static bool Append(const glm::ivec2& v, std::string& out) {
+        out += "{\"x\":";
+        RecordCodec<int>::Append(v.x, out);
+        out += ",\"y\":";
+        RecordCodec<int>::Append(v.y, out);
+        out += '}';
+        return true;
+    }
 };
 template <class T>
 struct RecordCodec<std::vector<T>> {
@@ -142,6 +183,15 @@ struct RecordCodec<std::vector<T>> {
         Json a = Json::array();
         for (const auto& x : v) a.push_back(RecordCodec<T>::Write(x));
         return a;
+    }
+    static bool Append(const std::vector<T>& v, std::string& out) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ',';
+            if (!RecordCodec<T>::Append(v[i], out)) return false;
+        }
+        out += ']';
+        return true;
     }
 };
 template <class R>
@@ -166,6 +216,22 @@ struct RecordCodec<R, std::enable_if_t<IsRecord<R>::value>> {
         });
         return j;
     }
+    static bool Append(const R& r, std::string& out) {
+        bool fine = true, first = true;
+        out += '{';
+        R::Fields(r, [&](const char* name, const auto& field) {
+            using F = std::remove_const_t<std::remove_reference_t<decltype(field)>>;
+            if constexpr (HasOmits<R>::value)
+                if (R::Omits(r, name)) return;
+            if (!first) out += ',';
+            first = false;
+            AppendJsonString(name, out);
+            out += ':';
+            fine = fine && RecordCodec<F>::Append(field, out);
+        });
+        out += '}';
+        return fine;
+    }
 };
 
 // Fills `record` from JSON text. Invalid JSON or a member of the wrong type
@@ -183,9 +249,20 @@ Json ToJson(const R& record) {
     return RecordCodec<R>::Write(record);
 }
 
+// Writes the text ToJsonText gives over `out`, whose room serves again, without building
+// a JSON tree; false when a text in the record is not UTF-8 (`out` is then of no use).
+template <class R>
+bool WriteJsonText(const R& record, std::string& out) {
+    out.clear();
+    return RecordCodec<R>::Append(record, out);
+}
+
+// The record as compact JSON: ToJson(record).dump(), which throws for text that is not UTF-8.
 template <class R>
 std::string ToJsonText(const R& record) {
-    return ToJson(record).dump();
+    std::string text;
+    if (!WriteJsonText(record, text)) return ToJson(record).dump();
+    return text;
 }
 
 }  // namespace engine

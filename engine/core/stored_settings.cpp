@@ -128,27 +128,6 @@ bool LockByte(int fd, short type, off_t byte, bool wait) {
     }
 }
 
-// Appends `text` as a JSON string, escaped as the JSON library writes it.
-void AppendJsonText(std::string_view text, std::string& out) {
-    constexpr std::string_view kShort = "\"\\\b\f\n\r\t";
-    constexpr const char* kShortEscapes[] = {"\\\"", "\\\\", "\\b", "\\f", "\\n", "\\r", "\\t"};
-    constexpr const char* kHex = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const size_t named = kShort.find(c);
-        if (named != std::string_view::npos) {
-            out += kShortEscapes[named];
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += "\\u00";
-            out += kHex[(c >> 4) & 15];
-            out += kHex[c & 15];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 // Makes `to` equal to `from`, each text written over the one `to` held under its key, so
 // that the room already taken serves again.
 void AssignEntries(SettingsEntries& to, const SettingsEntries& from) {
@@ -414,9 +393,9 @@ void WriteEntriesText(const SettingsEntries& entries, std::string& text) {
     for (const auto& [key, value] : entries) {
         text += between;
         between = ",\n  ";
-        AppendJsonText(key, text);
+        AppendJsonString(key, text);
         text += ": ";
-        AppendJsonText(value, text);
+        AppendJsonString(value, text);
     }
     text += "\n}\n";
 }

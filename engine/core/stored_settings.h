@@ -166,6 +166,8 @@ public:
     // changes stay on top. Contents that cannot be read now are left to the next write.
     void Refresh();
     const SettingsEntries& values() const { return values_; }
+    // The entries as Stored gives each.
+    const SettingsEntries& storedEntries() const { return stored_; }
 
     // Whether writes reach storage: false once one failed or none may be made, until one works.
     bool saving() const { return saving_; }

@@ -5,6 +5,7 @@
 // a record kept under another entry declares its own kKey, and kStartsOver. A record
 // that declares Merge (toolkit/core/stored_record.h) is saved merged into what another
 // window may have stored meanwhile.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,24 +36,36 @@ public:
     // progress (refused by `fits` when what is stored then cannot pay) and the item bought
     // in one change, then each record takes up what was stored.
     engine::SettingsChange::Step SaveStep(RecordFits<Derived> fits = nullptr) {
-        return MergeStep(Derived::kKey, "{}", Read(std::nullopt), Read(base_), self(), &engine_->console,
-                         "Saved progress", std::move(fits));
+        return MergeStep<Derived>(Derived::kKey, "{}", blank_, base_, Snapshot(self()), &engine_->console,
+                                  "Saved progress", std::move(fits));
     }
 
     // The entry as the stored settings hold it now (another window may have written it),
-    // this window's unwritten change on top.
+    // this window's unwritten change on top. An entry that is the very text of this record
+    // (as after its own save) is not read again.
     void TakeUp() {
-        const std::optional<std::string> now = engine_->settings.HasKey(Derived::kKey)
-            ? std::optional<std::string>(engine_->settings.GetString(Derived::kKey))
-            : std::nullopt;
-        Derived fresh = Read(std::nullopt);
-        try {
-            engine::FromJsonText(now.value_or("{}"), fresh);
-            self() = std::move(fresh);
-        } catch (const engine::RecordError&) {
-            // unreadable now: this window keeps what it has, and its next save keeps that aside
+        const std::string* now = Entry(engine_->settings.values());
+        const std::string* stored = Entry(engine_->settings.storedEntries());
+        std::string& text = RecordText();
+        const bool mine = engine::WriteJsonText(self(), text);
+        if (!now || !mine || *now != text) {
+            Derived fresh = *blank_;
+            try {
+                engine::FromJsonText(now ? *now : "{}", fresh);
+                // the fields alone: a copy of the initial values holds no initial values of its own
+                std::shared_ptr<const Derived> blank = std::move(blank_);
+                self() = std::move(fresh);
+                blank_ = std::move(blank);
+            } catch (const engine::RecordError&) {
+                // unreadable now: this window keeps what it has, and its next save keeps that aside
+            }
         }
-        base_ = engine_->settings.Stored(Derived::kKey);
+        if (!stored)
+            base_ = blank_;
+        else if (now && *stored == *now && engine::WriteJsonText(self(), text) && *stored == text)
+            base_ = Snapshot(self());
+        else
+            base_ = Snapshot(Read(*stored));
     }
 
 protected:
@@ -61,26 +74,39 @@ protected:
     // Fills the fields from the stored entry ("{}" when absent); an unreadable text is
     // kept aside and the record keeps its initial values.
     void Load() {
-        blank_ = engine::ToJsonText(self());
+        blank_ = Snapshot(self());
         LoadStoredRecord(*engine_, Derived::kKey, "{}", self(), "Saved progress", Derived::kStartsOver);
-        base_ = engine_->settings.Stored(Derived::kKey);
+        const std::string* stored = Entry(engine_->settings.storedEntries());
+        base_ = stored ? Snapshot(Read(*stored)) : blank_;
     }
 
 private:
     Derived& self() { return static_cast<Derived&>(*this); }
+    static const std::string* Entry(const engine::SettingsEntries& entries) {
+        auto it = entries.find(Derived::kKey);
+        return it == entries.end() ? nullptr : &it->second;
+    }
+    // The fields of `r` alone, kept for a save to merge: none of the records it holds, which
+    // would hold theirs, and so on back to the first.
+    static std::shared_ptr<const Derived> Snapshot(const Derived& r) {
+        auto copy = std::make_shared<Derived>(r);
+        BasePrefs& own = *copy;
+        own.blank_ = nullptr;
+        own.base_ = nullptr;
+        return copy;
+    }
     // The record in `text`, over the initial values; those alone when it cannot be read.
-    Derived Read(const std::optional<std::string>& text) {
-        Derived r = self();
-        engine::FromJsonText(blank_, r);
+    Derived Read(const std::string& text) const {
+        Derived r = *blank_;
         try {
-            if (text) engine::FromJsonText(*text, r);
+            engine::FromJsonText(text, r);
         } catch (const engine::RecordError&) {}
         return r;
     }
 
     engine::Engine* engine_;
-    std::string blank_;                // the initial values, as JSON
-    std::optional<std::string> base_;  // the entry as stored when last read or written
+    std::shared_ptr<const Derived> blank_;  // the initial values
+    std::shared_ptr<const Derived> base_;   // the entry as stored when last read or written
 };
 
 }  // namespace KestrelTools::Core

@@ -12,6 +12,7 @@
 // say); a record without one is stored as this window has it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -71,38 +72,53 @@ void LoadStoredRecord(engine::Engine& e, const std::string& key, const char* abs
 template <class R>
 using RecordFits = std::function<bool(const R& stored, const R& base, const R& mine)>;
 
+// A text kept for writing records, so that writing one takes nothing from the heap once it
+// has grown; a step and a record's TakeUp use it in turn, neither calling the other.
+inline std::string& RecordText() {
+    static thread_local std::string text;
+    return text;
+}
+
 // The step of a change that stores `mine` (this window's record, changed from `base`)
 // merged into the entry `key` as it is stored when the change is written; `blank` is a
-// record of no saved fields, read over. A stored text that cannot be read is kept aside by
-// itself first, and this window's record is stored. A record that JSON cannot hold (text
-// that is not UTF-8), or one that `fits` refuses, calls the change off.
+// record of no saved fields, read over. An entry that is the very text of `base` (no
+// other window wrote it since) is not read again. A stored text that cannot be read is
+// kept aside by itself first, and this window's record is stored. A record that JSON
+// cannot hold (text that is not UTF-8), or one that `fits` refuses, calls the change off.
 template <class R>
-engine::SettingsChange::Step MergeStep(const std::string& key, const char* absent, const R& blank, const R& base,
-                                       const R& mine, engine::Console* console, const char* kind,
-                                       RecordFits<R> fits = nullptr) {
-    return [key, absent = std::string(absent), blank, base, mine, console, kind,
-            fits = std::move(fits)](engine::SettingsEntries& entries) {
-        R stored = blank;
+engine::SettingsChange::Step MergeStep(const std::string& key, const char* absent, std::shared_ptr<const R> blank,
+                                       std::shared_ptr<const R> base, std::shared_ptr<const R> mine,
+                                       engine::Console* console, const char* kind, RecordFits<R> fits = nullptr) {
+    return [key, absent = std::string(absent), blank = std::move(blank), base = std::move(base), mine = std::move(mine),
+            console, kind, fits = std::move(fits)](engine::SettingsEntries& entries) {
+        std::string& text = RecordText();
         auto it = entries.find(key);
-        try {
-            engine::FromJsonText(it == entries.end() ? absent : it->second, stored);
-        } catch (const engine::RecordError& err) {
-            const std::string aside = AsideKey(entries, key);
-            entries[aside] = it->second;
-            if (console)
-                console->Error(std::string(kind) + " \"" + key + "\" cannot be read (" + err.what() +
-                               "); kept aside as \"" + aside + "\", this window's is stored");
-            stored = base;
+        const R* stored = base.get();
+        std::optional<R> read;
+        if (it == entries.end() || !engine::WriteJsonText(*base, text) || it->second != text) {
+            read.emplace(*blank);
+            try {
+                engine::FromJsonText(it == entries.end() ? absent : it->second, *read);
+                stored = &*read;
+            } catch (const engine::RecordError& err) {
+                const std::string aside = AsideKey(entries, key);
+                entries[aside] = it->second;
+                if (console)
+                    console->Error(std::string(kind) + " \"" + key + "\" cannot be read (" + err.what() +
+                                   "); kept aside as \"" + aside + "\", this window's is stored");
+            }
         }
-        if (fits && !fits(stored, base, mine)) return false;
-        R merged = mine;
-        if constexpr (HasMerge<R>::value) merged = R::Merge(stored, base, mine);
-        try {
-            entries[key] = engine::ToJsonText(merged);
-        } catch (const nlohmann::json::exception&) {
+        if (fits && !fits(*stored, *base, *mine)) return false;
+        bool written = false;
+        if constexpr (HasMerge<R>::value)
+            written = engine::WriteJsonText(R::Merge(*stored, *base, *mine), text);
+        else
+            written = engine::WriteJsonText(*mine, text);
+        if (!written) {
             if (console) console->Error(std::string(kind) + " \"" + key + "\" holds text that is not UTF-8; not saved");
             return false;
         }
+        entries[key] = text;
         return true;
     };
 }

@@ -82,6 +82,46 @@ TEST(JsonRecord, ARecordLeavesOutWhatItOmits) {
     EXPECT_EQ(engine::ToJsonText(s), R"({"kept":0,"extras":[1]})");
 }
 
+struct Nested {
+    std::vector<Cell> cells;
+    std::vector<Sparse> sparse;
+    template <class S, class V>
+    static void Fields(S& s, V&& f) {
+        f("cells", s.cells);
+        f("sparse", s.sparse);
+    }
+};
+
+// The text is written without building a JSON tree, and is the very text the library
+// writes of the tree: every kind of field, escapes, omitted fields and nesting included.
+TEST(JsonRecord, TheTextIsTheLibrarysTextOfTheTree) {
+    Sample full;
+    full.level = -2147483647 - 1;
+    full.coins = 2147483647;
+    full.speed = 0.1f;
+    full.on = true;
+    full.name = std::string("quote \" back \\ tab \t nul ") + std::string(1, '\0') +
+        " \b\f\n\r\x01\x1f del \x7f Gr\u00f6\u00dfe \U0001F3B2 /";
+    full.note = "n";
+    full.size = {-3, 4};
+    full.walls = {{1, 2}, {3, -4}};
+    Sample tiny;
+    tiny.speed = 1e-7f;
+    for (const Sample& s : {Sample{}, full, tiny}) EXPECT_EQ(engine::ToJsonText(s), engine::ToJson(s).dump());
+    Nested nested;
+    EXPECT_EQ(engine::ToJsonText(nested), engine::ToJson(nested).dump());
+    nested.cells = {Cell{{1, 2}}, Cell{{0, -1}}};
+    nested.sparse = {Sparse{}, Sparse{3, {1, 2}}};
+    EXPECT_EQ(engine::ToJsonText(nested), engine::ToJson(nested).dump());
+
+    // text that is not UTF-8: the library's own error, as ever
+    Sample bad;
+    bad.note = "\xff";
+    std::string kept = "old";
+    EXPECT_FALSE(engine::WriteJsonText(bad, kept));
+    EXPECT_THROW(engine::ToJsonText(bad), nlohmann::json::exception);
+}
+
 TEST(JsonRecord, BadTextIsAnErrorNamingTheMemberAndLeavesTheRecord) {
     struct Case {
         const char* text;
