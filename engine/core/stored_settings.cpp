@@ -1,5 +1,6 @@
 #include "engine/core/stored_settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -505,7 +506,22 @@ SettingsWrite StoredSettings::Write(const SettingsChange& change) {
         pending_ = std::move(kept);
         next = &next_;
     }
-    AssignEntries(mine_, *next);
+    // an unwritten step of an entry this change writes gives way to it, as the change carries
+    // it: applied as well, its change would count twice
+    const auto givesWay = [&change](const SettingsChange::Keyed& p) {
+        return std::any_of(change.steps_.begin(), change.steps_.end(),
+                           [&p](const SettingsChange::Keyed& s) { return s.key == p.key; });
+    };
+    if (std::any_of(pending_.begin(), pending_.end(), givesWay)) {
+        AssignEntries(mine_, stored_);
+        for (const auto& p : pending_) {
+            if (givesWay(p)) continue;
+            SettingsEntries trial = mine_;
+            if (p.step(trial)) mine_ = std::move(trial);
+        }
+    } else {
+        AssignEntries(mine_, *next);
+    }
     bool off = false;
     for (const auto& s : change.steps_)
         if (!s.step(mine_)) {

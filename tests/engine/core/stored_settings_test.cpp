@@ -296,6 +296,27 @@ TEST_F(StoredSettingsTest, AChangeOfSeveralEntriesIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(engine.settings.GetString("coins") + engine.settings.GetString("item"), "6hat");
 }
 
+// A record saved again after a write that failed carries the unsaved change itself (it is
+// merged from the same base), so the step left over gives way to it rather than count twice.
+TEST_F(StoredSettingsTest, AnUnsavedStepGivesWayToALaterOneOfTheSameEntry) {
+    Open();
+    ASSERT_TRUE(engine.settings.SetString("count", "0"));
+    const auto add = [](int base, int mine) {
+        return engine::SettingsChange().Merge("count", [base, mine](engine::SettingsEntries& e) {
+            e["count"] = std::to_string(std::stoi(e["count"]) + mine - base);
+            return true;
+        });
+    };
+    {
+        FileSizeLimit full(8);
+        EXPECT_EQ(engine.settings.Write(add(0, 5)), engine::SettingsWrite::Failed);
+    }
+    EXPECT_EQ(engine.settings.Write(add(0, 7)), engine::SettingsWrite::Written);
+    EXPECT_EQ(engine.settings.GetString("count"), "7");
+    Open();
+    EXPECT_EQ(engine.settings.GetString("count"), "7");
+}
+
 // A step merges into what is stored when the change is written, not what this window read.
 TEST_F(StoredSettingsTest, AStepSeesWhatAnotherWindowStoredMeanwhile) {
     Open();
