@@ -26,8 +26,9 @@ void ZButtonAbstract::SetActive(bool) {
 bool ZButtonAbstract::FaceInteractable() const {
     // a face carries its click's sound beside what it does: one of them disabled disables
     // the face, or a tap on a disabled HINT would click and light it up as if it worked
-    for (const ZButtonAbstract* b : object().GetComponents<ZButtonAbstract>())
-        if (!b->interactable) return false;
+    // (read in place, nothing allocated: every settle of a level writes the keys that call this)
+    for (const auto& c : object().components())
+        if (const auto* b = dynamic_cast<const ZButtonAbstract*>(c.get()); b && !b->interactable) return false;
     return true;
 }
 
