@@ -52,8 +52,11 @@ thread_tests() {
 }
 
 stress() {
-  python3 tests/stress/kill_saves.py build/dev/tagalong 100
+  # the two kill runs side by side: each keeps one game at a time, about a core
+  python3 tests/stress/kill_saves.py build/dev/tagalong 100 &
+  local wins=$!
   python3 tests/stress/kill_saves.py build/dev/tagalong 300 purchases
+  wait "$wins"
   python3 tests/stress/two_windows.py build/dev/tagalong
   python3 tests/stress/soak.py memory build/dev/tagalong
   env "${sanitizer_env[@]}" python3 tests/stress/soak.py clean build/sanitize/tagalong

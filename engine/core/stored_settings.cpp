@@ -128,6 +128,44 @@ bool LockByte(int fd, short type, off_t byte, bool wait) {
     }
 }
 
+// Appends `text` as a JSON string, escaped as the JSON library writes it.
+void AppendJsonText(std::string_view text, std::string& out) {
+    constexpr std::string_view kShort = "\"\\\b\f\n\r\t";
+    constexpr const char* kShortEscapes[] = {"\\\"", "\\\\", "\\b", "\\f", "\\n", "\\r", "\\t"};
+    constexpr const char* kHex = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const size_t named = kShort.find(c);
+        if (named != std::string_view::npos) {
+            out += kShortEscapes[named];
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += kHex[(c >> 4) & 15];
+            out += kHex[c & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// Makes `to` equal to `from`, each text written over the one `to` held under its key, so
+// that the room already taken serves again.
+void AssignEntries(SettingsEntries& to, const SettingsEntries& from) {
+    if (&to == &from) return;
+    auto t = to.begin();
+    for (const auto& [key, value] : from) {
+        while (t != to.end() && t->first < key) t = to.erase(t);
+        if (t != to.end() && t->first == key) {
+            t->second = value;
+            ++t;
+        } else {
+            to.emplace_hint(t, key, value);
+        }
+    }
+    to.erase(t, to.end());
+}
+
 SettingsEntries ParseEntries(const std::string& text) {
     const Json doc = ParseJson(text);
     if (!doc.is_object()) throw std::runtime_error("expected a JSON object of texts");
@@ -213,16 +251,22 @@ FileSettingsBackend::~FileSettingsBackend() {
 
 namespace {
 
-// The text of the file a settings path names, none when there is none yet; throws as
-// SettingsBackend::Read does.
-std::optional<std::string> ReadSettingsFile(const std::string& path, bool tidy) {
-    const std::string target = Target(path);
+// Reads the file a settings path names into `text`, false when there is none yet; throws
+// as SettingsBackend::Read does. `tidy` removes what killed writers left beside it.
+bool ReadSettingsFile(const std::string& path, bool tidy, std::string& text) {
     // not blocking: a pipe at the path must not hang the start
-    int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    // a path that is no link opens as it is, without the cost of following links
+    std::string target;
+    int fd = ::open(path.c_str(), kFlags);
+    if (fd < 0 && errno == ELOOP) {
+        target = Target(path);
+        fd = ::open(target.c_str(), kFlags);
+    }
     if (fd < 0) {
         if (errno == ENOENT) {
-            if (tidy) RemoveLeftovers(target);
-            return std::nullopt;
+            if (tidy) RemoveLeftovers(target.empty() ? path : target);
+            return false;
         }
         if (errno == ELOOP) throw SettingsRefused("is a link");
         throw std::runtime_error("cannot open for reading: " + Errno());
@@ -237,27 +281,41 @@ std::optional<std::string> ReadSettingsFile(const std::string& path, bool tidy) 
         ::close(fd);
         throw SettingsRefused(Describe(LookAt(path)));
     }
-    if (tidy) RemoveLeftovers(target);
-    std::string text;
-    const bool read = ReadAll(fd, text);
-    const std::string why = Errno();
+    if (tidy) RemoveLeftovers(target.empty() ? path : target);
+    text.clear();
+    if (!ReadAll(fd, text)) {
+        const std::string why = Errno();
+        ::close(fd);
+        throw std::runtime_error("read failed: " + why);
+    }
     ::close(fd);
-    if (!read) throw std::runtime_error("read failed: " + why);
-    return text;
+    return true;
 }
 
 }  // namespace
 
 std::string SettingsReadProblem(const std::string& path) {
     try {
-        if (const std::optional<std::string> text = ReadSettingsFile(path, false)) ParseEntries(*text);
+        if (std::string text; ReadSettingsFile(path, false, text)) ParseEntries(text);
         return "";
     } catch (const std::exception& e) {
         return TextOf(e.what());
     }
 }
 
-std::optional<std::string> FileSettingsBackend::Read() { return ReadSettingsFile(path_, true); }
+bool SettingsBackend::ReadInto(std::string& text) {
+    std::optional<std::string> read = Read();
+    if (read) text = std::move(*read);
+    return read.has_value();
+}
+
+std::optional<std::string> FileSettingsBackend::Read() {
+    std::string text;
+    if (!ReadSettingsFile(path_, true, text)) return std::nullopt;
+    return text;
+}
+
+bool FileSettingsBackend::ReadInto(std::string& text) { return ReadSettingsFile(path_, false, text); }
 
 bool FileSettingsBackend::Write(const std::string& text, StorageFault& fault) {
     return AtomicWriteFile(path_, text, fault);
@@ -346,45 +404,77 @@ SettingsChange& SettingsChange::Merge(std::string key, Step step) {
     return *this;
 }
 
+void WriteEntriesText(const SettingsEntries& entries, std::string& text) {
+    text.clear();
+    if (entries.empty()) {
+        text += "{}\n";
+        return;
+    }
+    const char* between = "{\n  ";
+    for (const auto& [key, value] : entries) {
+        text += between;
+        between = ",\n  ";
+        AppendJsonText(key, text);
+        text += ": ";
+        AppendJsonText(value, text);
+    }
+    text += "\n}\n";
+}
+
 void StoredSettings::Open(std::unique_ptr<SettingsBackend> backend, Console* console) {
     backend_ = std::move(backend);
     console_ = console;
     stored_.clear();
     values_.clear();
     pending_.clear();
+    known_ = false;
     writable_ = saving_ = true;
     notWritable_ = {};
     anotherWindow_ = false;
     if (backend_->Announce()) NoteAnotherWindow(false);
     const std::shared_ptr<void> hold = backend_->HoldWrites();
-    SettingsEntries read;
-    if (ReadStorage(read, true)) stored_ = values_ = std::move(read);
+    if (ReadStorage(true)) values_ = stored_;
 }
 
-bool StoredSettings::ReadStorage(SettingsEntries& into, bool atOpen) {
-    const std::string place = "Stored settings " + backend_->Describe();
+bool StoredSettings::TakeUpRead(bool any) {
+    if (known_ && any == storedAny_ && (!any || readText_ == storedText_)) return false;
+    stored_ = any ? ParseEntries(readText_) : SettingsEntries{};
+    storedText_.swap(readText_);
+    storedAny_ = any;
+    known_ = true;
+    return true;
+}
+
+bool StoredSettings::ReadStorage(bool atOpen) {
     std::string problem;
     try {
-        const std::optional<std::string> text = backend_->Read();
-        into = text ? ParseEntries(*text) : SettingsEntries{};
+        bool any = false;
+        if (!atOpen) {
+            any = backend_->ReadInto(readText_);
+        } else if (std::optional<std::string> text = backend_->Read()) {
+            readText_ = std::move(*text);
+            any = true;
+        }
+        TakeUpRead(any);
         return true;
     } catch (const SettingsRefused& e) {
-        Error(place + " " + e.what() + ": it is never read, kept aside or replaced; " +
+        known_ = false;
+        Error(Place() + " " + e.what() + ": it is never read, kept aside or replaced; " +
               (atOpen ? "starting empty" : "not saved"));
         Refuse({std::string("it ") + e.what(), false});
         return false;
     } catch (const std::exception& e) {
         problem = TextOf(e.what());
     }
+    known_ = false;
     StorageFault fault;
     if (const std::optional<std::string> aside = backend_->Quarantine(fault)) {
-        Error(place + " cannot be read (" + problem + "); kept aside as " + *aside +
+        // what this window last read is the best there is of it, and is written again
+        Error(Place() + " cannot be read (" + problem + "); kept aside as " + *aside +
               (atOpen ? ", starting empty" : ", written again from what this window holds"));
-        // what this window last read is the best there is of it
-        into = atOpen ? SettingsEntries{} : stored_;
         return true;
     }
-    Error(place + " cannot be read (" + problem + ") and cannot be kept aside (" + fault.what +
+    Error(Place() + " cannot be read (" + problem + ") and cannot be kept aside (" + fault.what +
           "): it is left as it is, and nothing is saved");
     Refuse({"what is stored there cannot be read and is left as it is", fault.full});
     return false;
@@ -416,61 +506,62 @@ SettingsWrite StoredSettings::Write(const SettingsChange& change) {
     }
     // storage as it is now, under the lock: another window may have written since
     const std::shared_ptr<void> hold = backend_ && writable_ ? backend_->HoldWrites() : nullptr;
-    SettingsEntries disk = stored_;
-    if (backend_ && writable_) ReadStorage(disk, false);
+    if (backend_ && writable_) ReadStorage(false);
 
     // what could not be written before goes first, then this change, all or nothing
-    SettingsEntries next = disk;
-    std::vector<SettingsChange::Keyed> kept;
-    for (const auto& p : pending_) {
-        SettingsEntries trial = next;
-        if (!p.step(trial)) {
-            Error("Stored settings: an unsaved change of \"" + TextOf(p.key) +
-                  "\" no longer fits what is stored; it is dropped");
-            continue;
+    SettingsEntries* next = &stored_;
+    if (!pending_.empty()) {
+        AssignEntries(next_, stored_);
+        std::vector<SettingsChange::Keyed> kept;
+        for (const auto& p : pending_) {
+            SettingsEntries trial = next_;
+            if (!p.step(trial)) {
+                Error("Stored settings: an unsaved change of \"" + TextOf(p.key) +
+                      "\" no longer fits what is stored; it is dropped");
+                continue;
+            }
+            next_ = std::move(trial);
+            kept.push_back(p);
         }
-        next = std::move(trial);
-        kept.push_back(p);
+        pending_ = std::move(kept);
+        next = &next_;
     }
-    pending_ = std::move(kept);
-    SettingsEntries mine = next;
+    AssignEntries(mine_, *next);
     bool off = false;
     for (const auto& s : change.steps_)
-        if (!s.step(mine)) {
+        if (!s.step(mine_)) {
             off = true;
             break;
         }
-    for (const auto& [k, v] : mine) {
+    for (const auto& [k, v] : mine_) {
         if (off) break;
-        auto was = next.find(k);
-        if ((was == next.end() || was->second != v) && !(IsUtf8(k) && IsUtf8(v))) {
+        auto was = next->find(k);
+        if ((was == next->end() || was->second != v) && !(IsUtf8(k) && IsUtf8(v))) {
             Error("Stored settings: a change of \"" + TextOf(k) + "\" is not UTF-8 text; not stored");
             off = true;
         }
     }
-    if (!off) next = std::move(mine);
+    if (!off) next = &mine_;
     const SettingsWrite done = off ? SettingsWrite::CalledOff : SettingsWrite::Written;
 
-    if (!backend_) {
-        stored_ = values_ = std::move(next);
-        return done;
-    }
-    if (next == disk && writable_) {
-        stored_ = values_ = std::move(next);
-        pending_.clear();
+    if (!backend_ || (writable_ && *next == stored_)) {
+        if (next != &stored_) stored_.swap(*next);
+        AssignEntries(values_, stored_);
+        if (backend_) pending_.clear();
         return done;
     }
     StorageFault fault = notWritable_;
     if (writable_) {
-        Json doc = Json::object();
-        for (const auto& [k, v] : next) doc[k] = v;
-        if (backend_->Write(doc.dump(2) + "\n", fault)) {
-            stored_ = values_ = std::move(next);
+        WriteEntriesText(*next, writeText_);
+        if (backend_->Write(writeText_, fault)) {
+            stored_.swap(*next);
+            storedText_.swap(writeText_);
+            storedAny_ = known_ = true;
+            AssignEntries(values_, stored_);
             pending_.clear();
             saving_ = true;
             return done;
         }
-        stored_ = std::move(disk);
     }
     Error("Stored settings " + backend_->Describe() + " not saved: " + fault.what);
     if (!off) KeepPending(change);
@@ -483,8 +574,8 @@ SettingsWrite StoredSettings::Write(const SettingsChange& change) {
 void StoredSettings::Refresh() {
     if (!backend_ || !writable_) return;
     try {
-        const std::optional<std::string> text = backend_->Read();
-        stored_ = text ? ParseEntries(*text) : SettingsEntries{};
+        // unlocked: a whole file is read all the same, as each write replaces it whole
+        if (!TakeUpRead(backend_->ReadInto(readText_))) return;
     } catch (const std::exception&) {
         return;  // the next write keeps it aside and says so
     }
@@ -530,6 +621,8 @@ void StoredSettings::Raise(SettingsNotice notice) {
     else
         notices_.push_back(notice);
 }
+
+std::string StoredSettings::Place() const { return "Stored settings " + backend_->Describe(); }
 
 void StoredSettings::Error(const std::string& text) const {
     if (console_) console_->Error(text);

@@ -33,6 +33,9 @@ public:
     // place is no file of settings at all, std::runtime_error when something is stored
     // but cannot be read; `Quarantine` then keeps it aside.
     virtual std::optional<std::string> Read() = 0;
+    // Reads into `text`, whose room serves again; false when nothing is stored. Throws as
+    // Read does. Left to Read where a backend cannot read without taking memory.
+    virtual bool ReadInto(std::string& text);
     // Replaces the stored text as one step; false (with `fault`) when that failed, in
     // which case the previous text is still there.
     virtual bool Write(const std::string& text, StorageFault& fault) = 0;
@@ -61,7 +64,9 @@ public:
     FileSettingsBackend(const FileSettingsBackend&) = delete;
     FileSettingsBackend& operator=(const FileSettingsBackend&) = delete;
 
+    // Also removes what writers killed half-way left beside the file.
     std::optional<std::string> Read() override;
+    bool ReadInto(std::string& text) override;
     bool Write(const std::string& text, StorageFault& fault) override;
     std::optional<std::string> Quarantine(StorageFault& fault) override;
     std::string Describe() const override;
@@ -90,6 +95,10 @@ void RemoveLeftovers(const std::string& path);
 
 // The stored entries, as a change sees them while it is applied.
 using SettingsEntries = std::map<std::string, std::string>;
+
+// Replaces `text` with the stored form of `entries`: a JSON object of texts, two spaces
+// deep, one entry a line, a line break at the end.
+void WriteEntriesText(const SettingsEntries& entries, std::string& text);
 
 // Several entries changed as one: either all of it is stored or none of it. Each step
 // is applied, in order, to the entries as storage holds them at the moment of the write
@@ -166,18 +175,31 @@ public:
     void OnNotice(std::function<void(const SettingsNotice&)> listener);
 
 private:
-    bool ReadStorage(SettingsEntries& into, bool atOpen);
+    // Makes stored_ what storage holds now; false when it cannot be read, and nothing is
+    // written there from then on. Unreadable contents are kept aside, stored_ staying.
+    bool ReadStorage(bool atOpen);
+    // Makes stored_ the text just read into readText_ (`any`: something is stored); false,
+    // parsing nothing, when it is the very text this window last read or wrote there.
+    bool TakeUpRead(bool any);
     void Raise(SettingsNotice notice);
     // Nothing more is written there: the place is no file of settings, or holds what can be
     // neither read nor kept aside.
     void Refuse(StorageFault why);
     void KeepPending(const SettingsChange& change);
     SettingsEntries WithPending(const SettingsEntries& stored) const;
+    std::string Place() const;
     void Error(const std::string& text) const;
 
     std::unique_ptr<SettingsBackend> backend_;
     Console* console_ = nullptr;
     SettingsEntries stored_, values_;
+    // The text stored_ was read from or written as (`storedAny_`: something was stored;
+    // `known_`: that text is known), the text last read, the text to write, and the entries
+    // a write builds: kept from write to write, so that a write into storage as this window
+    // left it parses nothing, and once their room has grown takes no memory for them.
+    std::string storedText_, readText_, writeText_;
+    bool storedAny_ = false, known_ = false;
+    SettingsEntries next_, mine_;
     std::vector<SettingsChange::Keyed> pending_;  // steps not written yet, oldest first
     bool writable_ = true, saving_ = true, anotherWindow_ = false;
     StorageFault notWritable_;

@@ -101,7 +101,9 @@ public:
     }
     template <class T, CarriedAs<T> V>
     detail::ReadAs<T> Get(const KeyFamilyName<T>& family, std::string_view member, const V& fallback) const {
-        return Get<detail::ReadAs<T>>(Name(family.Of(member)), fallback);
+        // into a kept text, as a read calls no handler that could read over it meanwhile
+        family.KeyOf(member, memberKey_);
+        return Get<detail::ReadAs<T>>(Name(memberKey_), fallback);
     }
     template <class T>
     void Bind(const KeyName<T>& key, const BasicHandler<std::type_identity_t<BusType<T>>>& handler) {
@@ -181,6 +183,7 @@ private:
     }
 
     NameMap<Slot> data;
+    mutable std::string memberKey_;  // the key a read of a family's member looks up
     Text published_;
     bool publishing_ = false;
 };

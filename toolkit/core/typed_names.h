@@ -41,8 +41,14 @@ struct KeyFamilyName {
     std::string_view pattern;
     constexpr std::string_view text() const { return pattern; }
     std::string Of(std::string_view member) const {
+        std::string key;
+        KeyOf(member, key);
+        return key;
+    }
+    // Writes the key of `member` over `key`, whose room serves again.
+    void KeyOf(std::string_view member, std::string& key) const {
         const std::size_t star = pattern.find('*');
-        return std::string(pattern.substr(0, star)).append(member).append(pattern.substr(star + 1));
+        key.assign(pattern.substr(0, star)).append(member).append(pattern.substr(star + 1));
     }
     constexpr bool Has(std::string_view key) const { return InFamily(pattern, key); }
 };

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/json_record.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -212,6 +213,53 @@ TEST_F(StoredSettingsTest, TwoWindowsOnOneFileKeepEachOthersChanges) {
     EXPECT_EQ(other.settings.GetString("mine"), "3");
     Open();
     EXPECT_EQ(engine.settings.values(), (engine::SettingsEntries{{"mine", "3"}}));
+}
+
+// Each write merges into the file as it is then: its text is parsed again whenever it is
+// not the very text this window last read or wrote (an edit in place, of the same size, in
+// the same instant included), and kept aside once it no longer reads; so is a refresh.
+TEST_F(StoredSettingsTest, EachWriteTakesUpTheFileAsItIsNow) {
+    Open();
+    ASSERT_TRUE(engine.settings.SetString("a", "1"));
+    const auto editInPlace = [&](char from, char to) {
+        std::string text = ReadFile(file);
+        text[text.find(from)] = to;
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << text;
+    };
+    editInPlace('1', '2');
+    ASSERT_TRUE(engine.settings.SetString("b", "x"));
+    EXPECT_EQ(engine.settings.values(), (engine::SettingsEntries{{"a", "2"}, {"b", "x"}}));
+    editInPlace('x', 'z');
+    engine.settings.Refresh();
+    EXPECT_EQ(engine.settings.GetString("b"), "z");
+
+    std::ofstream(file, std::ios::trunc) << "{torn";
+    ASSERT_TRUE(engine.settings.SetString("c", "y"));
+    EXPECT_TRUE(LoggedContaining("written again from what this window holds"));
+    Open();
+    EXPECT_EQ(engine.settings.values(), (engine::SettingsEntries{{"a", "2"}, {"b", "z"}, {"c", "y"}}));
+}
+
+// The file is the JSON object the JSON library writes, each text escaped as it escapes
+// them, so that builds and tools read it alike and every text reads back as it was.
+TEST_F(StoredSettingsTest, TheFileIsJsonOfEveryTextAsItWas) {
+    std::string text = "old";
+    engine::WriteEntriesText({}, text);
+    EXPECT_EQ(text, "{}\n");
+    const engine::SettingsEntries entries{{"plain", "level 3"},
+                                          {"quotes \"and\" \\", "a\\\"b/"},
+                                          {"controls", std::string("\b\f\n\r\t\x01\x1f\x7f", 8)},
+                                          {"unicode", "Gr\u00f6\u00dfe \U0001F3B2"},
+                                          {"empty", ""}};
+    Open();
+    engine::Json doc = engine::Json::object();
+    for (const auto& [key, value] : entries) {
+        ASSERT_TRUE(engine.settings.SetString(key, value));
+        doc[key] = value;
+    }
+    EXPECT_EQ(ReadFile(file), doc.dump(2) + "\n");
+    Open();
+    EXPECT_EQ(engine.settings.values(), entries);
 }
 
 // A change of several entries is stored whole or not at all: a step that says no calls all
