@@ -73,9 +73,11 @@ std::string Game::GateSaying(int chapter) {
     if (chapter < 0 || static_cast<size_t>(chapter) >= chapters.size()) return "";
     const Tagalong::Chapter& c = chapters[static_cast<size_t>(chapter)];
     const int more = c.stars - Tagalong::StarsBefore(chapters, static_cast<size_t>(chapter), Levels(), Stars());
-    // and how they are won: the levels behind it were all won once, so only a better win adds
-    const std::string how = "\nREPLAY LEVELS IN FEWER MOVES";
-    return (more == 1 ? "1 MORE STAR NEEDED" : std::to_string(more) + " MORE STARS NEEDED") + how;
+    const std::string needed = more == 1 ? "1 MORE STAR NEEDED" : std::to_string(more) + " MORE STARS NEEDED";
+    // and, at the gate, how they are won: every level before it won once, only a better win adds
+    const int n = static_cast<int>(Levels().size());
+    const bool atTheGate = n > 0 && Prefs().level % n >= c.begin;
+    return atTheGate ? needed + "\nREPLAY LEVELS IN FEWER MOVES" : needed;
 }
 
 bool Game::ChapterOpen(int chapter) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/civil_date.h"
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game.h"
@@ -53,6 +54,11 @@ void DailyCalendar::Show(const bool& visible) {
     const DailyData& daily = Game::Daily();
     const int lead = engine::Weekday({today.year, today.month, 1});  // the cells before the 1st
     const int days = engine::DaysInMonth(today.year, today.month);
+    // a day gone by unplayed is missed only once the player has begun: the days before their
+    // first daily were none of theirs (a new player's month is not grey with misses)
+    std::string first;  // ISO dates: their text sorts as the days do
+    for (const DailyData::Day& d : daily.days)
+        if (first.empty() || d.date < first) first = d.date;
     for (size_t i = 0; i < cells_.size(); ++i) {
         const Cell& c = cells_[i];
         const int day = static_cast<int>(i) - lead + 1;
@@ -63,11 +69,11 @@ void DailyCalendar::Show(const bool& visible) {
         const DailyData::Day* played = daily.Find(date);
         const bool won = played && played->stars > 0;
         if (c.back)
-            c.back->color = won   ? wonColor
-                : played          ? playedColor
-                : date == today   ? todayColor
-                : day < today.day ? missedColor
-                                  : dayColor;
+            c.back->color = won                                                       ? wonColor
+                : played                                                              ? playedColor
+                : date == today                                                       ? todayColor
+                : day < today.day && !first.empty() && engine::DateText(date) > first ? missedColor
+                                                                                      : dayColor;
         if (c.number) c.number->text = std::to_string(day);
         if (c.starRow) c.starRow->SetActive(won);
         for (size_t s = 0; s < c.stars.size(); ++s)

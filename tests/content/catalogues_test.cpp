@@ -110,6 +110,8 @@ TEST_F(CataloguesTest, TheTextsTheGamePutsTogetherHaveWordsInEachLanguage) {
                                      "2 MORE COINS NEEDED",
                                      "1 MORE COIN",
                                      "1 MORE COIN NEEDED",
+                                     "1 MORE STAR NEEDED",
+                                     "5 MORE STARS NEEDED\nREPLAY LEVELS IN FEWER MOVES",
                                      "3 READY",
                                      "+5 MOVES",
                                      "FREE",

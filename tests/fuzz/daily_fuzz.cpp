@@ -9,17 +9,6 @@
 #include "game/flow/daily_data.h"
 #include "tests/fuzz/fuzz_run.h"
 
-namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzz::Text(data, size);
     std::string save;
@@ -47,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         readable = false;
     }
     try {
-        const engine::Json written = engine::ParseJson(ReadFile(o.save));
+        const engine::Json written = engine::ParseJson(fuzz::Read(o.save));
         engine::FromJsonText(written.at("daily_data").get<std::string>(), after);
         if (!readable && written.at("daily_data.unreadable-1").get<std::string>() != text) std::abort();
     } catch (const std::exception&) {

@@ -49,6 +49,13 @@ inline void Write(const fs::path& file, std::string_view text) {
         .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+inline std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // A script file in the scratch folder, written on first use.
 inline std::string ScriptFile(const std::string& name, const std::string& text) {
     const fs::path file = Scratch::Get().dir() / (name + ".txt");

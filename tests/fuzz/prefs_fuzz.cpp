@@ -25,13 +25,6 @@ struct Progress {
 
 int PlusTwo(int v) { return v > std::numeric_limits<int>::max() - 2 ? std::numeric_limits<int>::max() : v + 2; }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         before = Progress{};
     }
     try {
-        const engine::Json written = engine::ParseJson(ReadFile(o.save));
+        const engine::Json written = engine::ParseJson(fuzz::Read(o.save));
         engine::FromJsonText(written.at("prefs_data").get<std::string>(), after);
     } catch (const std::exception&) {
         std::abort();

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kCoins = 1000;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // What a shop record holds in coins at the catalogue's prices: each look owned once, every
 // booster in stock.
 long long Worth(const Tagalong::ShopData& shop, const Tagalong::ShopCatalogue& catalogue) {
@@ -55,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     static const Tagalong::ShopCatalogue catalogue = [] {
         Tagalong::ShopCatalogue c;
-        engine::FromJsonText(ReadFile((fuzz::Scratch::Get().content() / "Shop.json").string()), c);
+        engine::FromJsonText(fuzz::Read((fuzz::Scratch::Get().content() / "Shop.json").string()), c);
         return c;
     }();
     engine::RunOptions o;
@@ -74,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int coins = -1;
     std::string after;
     try {
-        const engine::Json written = engine::ParseJson(ReadFile(o.save));
+        const engine::Json written = engine::ParseJson(fuzz::Read(o.save));
         coins = engine::ParseJson(written.at("prefs_data").get<std::string>()).at("coins").get<int>();
         after = written.at("shop_data").get<std::string>();
     } catch (const std::exception&) {

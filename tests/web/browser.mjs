@@ -1,26 +1,15 @@
 // The browser tests' harness: the web build served on 127.0.0.1, Debian's
 // Chromium driven headless through playwright-core, a phone-sized page, and the
 // engine's console lines gathered as they come.
-import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { chromiumPath } from "../../tools/chromium.mjs";
 import { startServer } from "../../tools/web-server.mjs";
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 export const buildDir = process.env.TAGALONG_WEB_BUILD || join(repo, "build", "web");
-
-// TAGALONG_CHROMIUM names the browser; otherwise the first chromium on PATH.
-function chromiumPath() {
-  if (process.env.TAGALONG_CHROMIUM) return process.env.TAGALONG_CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch {}
-  }
-  throw new Error("no chromium on PATH (Debian: apt-get install -y chromium), or set TAGALONG_CHROMIUM");
-}
 
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 

@@ -26,6 +26,7 @@ void ZButtonAbstract::SetActive(bool) {
 bool ZButtonAbstract::FaceInteractable() const {
     // a face carries its click's sound beside what it does: one of them disabled disables
     // the face, or a tap on a disabled HINT would click and light it up as if it worked
+    // (without a list: every settle of a level writes the keys that call this)
     bool all = true;
     object().ForEachComponent<ZButtonAbstract>([&all](const ZButtonAbstract& b) { all = all && b.interactable; });
     return all;

@@ -4,28 +4,18 @@
 // category's score and the audits that cost points, and exits with 1 when accessibility
 // is under 95 or best practices under 100.
 //   node tools/lighthouse/audit.mjs [BUILD_FOLDER]     (build/web when not given)
-import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
+import { chromiumPath } from "../chromium.mjs";
 import { startServer } from "../web-server.mjs";
 
 const repo = fileURLToPath(new URL("../..", import.meta.url));
 const root = process.argv[2] || join(repo, "build", "web");
 const out = join(repo, "build", "lighthouse");
 const floors = { accessibility: 95, "best-practices": 100 };
-
-function chromiumPath() {
-  if (process.env.TAGALONG_CHROMIUM) return process.env.TAGALONG_CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch {}
-  }
-  throw new Error("no chromium on PATH (Debian: apt-get install -y chromium), or set TAGALONG_CHROMIUM");
-}
 
 const { server, url } = await startServer({ root });
 const chrome = await chromeLauncher.launch({

@@ -99,6 +99,9 @@ TEST_F(ChapterGate, TheStarsOpenTheNextChapterAndTheMapSaysWhatItNeedsTillThen) 
     ASSERT_EQ(Game::Chapters().size(), 2u);
     EXPECT_FALSE(Game::ChapterOpen(1)) << "three stars of four";
     EXPECT_EQ(Game::GateSaying(1), "1 MORE STAR NEEDED\nREPLAY LEVELS IN FEWER MOVES");
+    Game::Prefs().level = 1;
+    EXPECT_EQ(Game::GateSaying(1), "1 MORE STAR NEEDED") << "before the gate, the next level may win them too";
+    Game::Prefs().level = 2;
     EXPECT_TRUE(Value<bool>("canvas_map_visible")) << "the lobby shows the map, which says why";
     Game::Fsm().Signal("btn_play");
     EXPECT_EQ(State(), "States.SLobby") << "PLAY does not play a shut chapter";

@@ -78,6 +78,14 @@ TEST_F(DailyScreenTest, TheCalendarShowsTheMonthWithWhatEachDayHolds) {
     EXPECT_EQ(star(3), c.noStarColor) << "two stars of three";
 }
 
+TEST_F(DailyScreenTest, OnlyTheDaysSinceTheFirstOnePlayedAreMissed) {
+    Boot(nlohmann::json::parse(R"([{"date": "2024-03-12", "stars": 1, "moves": 9}])"));
+    Open();
+    const Tagalong::DailyCalendar& c = Calendar();
+    EXPECT_EQ(Colour(11), c.dayColor) << "before the first daily: none of the player's";
+    EXPECT_EQ(Colour(14), c.missedColor);
+}
+
 TEST_F(DailyScreenTest, TheScoredTryIsPlayedUnaidedAndPracticeHasTheBoosters) {
     Boot(nlohmann::json::array());
     Open();
@@ -110,6 +118,7 @@ TEST_F(DailyScreenTest, AfterATryTheScreenIsBackWithTheDayPlayedAndItsResultShar
     Boot(nlohmann::json::array());
     Open();
     EXPECT_EQ(engine.FindObject("DailyShareButton")->activeSelf(), false) << "nothing to share before a try";
+    EXPECT_EQ(Colour(14), Calendar().dayColor) << "a new player has missed no day";
     PlayAndMove();
     Game::Fsm().Signal("pause");
     Game::Fsm().Signal("msg_home");
