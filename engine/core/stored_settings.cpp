@@ -146,6 +146,20 @@ void AssignEntries(SettingsEntries& to, const SettingsEntries& from) {
     to.erase(t, to.end());
 }
 
+// Holds a backend's writes for as long as it lives.
+class WriteHold {
+public:
+    explicit WriteHold(SettingsBackend* backend) : backend_(backend && backend->HoldWrites() ? backend : nullptr) {}
+    ~WriteHold() {
+        if (backend_) backend_->ReleaseWrites();
+    }
+    WriteHold(const WriteHold&) = delete;
+    WriteHold& operator=(const WriteHold&) = delete;
+
+private:
+    SettingsBackend* backend_;
+};
+
 SettingsEntries ParseEntries(const std::string& text) {
     const Json doc = ParseJson(text);
     if (!doc.is_object()) throw std::runtime_error("expected a JSON object of texts");
@@ -340,11 +354,12 @@ int FileSettingsBackend::LockFile() {
     return lock_;
 }
 
-std::shared_ptr<void> FileSettingsBackend::HoldWrites() {
+bool FileSettingsBackend::HoldWrites() {
     const int fd = LockFile();
-    if (fd < 0 || !LockByte(fd, F_WRLCK, kWriteByte, true)) return nullptr;
-    return std::shared_ptr<void>(this, [fd](void*) { LockByte(fd, F_UNLCK, kWriteByte, false); });
+    return fd >= 0 && LockByte(fd, F_WRLCK, kWriteByte, true);
 }
+
+void FileSettingsBackend::ReleaseWrites() { LockByte(lock_, F_UNLCK, kWriteByte, false); }
 
 bool FileSettingsBackend::Announce() {
     const int fd = LockFile();
@@ -412,7 +427,7 @@ void StoredSettings::Open(std::unique_ptr<SettingsBackend> backend, Console* con
     notWritable_ = {};
     anotherWindow_ = false;
     if (backend_->Announce()) NoteAnotherWindow(false);
-    const std::shared_ptr<void> hold = backend_->HoldWrites();
+    const WriteHold hold(backend_.get());
     if (ReadStorage(true)) values_ = stored_;
 }
 
@@ -485,7 +500,7 @@ SettingsWrite StoredSettings::Write(const SettingsChange& change) {
         return SettingsWrite::CalledOff;
     }
     // storage as it is now, under the lock: another window may have written since
-    const std::shared_ptr<void> hold = backend_ && writable_ ? backend_->HoldWrites() : nullptr;
+    const WriteHold hold(writable_ ? backend_.get() : nullptr);
     if (backend_ && writable_) ReadStorage(false);
 
     // what could not be written before goes first, then this change, all or nothing

@@ -43,10 +43,11 @@ public:
     // none (with `fault`) when they stay where they are; then nothing may be written there.
     virtual std::optional<std::string> Quarantine(StorageFault& fault) = 0;
     virtual std::string Describe() const = 0;
-    // Holds off every other window's writes until the result is dropped, so that a read,
-    // a merge and a replace are one step. None where nothing needs holding off (a page's
-    // script runs each call to the end before another page's storage event is seen).
-    virtual std::shared_ptr<void> HoldWrites() { return nullptr; }
+    // Holds off every other window's writes until ReleaseWrites, so that a read, a merge
+    // and a replace are one step; false where nothing needs holding off (a page's script
+    // runs each call to the end before another page's storage event is seen) or can be.
+    virtual bool HoldWrites() { return false; }
+    virtual void ReleaseWrites() {}
     // Marks this window as having the place open, for as long as the backend lives;
     // true when another window of the game has it open already.
     virtual bool Announce() { return false; }
@@ -70,7 +71,8 @@ public:
     bool Write(const std::string& text, StorageFault& fault) override;
     std::optional<std::string> Quarantine(StorageFault& fault) override;
     std::string Describe() const override;
-    std::shared_ptr<void> HoldWrites() override;
+    bool HoldWrites() override;
+    void ReleaseWrites() override;
     bool Announce() override;
 
 private:

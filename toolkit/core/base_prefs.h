@@ -25,10 +25,11 @@ public:
     // now; the record is then what was stored. False when that failed (the settings keep
     // the change, report it, and write it with their next write that works).
     bool Save() {
+        const std::shared_ptr<const Derived> mine = Snapshot(self());
         engine::SettingsChange change;
-        change.Merge(Derived::kKey, SaveStep());
+        change.Merge(Derived::kKey, StepOf(mine));
         if (engine_->settings.Write(change) != engine::SettingsWrite::Written) return false;
-        TakeUp();
+        TakeUp(mine);
         return true;
     }
 
@@ -36,14 +37,14 @@ public:
     // progress (refused by `fits` when what is stored then cannot pay) and the item bought
     // in one change, then each record takes up what was stored.
     engine::SettingsChange::Step SaveStep(RecordFits<Derived> fits = nullptr) {
-        return MergeStep<Derived>(Derived::kKey, "{}", blank_, base_, Snapshot(self()), &engine_->console,
-                                  "Saved progress", std::move(fits));
+        return StepOf(Snapshot(self()), std::move(fits));
     }
 
     // The entry as the stored settings hold it now (another window may have written it),
     // this window's unwritten change on top. An entry that is the very text of this record
-    // (as after its own save) is not read again.
-    void TakeUp() {
+    // (as after its own save) is not read again; `saved`, the copy a save stored, may be
+    // kept as the base then.
+    void TakeUp(const std::shared_ptr<const Derived>& saved = nullptr) {
         const std::string* now = Entry(engine_->settings.values());
         const std::string* stored = Entry(engine_->settings.storedEntries());
         std::string& text = RecordText();
@@ -63,7 +64,7 @@ public:
         if (!stored)
             base_ = blank_;
         else if (now && *stored == *now && engine::WriteJsonText(self(), text) && *stored == text)
-            base_ = Snapshot(self());
+            base_ = saved && engine::WriteJsonText(*saved, text) && *stored == text ? saved : Snapshot(self());
         else
             base_ = Snapshot(Read(*stored));
     }
@@ -82,6 +83,10 @@ protected:
 
 private:
     Derived& self() { return static_cast<Derived&>(*this); }
+    engine::SettingsChange::Step StepOf(std::shared_ptr<const Derived> mine, RecordFits<Derived> fits = nullptr) {
+        return MergeStep<Derived>(Derived::kKey, "{}", blank_, base_, std::move(mine), &engine_->console,
+                                  "Saved progress", std::move(fits));
+    }
     static const std::string* Entry(const engine::SettingsEntries& entries) {
         auto it = entries.find(Derived::kKey);
         return it == entries.end() ? nullptr : &it->second;
