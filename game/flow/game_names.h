@@ -52,6 +52,8 @@ using BotList = std::vector<std::shared_ptr<BotInfo>>;  // game/race/bot_info.h
     KEY(kMessageDetail, std::string, "message_detail", kWrites)                                           \
     KEY(kMessageButtonText, std::string, "message_button_text", kWrites)                                  \
     KEY(kMessagePaused, bool, "message_paused", kWrites)                                                  \
+    KEY(kMessageDaily, bool, "message_daily", kWrites)                                                    \
+    KEY(kMessageMapShown, bool, "message_map_shown", kWrites)                                             \
     /* a level's hint card, and the first level's finger showing a good swipe */                        \
     KEY(kHintText, std::string, "hint_text", kWrites)                                                     \
     KEY(kHintVisible, bool, "hint_visible", kWrites)                                                      \

@@ -308,6 +308,11 @@ void SMessage::Enter() {
     Game::Data().Set(Keys::kMessageDetail, detail);
     Game::Data().Set(Keys::kMessageButtonText, btnText);
     Game::Data().Set(Keys::kMessagePaused, paused);
+    // a lost daily board has no map to go on from: its way out is its own screen
+    const Tagalong::GuestLevel* guest = Guest(*this);
+    const bool daily = !paused && guest && guest->daily;
+    Game::Data().Set(Keys::kMessageDaily, daily);
+    Game::Data().Set(Keys::kMessageMapShown, !paused && !daily);
     Game::Data().Set(Keys::kCanvasMessageVisible, true);
 }
 
@@ -328,6 +333,8 @@ void SMessage::Signal(const std::string& signal) {
         if (!Tagalong::TakeBooster(Fsm->engine(), Tagalong::Booster::Continue)) return;  // its button says why
         Game::Event().Invoke(Events::kLevelContinue, Game::Catalogue().continueMoves);
         GoTo<SPlay>(*this);
+    } else if (signal == Signals::kMsgHome && !paused && Guest(*this) && Guest(*this)->daily) {
+        BackToTheDaily(*this);
     } else if (!paused) {
         return;
     } else if (signal == Signals::kMsgRestart) {

@@ -56,8 +56,9 @@ public:
 
 // A message with one button that leads to `next`. The pause message (`pausing`) also
 // closes on "pause", restarts the level on "msg_restart" and goes home to the lobby on
-// "msg_home"; it says so in "message_paused" for the screen's extra buttons. A lost level's
-// message may offer more moves (`continuing`, "message_continue"): "msg_continue" takes a
+// "msg_home"; it says so in "message_paused" for the screen's extra buttons. A lost daily
+// board's message says "message_daily" and goes back to the daily's screen on "msg_home", where
+// another level's offers the map ("message_map_shown"). A lost level's message may offer more moves (`continuing`, "message_continue"): "msg_continue" takes a
 // continue from the stock or pays for one, and plays on with the same board.
 class SMessage : public AState, public ISignalHandler<std::string> {
 public:

@@ -83,12 +83,20 @@ TEST_F(DailyFlow, TheFirstTryOfADayScoresAndTheStreakRunsAcrossDaysSkipsAndACloc
     Move();
     Game::Fsm().Signal("lose");
     EXPECT_EQ(Days()[1], nlohmann::json::parse(R"({"date": "2024-03-16", "stars": 0, "moves": 9})"));
+    EXPECT_TRUE(Value<bool>("message_daily")) << "the loss offers DONE";
+    EXPECT_FALSE(Value<bool>("message_map_shown")) << "and no map, whose BACK would lead to the loss again";
     Game::Fsm().Signal("msg_ok");  // RESTART: practice
     Frames(2);
     EXPECT_EQ(Value<std::string>("level_display"), "PRACTICE");
     Game::Fsm().Signal("pause");
+    EXPECT_FALSE(Value<bool>("message_daily")) << "the pause has HOME of its own";
     BackToTheLobby("msg_home");
     EXPECT_TRUE(Value<bool>("canvas_daily_visible")) << "HOME from the daily leads back to its screen";
+    PlayToday();  // practice lost: DONE leads back to the daily's screen too
+    Move();
+    Game::Fsm().Signal("lose");
+    BackToTheLobby("msg_home");
+    EXPECT_TRUE(Value<bool>("canvas_daily_visible"));
     EXPECT_EQ(Value<std::string>("daily_status"), "NOT WON TODAY");
     EXPECT_EQ(Value<std::string>("daily_streak"), "2");
     EXPECT_EQ(nlohmann::json::parse(engine.settings.GetString("daily_data"))["streak"], 2);
