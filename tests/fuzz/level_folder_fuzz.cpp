@@ -28,6 +28,9 @@ void Make(const fuzz::fs::path& dir, std::string_view entry) {
     if (name.empty() || name == "." || name == "..") name = "_";
     const fuzz::fs::path path = dir / (name + ".json");
     std::error_code ec;
+    // a later entry of the same name takes its place: a file written through a pipe made
+    // before it would wait for a reader for ever
+    fuzz::fs::remove(path, ec);
     switch (kind) {
         case 'l':
             fuzz::fs::create_symlink(std::string(rest.substr(0, rest.find('/'))) + ".json", path, ec);
