@@ -37,6 +37,12 @@ int Sum(long long a, long long b) {
 
 const Tagalong::GuestLevel* Guest(const AState& state) { return Tagalong::CurrentGuest(state.Fsm->engine()); }
 
+// A lost daily board has no map to go on from: its way out is its own screen.
+bool OffersDone(const SMessage& message) {
+    const Tagalong::GuestLevel* guest = Guest(message);
+    return !message.paused && guest && guest->daily;
+}
+
 // From a daily board to the lobby, which opens on the daily screen again.
 void BackToTheDaily(AState& from) {
     Tagalong::SetGuest(from.Fsm->engine(), std::nullopt);
@@ -308,9 +314,7 @@ void SMessage::Enter() {
     Game::Data().Set(Keys::kMessageDetail, detail);
     Game::Data().Set(Keys::kMessageButtonText, btnText);
     Game::Data().Set(Keys::kMessagePaused, paused);
-    // a lost daily board has no map to go on from: its way out is its own screen
-    const Tagalong::GuestLevel* guest = Guest(*this);
-    const bool daily = !paused && guest && guest->daily;
+    const bool daily = OffersDone(*this);
     Game::Data().Set(Keys::kMessageDaily, daily);
     Game::Data().Set(Keys::kMessageMapShown, !paused && !daily);
     Game::Data().Set(Keys::kCanvasMessageVisible, true);
@@ -333,7 +337,7 @@ void SMessage::Signal(const std::string& signal) {
         if (!Tagalong::TakeBooster(Fsm->engine(), Tagalong::Booster::Continue)) return;  // its button says why
         Game::Event().Invoke(Events::kLevelContinue, Game::Catalogue().continueMoves);
         GoTo<SPlay>(*this);
-    } else if (signal == Signals::kMsgHome && !paused && Guest(*this) && Guest(*this)->daily) {
+    } else if (signal == Signals::kMsgHome && OffersDone(*this)) {
         BackToTheDaily(*this);
     } else if (!paused) {
         return;
